@@ -1,0 +1,66 @@
+#include "engine/core/log.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+namespace engine {
+namespace {
+
+struct Sinks {
+  std::vector<std::pair<int, Log::Sink>> list;
+  int nextId = 1;
+  bool toStderr = true;
+};
+
+Sinks& sinks() {
+  static Sinks s;
+  return s;
+}
+
+}  // namespace
+
+std::string_view LogLevelName(LogLevel level) {
+  switch (level) {
+    case LogLevel::Info: return "info";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+  }
+  return "info";
+}
+
+void Log::Write(LogLevel level, std::string_view text) {
+  auto& s = sinks();
+  if (s.toStderr) {
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
+  }
+  // A sink may add or remove sinks; iterate over a copy.
+  auto list = s.list;
+  for (auto& [id, sink] : list) sink(level, text);
+}
+
+int Log::AddSink(Sink sink) {
+  auto& s = sinks();
+  s.list.emplace_back(s.nextId, std::move(sink));
+  return s.nextId++;
+}
+
+void Log::RemoveSink(int id) {
+  auto& list = sinks().list;
+  std::erase_if(list, [id](const auto& entry) { return entry.first == id; });
+}
+
+void Log::SetStderr(bool on) { sinks().toStderr = on; }
+
+LogCapture::LogCapture()
+    : sink_(Log::AddSink([this](LogLevel, std::string_view text) { lines.emplace_back(text); })) {}
+
+LogCapture::~LogCapture() { Log::RemoveSink(sink_); }
+
+bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
+
+int LogCapture::Count(std::string_view text) const {
+  return static_cast<int>(std::count(lines.begin(), lines.end(), text));
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+// A seeded random source: the same seed gives the same game, which makes headless runs
+// and bug reports repeatable.
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+#include "engine/core/vec.h"
+
+namespace engine {
+
+class Random {
+ public:
+  explicit Random(uint32_t seed = 1) : engine_(seed) {}
+
+  void Seed(uint32_t seed) { engine_.seed(seed); }
+  // An integer in [min, maxExclusive); min itself when the range is empty.
+  int Range(int min, int maxExclusive);
+  // A float in [min, max].
+  float Range(float min, float max);
+  // A float in [0, 1].
+  float Value() { return Range(0.0f, 1.0f); }
+  // A point inside the circle of radius 1.
+  Vec2 InsideUnitCircle();
+
+ private:
+  std::mt19937 engine_;
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+// Game time of one scene: scaled frame time with its cap, the fixed step, and the clocks
+// that routines and tweens read.
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+struct Time {
+  static constexpr float kMaximumDeltaTime = 1.0f / 3.0f;
+
+  float timeScale = 1.0f;
+  float fixedDeltaTime = 0.02f;
+
+  float deltaTime = 0;          // this frame's scaled time, capped
+  float unscaledDeltaTime = 0;  // this frame's real time, capped
+  double time = 0;              // scaled seconds since the scene started
+  double unscaledTime = 0;
+  double fixedTime = 0;
+  int64_t frameCount = 0;
+  bool inFixedStep = false;
+
+  // Starts a frame that took `realSeconds` of real time.
+  void BeginFrame(float realSeconds) {
+    unscaledDeltaTime = realSeconds < kMaximumDeltaTime ? realSeconds : kMaximumDeltaTime;
+    if (unscaledDeltaTime < 0) unscaledDeltaTime = 0;
+    deltaTime = unscaledDeltaTime * timeScale;
+    time += deltaTime;
+    unscaledTime += unscaledDeltaTime;
+    ++frameCount;
+  }
+};
+
+}  // namespace engine
