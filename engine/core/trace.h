@@ -1,0 +1,23 @@
+// The trace: one record for every observable effect of a run (log lines, store writes,
+// sounds, stages...). Modules emit records here; the program decides where they go.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+class Trace {
+ public:
+  using Sink = std::function<void(std::string_view type, const nlohmann::json& fields)>;
+
+  // Sends one record; nothing happens while no sink is installed.
+  static void Emit(std::string_view type, const nlohmann::json& fields = nlohmann::json::object());
+  static bool Enabled();
+  // Installs the one sink (an empty function removes it).
+  static void SetSink(Sink sink);
+};
+
+}  // namespace engine
