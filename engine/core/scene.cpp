@@ -1,0 +1,197 @@
+#include "engine/core/scene.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Scene::Scene(uint32_t seed) : random(seed), routines_(time) {}
+
+Scene::~Scene() { Clear(); }
+
+void Scene::Clear() {
+  for (auto& root : std::vector(roots_)) Destroy(*root);
+  FlushDestroyed();
+}
+
+Object& Scene::CreateObject(std::string name, Transform* parent) {
+  auto object = std::make_shared<Object>(*this, std::move(name));
+  Object& ref = *object;
+  Adopt(std::move(object), parent);
+  return ref;
+}
+
+void Scene::Register(Component& component) { components_.push_back(component.handle()); }
+
+void Scene::Destroy(Object& object) {
+  if (object.destroyed_) return;
+  doomedObjects_.push_back(object.handle());
+  struct Mark {
+    static void Tree(Object& o) {
+      o.destroyed_ = true;
+      for (auto& child : o.transform_.children_) Tree(*child);
+    }
+  };
+  Mark::Tree(object);
+}
+
+void Scene::Destroy(Component& component) {
+  if (component.doomed_ || component.destroyed_) return;
+  component.doomed_ = true;
+  doomedComponents_.push_back(component.handle());
+}
+
+void Scene::UnloadContent() {
+  for (auto& root : std::vector(roots_))
+    if (!root->dontDestroyOnLoad) Destroy(*root);
+}
+
+Object* Scene::Find(std::string_view name) const {
+  const size_t slash = name.find('/');
+  if (slash != std::string_view::npos) {
+    for (auto& root : roots_) {
+      if (root->destroyed_ || !root->activeSelf_ || root->name != name.substr(0, slash)) continue;
+      Transform* t = root->transform_.Find(name.substr(slash + 1));
+      if (t && t->object().activeInHierarchy()) return &t->object();
+    }
+    return nullptr;
+  }
+  struct Search {
+    static Object* In(Object& o, std::string_view n) {
+      if (o.destroyed_ || !o.activeSelf_) return nullptr;
+      if (o.name == n) return &o;
+      for (auto& child : o.transform_.children_)
+        if (Object* found = In(*child, n)) return found;
+      return nullptr;
+    }
+  };
+  for (auto& root : roots_)
+    if (Object* found = Search::In(*root, name)) return found;
+  return nullptr;
+}
+
+void Scene::WakeTree(Object& root) {
+  if (root.activeInHierarchy()) root.PropagateActivation(true);
+}
+
+void Scene::RemoveSystem(SceneSystem& system) { std::erase(systems_, &system); }
+
+template <class F>
+void Scene::ForEachLive(F&& f) {
+  // Components added during the pass wait for the next one.
+  const size_t count = components_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = components_[i].get();
+    if (c && c->isActiveAndEnabled()) f(*c);
+  }
+}
+
+void Scene::FixedStep() {
+  const float step = time.fixedDeltaTime;
+  const float frameDelta = time.deltaTime;
+  time.inFixedStep = true;
+  time.fixedTime += step;
+  // Inside a fixed step the frame time is the step.
+  time.deltaTime = step;
+  for (auto* s : std::vector(systems_)) s->BeforeFixedUpdate(step);
+  ForEachLive([](Component& c) {
+    if (c.started_) c.FixedUpdate();
+  });
+  for (auto* s : std::vector(systems_)) s->AfterFixedUpdate(step);
+  time.deltaTime = frameDelta;
+  time.inFixedStep = false;
+}
+
+void Scene::StartPending() {
+  ForEachLive([](Component& c) {
+    if (!c.started_ && c.awoken_) {
+      c.started_ = true;
+      c.Start();
+    }
+  });
+}
+
+void Scene::Tick() {
+  fixedAccumulator_ += time.deltaTime;
+  fixedStepsLastFrame_ = 0;
+  const double step = time.fixedDeltaTime;
+  while (step > 0 && fixedAccumulator_ + 1e-9 >= step) {
+    fixedAccumulator_ -= step;
+    FixedStep();
+    ++fixedStepsLastFrame_;
+  }
+  StartPending();
+  ForEachLive([](Component& c) {
+    if (c.started_) c.Update();
+  });
+  routines_.ResumeDue();
+  for (auto* s : std::vector(systems_)) s->AfterRoutines(time.deltaTime);
+  ForEachLive([](Component& c) {
+    if (c.started_) c.LateUpdate();
+  });
+  FlushDestroyed();
+}
+
+void Scene::SendApplicationFocus(bool focus) {
+  ForEachLive([focus](Component& c) { c.OnApplicationFocus(focus); });
+}
+
+void Scene::SendApplicationPause(bool paused) {
+  ForEachLive([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void Scene::TearDown(Component& c) {
+  if (c.destroyed_) return;
+  c.NotifyDisable();
+  c.StopAllCoroutines();
+  c.destroyed_ = true;
+  if (c.awoken_) c.OnDestroy();
+}
+
+void Scene::TearDown(Object& object) {
+  for (auto& component : std::vector(object.components_)) TearDown(*component);
+  for (auto& child : std::vector(object.transform_.children_)) TearDown(*child);
+  for (auto* s : std::vector(systems_)) s->OnObjectDestroyed(object);
+}
+
+void Scene::FlushDestroyed() {
+  while (!doomedObjects_.empty() || !doomedComponents_.empty()) {
+    auto components = std::exchange(doomedComponents_, {});
+    for (auto& handle : components) {
+      Component* c = handle.get();
+      if (!c) continue;
+      // Keep it alive until its callbacks have returned.
+      auto keep = c->shared_from_this();
+      TearDown(*c);
+      std::erase(c->object_->components_, keep);
+    }
+    auto objects = std::exchange(doomedObjects_, {});
+    for (auto& handle : objects) {
+      Object* o = handle.get();
+      // A doomed ancestor takes this one with it.
+      if (!o || (o->transform_.parent_ && o->transform_.parent_->destroyed_)) continue;
+      TearDown(*o);
+      auto released = TakeOwnership(*o);
+    }
+  }
+  std::erase_if(components_, [](const Handle<Component>& h) { return !h; });
+}
+
+std::shared_ptr<Object> Scene::TakeOwnership(Object& object) {
+  auto& siblings = object.transform_.parent_ ? object.transform_.parent_->transform_.children_ : roots_;
+  auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& p) { return p.get() == &object; });
+  std::shared_ptr<Object> owned = std::move(*it);
+  siblings.erase(it);
+  object.transform_.parent_ = nullptr;
+  return owned;
+}
+
+void Scene::Adopt(std::shared_ptr<Object> object, Transform* parent, int index) {
+  auto& siblings = parent ? parent->children_ : roots_;
+  object->transform_.parent_ = parent ? &parent->object() : nullptr;
+  if (index < 0 || index > static_cast<int>(siblings.size()))
+    siblings.push_back(std::move(object));
+  else
+    siblings.insert(siblings.begin() + index, std::move(object));
+}
+
+}  // namespace engine
