@@ -4,9 +4,21 @@
 
 namespace engine {
 
-Scene::Scene(uint32_t seed) : random(seed), routines_(time) {}
+namespace {
+Scene* activeScene = nullptr;
+}
 
-Scene::~Scene() { Clear(); }
+Scene* Scene::Active() { return activeScene; }
+void Scene::SetActive(Scene* scene) { activeScene = scene; }
+
+Scene::Scene(uint32_t seed) : random(seed), routines_(time) {
+  if (!activeScene) activeScene = this;
+}
+
+Scene::~Scene() {
+  Clear();
+  if (activeScene == this) activeScene = nullptr;
+}
 
 void Scene::Clear() {
   for (auto& root : std::vector(roots_)) Destroy(*root);

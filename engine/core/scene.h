@@ -25,6 +25,11 @@ class Scene {
   Time time;
   Random random;
 
+  // The scene that code without a scene at hand (lazily created singletons) works in:
+  // the first scene made, until another is made active; empty once it is gone.
+  static Scene* Active();
+  static void SetActive(Scene* scene);
+
   // A new empty object, active, at the parent's origin (or the world's).
   Object& CreateObject(std::string name, Transform* parent = nullptr);
   // Marks for destruction at the end of this frame; children go with it.

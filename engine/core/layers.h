@@ -1,0 +1,27 @@
+// Named object layers (0..31), as content and physics refer to them. "Default" is layer 0;
+// other names get the next free index when first declared.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Layers {
+ public:
+  static constexpr int kCount = 32;
+
+  // The layer of that name, declaring it if it is new; nullopt once all 32 are taken.
+  static std::optional<int> Declare(std::string_view name);
+  // The layer of that name, or -1 when no such layer was declared.
+  static int NameToLayer(std::string_view name);
+  // The name of a layer, or "" when the index names none.
+  static std::string LayerToName(int layer);
+  // A mask of the named layers (unknown names add nothing).
+  static uint32_t GetMask(std::initializer_list<std::string_view> names);
+};
+
+}  // namespace engine
