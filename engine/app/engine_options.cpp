@@ -1,0 +1,65 @@
+#include "engine/app/engine_options.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+#include <CLI/CLI.hpp>
+
+namespace engine {
+namespace {
+
+// CLI11 reads numbers with strtoull/strtold, which take "010" as octal, "0x10" as hex
+// and "inf" as a number. These checks run on the text first and allow plain decimals.
+
+CLI::Validator PositiveSeconds() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        double value = 0;
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+          return "'" + text + "' is not a number of seconds";
+        }
+        if (value <= 0) return "seconds must be greater than 0, got '" + text + "'";
+        return {};
+      },
+      "SECONDS > 0");
+}
+
+// Rewrites the accepted text without leading zeros so the later conversion reads it as
+// decimal too: a seed quoted in a bug report must give the same run.
+CLI::Validator DecimalSeed() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        uint32_t value = 0;
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || end != text.data() + text.size()) {
+          return "'" + text + "' is not a seed (a whole number from 0 to " +
+                 std::to_string(std::numeric_limits<uint32_t>::max()) + ")";
+        }
+        text = std::to_string(value);
+        return {};
+      },
+      "0.." + std::to_string(std::numeric_limits<uint32_t>::max()));
+}
+
+}  // namespace
+
+void AddEngineOptions(CLI::App& app, EngineOptions& options) {
+  app.add_flag("--headless", options.headless, "Run without a window or audio");
+  app.add_option("--seconds", options.seconds, "Stop after this many seconds of game time")
+      ->check(PositiveSeconds());
+  app.add_option("--seed", options.seed, "Seed for the game's random numbers")
+      ->transform(DecimalSeed())
+      ->capture_default_str();
+  app.add_option("--data-dir", options.dataDir, "Folder holding the game's content")
+      ->check(CLI::ExistingDirectory)
+      ->capture_default_str();
+  app.add_option("--trace", options.tracePath,
+                 "Write the run's trace as JSON lines to this file ('-' for standard output)");
+  app.add_option("--input", options.inputPath, "Play the scripted input in this file")
+      ->check(CLI::ExistingFile);
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+// A scripted-input file for headless runs: one timed pointer, key or tap action a line,
+// checked as a whole when read so a bad script fails before the run starts.
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/app/input_event.h"
+
+namespace engine {
+
+// Raised for a script that cannot be read or has a malformed line; the message starts
+// with "<source>:<line>: " when a line is at fault.
+class InputScriptError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class InputScript {
+ public:
+  // Lines: "<seconds> down <x> <y>", "<seconds> move <x> <y>", "<seconds> up",
+  // "<seconds> key <name> down|up", "<seconds> tap <objectName>". Blank lines and lines
+  // starting with '#' are skipped. Times are non-negative and never go back.
+  static InputScript Parse(std::string_view text, std::string_view sourceName);
+  static InputScript Load(const std::filesystem::path& path);
+
+  const std::vector<InputEvent>& events() const { return events_; }
+
+ private:
+  std::vector<InputEvent> events_;
+};
+
+}  // namespace engine

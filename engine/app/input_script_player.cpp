@@ -1,0 +1,16 @@
+#include "engine/app/input_script_player.h"
+
+#include <utility>
+
+namespace engine {
+
+InputScriptPlayer::InputScriptPlayer(std::vector<InputEvent> events)
+    : events_(std::move(events)) {}
+
+std::span<const InputEvent> InputScriptPlayer::Due(double now) {
+  size_t first = next_;
+  while (next_ < events_.size() && events_[next_].time <= now + kTimeTolerance) ++next_;
+  return std::span<const InputEvent>(events_).subspan(first, next_ - first);
+}
+
+}  // namespace engine

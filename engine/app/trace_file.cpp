@@ -1,0 +1,72 @@
+#include "engine/app/trace_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "engine/core/log.h"
+#include "engine/core/trace.h"
+
+namespace engine {
+
+TraceFile::TraceFile(const std::string& path) {
+  if (path == "-") {
+    file_ = stdout;
+  } else {
+    file_ = std::fopen(path.c_str(), "w");
+    if (file_ == nullptr) {
+      throw std::runtime_error(
+          fmt::format("cannot open trace file '{}': {}", path, std::strerror(errno)));
+    }
+    ownsFile_ = true;
+  }
+  Trace::SetSink([this](std::string_view type, const nlohmann::json& fields) {
+    Write(type, fields);
+  });
+  logSink_ = Log::AddSink([this](LogLevel level, std::string_view text) {
+    Write("log", {{"text", text}, {"level", LogLevelName(level)}});
+  });
+}
+
+TraceFile::~TraceFile() { Detach(); }
+
+void TraceFile::Write(std::string_view type, const nlohmann::json& fields) {
+  if (file_ == nullptr) return;
+  // Ordered so every line starts with the same three keys, which keeps traces readable
+  // and diffable.
+  nlohmann::ordered_json record;
+  record["t"] = clock_ != nullptr ? clock_->time : 0.0;
+  record["frame"] = clock_ != nullptr ? clock_->frameCount : 0;
+  record["type"] = type;
+  if (fields.is_object()) {
+    for (const auto& [key, value] : fields.items()) {
+      if (!record.contains(key)) record[key] = value;
+    }
+  } else if (!fields.is_null()) {
+    record["value"] = fields;
+  }
+  // Log text may carry bytes that are not UTF-8 (a file name, say); replacing them beats
+  // throwing out of a log call.
+  std::string line = record.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  line += '\n';
+  std::fwrite(line.data(), 1, line.size(), file_);
+  std::fflush(file_);
+}
+
+void TraceFile::Close(const nlohmann::json& storeSnapshot) {
+  if (file_ == nullptr) return;
+  Write("end", {{"store", storeSnapshot.is_null() ? nlohmann::json::object() : storeSnapshot}});
+  Detach();
+}
+
+void TraceFile::Detach() {
+  if (file_ == nullptr) return;
+  Trace::SetSink({});
+  Log::RemoveSink(logSink_);
+  if (ownsFile_) std::fclose(file_);
+  file_ = nullptr;
+}
+
+}  // namespace engine

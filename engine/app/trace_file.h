@@ -1,0 +1,44 @@
+// Writes the trace and the log of a run to a file (or standard output) as JSON lines,
+// one record a line, flushed at once so a killed run keeps everything up to its end.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/time.h"
+
+namespace engine {
+
+class TraceFile {
+ public:
+  // `path` "-" means standard output. Installs this file as the Trace sink and adds a Log
+  // sink. Throws std::runtime_error naming the path and the reason when it cannot open.
+  explicit TraceFile(const std::string& path);
+  ~TraceFile();
+  TraceFile(const TraceFile&) = delete;
+  TraceFile& operator=(const TraceFile&) = delete;
+
+  // The clock that stamps records with game time and frame; none stamps 0.
+  void SetClock(const Time* clock) { clock_ = clock; }
+
+  // Writes {"t", "frame", "type", ...fields}. Those three names are the record's own: a
+  // field with the same name is left out rather than mislabel the record.
+  void Write(std::string_view type, const nlohmann::json& fields);
+
+  // Writes the closing "end" record with the store's keys and values under "store",
+  // removes the sinks and closes the file. Later calls do nothing.
+  void Close(const nlohmann::json& storeSnapshot);
+
+ private:
+  void Detach();
+
+  std::FILE* file_ = nullptr;
+  bool ownsFile_ = false;
+  const Time* clock_ = nullptr;
+  int logSink_ = 0;
+};
+
+}  // namespace engine

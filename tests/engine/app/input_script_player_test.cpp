@@ -1,0 +1,59 @@
+#include "engine/app/input_script_player.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/app/input_script.h"
+#include "engine/core/time.h"
+
+namespace engine {
+namespace {
+
+std::vector<int> Lines(std::span<const InputEvent> events) {
+  std::vector<int> lines;
+  for (const InputEvent& event : events) lines.push_back(event.line);
+  return lines;
+}
+
+TEST(InputScriptPlayerTest, HandsOutDueEventsInOrderEachOnce) {
+  InputScriptPlayer player(InputScript::Parse("0 down 0 0\n"   // line 1
+                                              "0.5 move 1 0\n"  // line 2
+                                              "0.5 move 2 0\n"  // line 3
+                                              "1 up\n"          // line 4
+                                              "3 tap door\n",   // line 5
+                                              "input.txt")
+                               .events());
+  EXPECT_EQ(Lines(player.Due(0)), (std::vector<int>{1}));
+  EXPECT_EQ(Lines(player.Due(0)), (std::vector<int>{}));
+  EXPECT_EQ(Lines(player.Due(0.4)), (std::vector<int>{}));
+  EXPECT_EQ(Lines(player.Due(0.5)), (std::vector<int>{2, 3}));
+  // A long frame releases everything it stepped over, still in order.
+  EXPECT_EQ(Lines(player.Due(2.9)), (std::vector<int>{4}));
+  EXPECT_FALSE(player.Finished());
+  EXPECT_EQ(Lines(player.Due(10)), (std::vector<int>{5}));
+  EXPECT_TRUE(player.Finished());
+  EXPECT_TRUE(player.Due(20).empty());
+}
+
+TEST(InputScriptPlayerTest, RoundTimeFiresOnTheFrameThatReachesIt) {
+  // Fifty 0.02 s frames add up to just under 1.0 in float steps.
+  InputScriptPlayer player(InputScript::Parse("1 tap lever\n", "input.txt").events());
+  Time clock;
+  int firedOnFrame = 0;
+  while (clock.frameCount < 60 && firedOnFrame == 0) {
+    clock.BeginFrame(0.02f);
+    if (!player.Due(clock.time).empty()) firedOnFrame = static_cast<int>(clock.frameCount);
+  }
+  EXPECT_EQ(firedOnFrame, 50);
+}
+
+TEST(InputScriptPlayerTest, EmptyScriptIsFinishedAtOnce) {
+  InputScriptPlayer player({});
+  EXPECT_TRUE(player.Finished());
+  EXPECT_TRUE(player.Due(100).empty());
+}
+
+}  // namespace
+}  // namespace engine

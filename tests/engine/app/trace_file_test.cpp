@@ -1,0 +1,154 @@
+#include "engine/app/trace_file.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "engine/core/trace.h"
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+using ::testing::HasSubstr;
+
+class TraceFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Log::SetStderr(false);
+    path_ = std::filesystem::temp_directory_path() /
+            ("inkwall_trace_" + std::to_string(::getpid()) + "_" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".jsonl");
+  }
+  void TearDown() override {
+    std::filesystem::remove(path_);
+    Log::SetStderr(true);
+  }
+
+  // Every line must be one JSON object carrying the three record keys.
+  std::vector<json> ReadRecords() const {
+    std::vector<json> records;
+    std::ifstream in(path_);
+    std::string line;
+    while (std::getline(in, line)) {
+      json record = json::parse(line);
+      EXPECT_TRUE(record.is_object()) << line;
+      EXPECT_TRUE(record["t"].is_number()) << line;
+      EXPECT_TRUE(record["frame"].is_number_integer()) << line;
+      EXPECT_TRUE(record["type"].is_string()) << line;
+      records.push_back(std::move(record));
+    }
+    return records;
+  }
+
+  std::filesystem::path path_;
+};
+
+TEST_F(TraceFileTest, WritesRecordsAndLogLinesThenEndWithTheStore) {
+  TraceFile trace(path_.string());
+  Trace::Emit("stage", {{"name", "title"}});  // before any clock: stamped 0
+
+  Time clock;
+  clock.BeginFrame(0.25f);
+  clock.BeginFrame(0.25f);
+  trace.SetClock(&clock);
+  Trace::Emit("sound", {{"clip", "pop"}, {"volume", 0.5}});
+  Log::Warning("plank stuck");
+  trace.Close({{"level.1.done", true}, {"coins", 12}});
+
+  std::vector<json> records = ReadRecords();
+  ASSERT_EQ(records.size(), 4u);
+  EXPECT_EQ(records[0], (json{{"t", 0}, {"frame", 0}, {"type", "stage"}, {"name", "title"}}));
+  EXPECT_EQ(records[1], (json{{"t", 0.5}, {"frame", 2}, {"type", "sound"}, {"clip", "pop"},
+                              {"volume", 0.5}}));
+  EXPECT_EQ(records[2], (json{{"t", 0.5}, {"frame", 2}, {"type", "log"},
+                              {"text", "plank stuck"}, {"level", "warning"}}));
+  EXPECT_EQ(records[3]["type"], "end");
+  EXPECT_EQ(records[3]["store"], (json{{"level.1.done", true}, {"coins", 12}}));
+}
+
+TEST_F(TraceFileTest, LinesStartWithTimeFrameAndType) {
+  {
+    TraceFile trace(path_.string());
+    Trace::Emit("store", {{"key", "coins"}, {"value", 3}});
+    trace.Close(json::object());
+  }
+  std::ifstream in(path_);
+  std::string line;
+  std::getline(in, line);
+  EXPECT_EQ(line, R"({"t":0.0,"frame":0,"type":"store","key":"coins","value":3})");
+}
+
+TEST_F(TraceFileTest, FieldsCannotRelabelTheRecord) {
+  TraceFile trace(path_.string());
+  Trace::Emit("sound", {{"type", "music"}, {"t", 99}, {"clip", "pop"}});
+  trace.Close(json::object());
+  std::vector<json> records = ReadRecords();
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0], (json{{"t", 0}, {"frame", 0}, {"type", "sound"}, {"clip", "pop"}}));
+}
+
+TEST_F(TraceFileTest, LinesAreOnDiskBeforeClose) {
+  TraceFile trace(path_.string());
+  Log::Info("level loaded");
+  std::vector<json> records = ReadRecords();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0]["text"], "level loaded");
+  trace.Close(json::object());
+}
+
+TEST_F(TraceFileTest, TextThatIsNotUtf8IsWrittenNotThrown) {
+  TraceFile trace(path_.string());
+  EXPECT_NO_THROW(Log::Error("bad name \xff\xfe"));
+  trace.Close(json::object());
+  std::vector<json> records = ReadRecords();
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_THAT(records[0]["text"].get<std::string>(), HasSubstr("bad name"));
+}
+
+TEST_F(TraceFileTest, CloseAndDestructionRemoveTheSinks) {
+  LogCapture capture;
+  {
+    TraceFile trace(path_.string());
+    EXPECT_TRUE(Trace::Enabled());
+    trace.Close({{"coins", 1}});
+    EXPECT_FALSE(Trace::Enabled());
+    Trace::Emit("sound", {{"clip", "late"}});
+    Log::Info("after close");
+    trace.Close({{"coins", 2}});  // a second close writes nothing more
+  }
+  ASSERT_EQ(ReadRecords().size(), 1u);
+
+  {
+    TraceFile trace(path_.string());
+    Log::Info("abandoned");
+  }
+  EXPECT_FALSE(Trace::Enabled());
+  Log::Info("after destruction");
+  std::vector<json> records = ReadRecords();
+  ASSERT_EQ(records.size(), 1u);  // no end record: the run did not close its trace
+  EXPECT_EQ(records[0]["text"], "abandoned");
+  EXPECT_TRUE(capture.Contains("after destruction"));  // other sinks stay in place
+}
+
+TEST_F(TraceFileTest, UnopenableFileNamesPathAndReason) {
+  std::string path = (path_.parent_path() / "no_such_folder" / "trace.jsonl").string();
+  try {
+    TraceFile trace(path);
+    FAIL() << "opened a file in a missing folder";
+  } catch (const std::runtime_error& error) {
+    EXPECT_THAT(error.what(), HasSubstr(path));
+    EXPECT_THAT(error.what(), HasSubstr("No such file or directory"));
+  }
+  EXPECT_FALSE(Trace::Enabled());
+}
+
+}  // namespace
+}  // namespace engine
