@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/methods.h"
+#include "engine/core/scene.h"
+
+namespace engine {
+namespace {
+
+constexpr float kFrame = 1 / 60.0f;
+
+// Notes the frame in which each step of its routines runs.
+class Waiter : public Component {
+ public:
+  std::vector<int64_t> marks;
+  Routine WaitThenMark(float seconds) {
+    co_await Wait(seconds);
+    marks.push_back(time().frameCount);
+  }
+  Routine MarkEachFrame(int count) {
+    for (int i = 0; i < count; ++i) {
+      marks.push_back(time().frameCount);
+      co_await NextFrame();
+    }
+  }
+  Routine StopSelfAfterWait() {
+    co_await NextFrame();
+    StopAllCoroutines();
+    marks.push_back(-1);  // a stopped routine runs on to its next wait, then ends
+    co_await NextFrame();
+    marks.push_back(-2);
+  }
+  void Ping() { marks.push_back(time().frameCount); }
+};
+
+struct WaitCase {
+  float seconds;
+  int64_t expectedFrame;  // started in frame 1
+};
+
+class RoutineWait : public testing::TestWithParam<WaitCase> {};
+
+TEST_P(RoutineWait, ResumesInTheFrameItsTimeIsUp) {
+  Scene scene;
+  auto& w = scene.CreateObject("w").AddComponent<Waiter>();
+  scene.RunFrame(kFrame);
+  w.StartCoroutine(w.WaitThenMark(GetParam().seconds));
+  for (int i = 0; i < 40; ++i) scene.RunFrame(kFrame);
+  ASSERT_EQ(w.marks.size(), 1u);
+  EXPECT_EQ(w.marks[0], GetParam().expectedFrame);
+}
+
+INSTANTIATE_TEST_SUITE_P(At60Fps, RoutineWait,
+                         testing::Values(WaitCase{0.3f, 19},   // 18 frames after frame 1
+                                         WaitCase{0.001f, 2},  // shorter than a frame: next frame
+                                         WaitCase{0.0f, 2},    // at least one frame
+                                         WaitCase{0.5f, 31}));
+
+TEST(Routine, RunsAtOnceUpToItsFirstWaitThenOncePerFrame) {
+  Scene scene;
+  auto& w = scene.CreateObject("w").AddComponent<Waiter>();
+  scene.RunFrame(kFrame);
+  w.StartCoroutine(w.MarkEachFrame(3));
+  EXPECT_EQ(w.marks, (std::vector<int64_t>{1}));
+  scene.RunFrame(kFrame);
+  scene.RunFrame(kFrame);
+  scene.RunFrame(kFrame);
+  EXPECT_EQ(w.marks, (std::vector<int64_t>{1, 2, 3}));
+  EXPECT_EQ(scene.routines().count(), 0);
+}
+
+TEST(Routine, TimeScaleZeroPausesWaitsButNotNextFrame) {
+  Scene scene;
+  auto& w = scene.CreateObject("w").AddComponent<Waiter>();
+  scene.RunFrame(kFrame);
+  w.StartCoroutine(w.WaitThenMark(0.1f));
+  scene.time.timeScale = 0;
+  for (int i = 0; i < 100; ++i) scene.RunFrame(kFrame);
+  EXPECT_TRUE(w.marks.empty());
+  w.StartCoroutine(w.MarkEachFrame(2));
+  scene.RunFrame(kFrame);
+  EXPECT_EQ(w.marks.size(), 2u);
+  scene.time.timeScale = 1;
+  for (int i = 0; i < 6; ++i) scene.RunFrame(kFrame);
+  EXPECT_EQ(w.marks.size(), 3u);
+}
+
+TEST(Routine, DeactivationStopsRoutinesButDisablingTheComponentDoesNot) {
+  Scene scene;
+  Object& o = scene.CreateObject("w");
+  auto& w = o.AddComponent<Waiter>();
+  scene.RunFrame(kFrame);
+  w.StartCoroutine(w.MarkEachFrame(100));
+  w.SetEnabled(false);
+  scene.RunFrame(kFrame);
+  EXPECT_EQ(w.marks.size(), 2u);
+  o.SetActive(false);
+  o.SetActive(true);
+  scene.RunFrame(kFrame);
+  EXPECT_EQ(w.marks.size(), 2u);
+  EXPECT_EQ(scene.routines().count(), 0);
+}
+
+TEST(Routine, StoppingItselfFinishesAtItsNextWait) {
+  Scene scene;
+  auto& w = scene.CreateObject("w").AddComponent<Waiter>();
+  w.StartCoroutine(w.StopSelfAfterWait());
+  for (int i = 0; i < 3; ++i) scene.RunFrame(kFrame);
+  EXPECT_EQ(w.marks, (std::vector<int64_t>{-1}));
+}
+
+TEST(Routine, DestroyingTheOwnerDestroysTheFrame) {
+  Scene scene;
+  Object& o = scene.CreateObject("w");
+  auto& w = o.AddComponent<Waiter>();
+  w.StartCoroutine(w.WaitThenMark(0.2f));
+  scene.Destroy(o);
+  scene.RunFrame(kFrame);
+  EXPECT_EQ(scene.routines().count(), 0);
+  for (int i = 0; i < 20; ++i) scene.RunFrame(kFrame);  // ASan catches a resumed dead frame
+}
+
+TEST(Invoke, CallsTheNamedMethodAfterTheDelayAndCanBeCancelled) {
+  Methods::Register<Waiter>("Ping", &Waiter::Ping);
+  Scene scene;
+  auto& w = scene.CreateObject("w").AddComponent<Waiter>();
+  scene.RunFrame(kFrame);
+  w.Invoke("Ping", 0.5f);
+  EXPECT_TRUE(w.IsInvoking());
+  for (int i = 0; i < 40; ++i) scene.RunFrame(kFrame);
+  EXPECT_EQ(w.marks, (std::vector<int64_t>{31}));
+  EXPECT_FALSE(w.IsInvoking());
+
+  w.Invoke("Ping", 0.1f);
+  w.CancelInvoke();
+  for (int i = 0; i < 20; ++i) scene.RunFrame(kFrame);
+  EXPECT_EQ(w.marks.size(), 1u);
+
+  LogCapture log;
+  w.Invoke("Pong", 0);
+  scene.RunFrame(kFrame);
+  EXPECT_TRUE(log.Contains("Invoke: 'w' has no method 'Pong'"));
+}
+
+}  // namespace
+}  // namespace engine
