@@ -1,0 +1,72 @@
+#include "engine/store/damaged_file.h"
+
+#include <array>
+#include <ctime>
+#include <string>
+#include <system_error>
+
+#include <fmt/format.h>
+
+#include "engine/store/store_error.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::array<const char*, 3> kCompanionSuffixes = {"-wal", "-journal", "-shm"};
+
+fs::path WithSuffix(const fs::path& file, const std::string& suffix) {
+  return fs::path(file.string() + suffix);
+}
+
+std::string UtcStamp(std::chrono::system_clock::time_point now) {
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  std::tm utc{};
+  ::gmtime_r(&seconds, &utc);
+  std::array<char, 32> text{};
+  std::strftime(text.data(), text.size(), "%Y%m%dT%H%M%SZ", &utc);
+  return text.data();
+}
+
+bool TakenWithCompanions(const fs::path& candidate) {
+  if (fs::exists(fs::symlink_status(candidate))) return true;
+  for (const char* suffix : kCompanionSuffixes) {
+    if (fs::exists(fs::symlink_status(WithSuffix(candidate, suffix)))) return true;
+  }
+  return false;
+}
+
+fs::path FreeName(const fs::path& file, std::chrono::system_clock::time_point now) {
+  const std::string base = file.string() + ".damaged-" + UtcStamp(now);
+  fs::path candidate(base);
+  for (int number = 2; TakenWithCompanions(candidate); ++number) {
+    candidate = fmt::format("{}-{}", base, number);
+  }
+  return candidate;
+}
+
+void Rename(const fs::path& from, const fs::path& to) {
+  std::error_code error;
+  fs::rename(from, to, error);
+  if (error) {
+    throw StoreError(fmt::format("store: cannot move damaged {} aside to {}: {}", from.string(),
+                                 to.string(), error.message()));
+  }
+}
+
+}  // namespace
+
+fs::path MoveAsideDamagedFile(const fs::path& file, std::chrono::system_clock::time_point now) {
+  const fs::path kept = FreeName(file, now);
+  // Companions first: a -wal left behind without its database would be replayed into the
+  // fresh store that takes the old name.
+  for (const char* suffix : kCompanionSuffixes) {
+    const fs::path companion = WithSuffix(file, suffix);
+    if (fs::exists(fs::symlink_status(companion))) Rename(companion, WithSuffix(kept, suffix));
+  }
+  Rename(file, kept);
+  return kept;
+}
+
+}  // namespace engine

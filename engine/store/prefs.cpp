@@ -1,0 +1,31 @@
+#include "engine/store/prefs.h"
+
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+KeyValueStore* installed = nullptr;
+
+}  // namespace
+
+void Prefs::Use(KeyValueStore* store) { installed = store; }
+
+int Prefs::GetInt(const std::string& key, int defaultValue) {
+  return Installed().GetInt(key, defaultValue);
+}
+
+void Prefs::SetInt(const std::string& key, int value) { Installed().SetInt(key, value); }
+
+bool Prefs::HasKey(const std::string& key) { return Installed().HasKey(key); }
+
+void Prefs::DeleteAll() { Installed().DeleteAll(); }
+
+KeyValueStore& Prefs::Installed() {
+  if (installed == nullptr) {
+    throw std::logic_error("Prefs used before a store was installed with Prefs::Use");
+  }
+  return *installed;
+}
+
+}  // namespace engine

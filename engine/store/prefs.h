@@ -1,0 +1,25 @@
+// The game's one entry point to saved values: static calls that forward to the store the
+// program installed at start-up (a SqliteStore in the game, a MemoryStore in tests).
+#pragma once
+
+#include <string>
+
+#include "engine/store/key_value_store.h"
+
+namespace engine {
+
+class Prefs {
+ public:
+  // Does not take ownership; nullptr uninstalls. Calls without a store throw std::logic_error.
+  static void Use(KeyValueStore* store);
+
+  static int GetInt(const std::string& key, int defaultValue = 0);
+  static void SetInt(const std::string& key, int value);
+  static bool HasKey(const std::string& key);
+  static void DeleteAll();
+
+ private:
+  static KeyValueStore& Installed();
+};
+
+}  // namespace engine

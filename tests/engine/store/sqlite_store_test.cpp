@@ -1,0 +1,208 @@
+// SqliteStore on disk: what survives reopening, and what happens to files it cannot trust.
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "engine/core/log.h"
+#include "engine/store/sqlite_store.h"
+#include "engine/store/store_error.h"
+#include "temp_dir.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadBytes;
+using testing::TempDir;
+using testing::WriteBytes;
+
+// The files a damaged store was moved to (not counting their companions).
+std::vector<fs::path> KeptFiles(const fs::path& folder) {
+  std::vector<fs::path> kept;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with("store.sqlite.damaged-") && !name.ends_with("-wal") &&
+        !name.ends_with("-shm") && !name.ends_with("-journal")) {
+      kept.push_back(entry.path());
+    }
+  }
+  return kept;
+}
+
+// Runs sql on a new plain SQLite database and returns the file's bytes.
+std::string SqliteFileWith(const char* sql) {
+  TempDir scratch;
+  const fs::path file = scratch.path() / "other.sqlite";
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+  return ReadBytes(file);
+}
+
+// A real store of several pages, cut down to `fraction` of its size.
+std::string CutStore(double fraction) {
+  TempDir scratch;
+  {
+    SqliteStore store(scratch.path());
+    for (int i = 0; i < 500; ++i) store.SetInt("coins" + std::to_string(i), i);
+  }
+  const std::string bytes = ReadBytes(scratch.path() / SqliteStore::kFileName);
+  return bytes.substr(0, static_cast<std::size_t>(bytes.size() * fraction));
+}
+
+std::string RandomBytes(std::size_t size) {
+  std::mt19937 random(7);
+  std::string bytes(size, '\0');
+  for (char& byte : bytes) byte = static_cast<char>(random());
+  return bytes;
+}
+
+TEST(SqliteStore, ReopeningGivesBackEveryWrite) {
+  TempDir folder;
+  LogCapture log;
+  {
+    SqliteStore store(folder.path());
+    store.SetInt("coins", 1);
+    store.SetInt("coins", 2);
+    store.SetInt("muted", 0);
+  }
+  {
+    SqliteStore store(folder.path());
+    EXPECT_EQ(store.GetInt("coins"), 2);
+    EXPECT_TRUE(store.HasKey("muted"));
+    store.DeleteAll();
+    store.SetInt("level", 3);
+  }
+  SqliteStore store(folder.path());
+  EXPECT_FALSE(store.HasKey("coins"));
+  EXPECT_FALSE(store.HasKey("muted"));
+  EXPECT_EQ(store.GetInt("level"), 3);
+  EXPECT_THAT(log.lines, ::testing::IsEmpty());
+  EXPECT_THAT(KeptFiles(folder.path()), ::testing::IsEmpty());
+}
+
+TEST(SqliteStore, WriteThatFailsChangesNothingAndIsNotReported) {
+  TempDir folder;
+  SqliteStore store(folder.path());
+  store.SetInt("coins", 1);
+  int reported = 0;
+  store.SetObserver({.onSet = [&](const std::string&, int) { ++reported; }});
+
+  // Another connection holding the write lock makes our write fail once the wait runs out.
+  sqlite3* other = nullptr;
+  sqlite3_open(store.File().c_str(), &other);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_THROW(store.SetInt("coins", 2), StoreError);
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+
+  EXPECT_EQ(store.GetInt("coins"), 1);
+  EXPECT_EQ(reported, 0);
+  store.SetInt("coins", 3);
+  EXPECT_EQ(SqliteStore(folder.path()).GetInt("coins"), 3);
+}
+
+TEST(SqliteStore, EmptyFileIsANewStoreNotADamagedOne) {
+  // What a first launch killed before its first commit leaves behind.
+  TempDir folder;
+  WriteBytes(folder.path() / SqliteStore::kFileName, "");
+  LogCapture log;
+  SqliteStore(folder.path()).SetInt("coins", 4);
+  EXPECT_EQ(SqliteStore(folder.path()).GetInt("coins"), 4);
+  EXPECT_THAT(log.lines, ::testing::IsEmpty());
+  EXPECT_THAT(KeptFiles(folder.path()), ::testing::IsEmpty());
+}
+
+struct DamagedCase {
+  std::string name;
+  std::string (*contents)();
+
+  friend void PrintTo(const DamagedCase& damaged, std::ostream* out) { *out << damaged.name; }
+};
+
+class DamagedStoreFile : public ::testing::TestWithParam<DamagedCase> {};
+
+TEST_P(DamagedStoreFile, IsKeptBesideItselfLoggedOnceAndReplacedByAnEmptyStore) {
+  TempDir folder;
+  const fs::path file = folder.path() / SqliteStore::kFileName;
+  const std::string damaged = GetParam().contents();
+  WriteBytes(file, damaged);
+
+  LogCapture log;
+  {
+    SqliteStore store(folder.path());
+    EXPECT_FALSE(store.HasKey("coins"));
+    EXPECT_FALSE(store.HasKey("coins0"));
+    store.SetInt("fresh", 1);
+  }
+
+  const std::vector<fs::path> kept = KeptFiles(folder.path());
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_THAT(kept[0].filename().string(),
+              ::testing::MatchesRegex(R"(store\.sqlite\.damaged-[0-9]{8}T[0-9]{6}Z)"));
+  EXPECT_EQ(ReadBytes(kept[0]), damaged);
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_THAT(log.lines[0], ::testing::StartsWith("store: " + file.string() + " is damaged ("));
+  EXPECT_THAT(log.lines[0], ::testing::EndsWith("); kept it as " + kept[0].string() +
+                                                " and started a fresh store"));
+
+  // The fresh store is a sound one: it reopens with its value and without complaint.
+  EXPECT_EQ(SqliteStore(folder.path()).GetInt("fresh"), 1);
+  EXPECT_EQ(log.lines.size(), 1u);
+  EXPECT_EQ(KeptFiles(folder.path()).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Contents, DamagedStoreFile,
+    ::testing::Values(
+        DamagedCase{"RandomBytes", [] { return RandomBytes(8192); }},
+        DamagedCase{"TextFile", [] { return std::string("coins=12\nstars=3\n"); }},
+        DamagedCase{"StoreCutInHalf", [] { return CutStore(0.5); }},
+        DamagedCase{"StoreCutInsideItsHeader", [] { return CutStore(0.002); }},
+        DamagedCase{"DatabaseWithAnotherTable",
+                    [] {
+                      return SqliteFileWith(
+                          "CREATE TABLE scores (name TEXT, points INTEGER);"
+                          "INSERT INTO scores VALUES ('coins', 3);");
+                    }},
+        DamagedCase{"IntsTableWithOtherColumns",
+                    [] { return SqliteFileWith("CREATE TABLE ints (key TEXT, value TEXT, note TEXT)"); }},
+        DamagedCase{"ValueThatIsNotANumber",
+                    [] {
+                      return SqliteFileWith(
+                          "CREATE TABLE ints (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);"
+                          "INSERT INTO ints VALUES ('coins', 5), ('stars', 'lots');");
+                    }},
+        DamagedCase{"ValueBeyond32Bits",
+                    [] {
+                      return SqliteFileWith(
+                          "CREATE TABLE ints (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);"
+                          "INSERT INTO ints VALUES ('coins', 4294967296);");
+                    }}),
+    [](const ::testing::TestParamInfo<DamagedCase>& info) { return info.param.name; });
+
+TEST(SqliteStore, DamagedFileTakesItsCompanionsAlong) {
+  TempDir folder;
+  const fs::path file = folder.path() / SqliteStore::kFileName;
+  WriteBytes(file, "not a database");
+  const std::vector<std::string> suffixes = {"-wal", "-journal", "-shm"};
+  for (const std::string& suffix : suffixes) WriteBytes(file.string() + suffix, "old" + suffix);
+
+  SqliteStore store(folder.path());
+
+  const std::vector<fs::path> kept = KeptFiles(folder.path());
+  ASSERT_EQ(kept.size(), 1u);
+  for (const std::string& suffix : suffixes) {
+    EXPECT_EQ(ReadBytes(kept[0].string() + suffix), "old" + suffix) << suffix;
+  }
+  EXPECT_FALSE(fs::exists(file.string() + "-journal"));
+}
+
+}  // namespace
+}  // namespace engine
