@@ -85,7 +85,8 @@ class Query {
   std::int64_t Integer(int column) const { return sqlite3_column_int64(statement_, column); }
   std::string Text(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
-    return text == nullptr ? std::string() : std::string(text, sqlite3_column_bytes(statement_, column));
+    return text == nullptr ? std::string()
+                           : std::string(text, sqlite3_column_bytes(statement_, column));
   }
 
  private:
@@ -144,7 +145,8 @@ SqliteStore::SqliteStore(const fs::path& dataFolder) : file_(dataFolder / kFileN
   Log::Warning(fmt::format("store: {} is damaged ({}); kept it as {} and started a fresh store",
                            file_.string(), *damage, kept.string()));
   if (const std::optional<std::string> again = TryOpen()) {
-    throw StoreError(fmt::format("store: the fresh {} is damaged too ({})", file_.string(), *again));
+    throw StoreError(
+        fmt::format("store: the fresh {} is damaged too ({})", file_.string(), *again));
   }
 }
 
@@ -186,8 +188,10 @@ void SqliteStore::Open() {
   // The rollback journal with FULL syncs more often and still does not sync the journal's
   // deletion, so a power cut right after a commit could roll that commit back.
   if (FirstText(db, file_, "PRAGMA journal_mode=WAL") != "wal") {
-    throw StoreError(fmt::format("store: cannot open {}: its file system does not support "
-                                 "write-ahead logging", file_.string()));
+    throw StoreError(
+        fmt::format("store: cannot open {}: its file system does not support "
+                    "write-ahead logging",
+                    file_.string()));
   }
   Execute(db, file_, "PRAGMA synchronous=FULL");
   Execute(db, file_, kCreateTable);
@@ -231,24 +235,28 @@ std::optional<int> SqliteStore::Find(const std::string& key) const {
 void SqliteStore::Store(const std::string& key, int value) {
   sqlite3_bind_text(upsert_.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
   sqlite3_bind_int(upsert_.get(), 2, value);
-  Run(upsert_.get(), fmt::format("save {} = {} in", key, value));
+  if (const std::optional<std::string> error = Run(upsert_.get())) {
+    throw StoreError(
+        fmt::format("store: cannot save {} = {} in {}: {}", key, value, file_.string(), *error));
+  }
   cache_[key] = value;
 }
 
 void SqliteStore::EraseAll() {
-  Run(deleteAll_.get(), "delete all values in");
+  if (const std::optional<std::string> error = Run(deleteAll_.get())) {
+    throw StoreError(
+        fmt::format("store: cannot delete all values in {}: {}", file_.string(), *error));
+  }
   cache_.clear();
 }
 
 // Outside a transaction each statement commits on its own before sqlite3_step returns.
-void SqliteStore::Run(sqlite3_stmt* statement, const std::string& failure) {
-  const int result = sqlite3_step(statement);
-  const std::string error = result == SQLITE_DONE ? std::string() : sqlite3_errmsg(db_.get());
+std::optional<std::string> SqliteStore::Run(sqlite3_stmt* statement) {
+  std::optional<std::string> error;
+  if (sqlite3_step(statement) != SQLITE_DONE) error = sqlite3_errmsg(db_.get());
   sqlite3_reset(statement);
   sqlite3_clear_bindings(statement);
-  if (result != SQLITE_DONE) {
-    throw StoreError(fmt::format("store: cannot {} {}: {}", failure, file_.string(), error));
-  }
+  return error;
 }
 
 }  // namespace engine

@@ -47,7 +47,8 @@ class SqliteStore : public KeyValueStore {
   void Close();
   void LoadCache();
   Statement Prepare(const char* sql);
-  void Run(sqlite3_stmt* statement, const std::string& failure);
+  // Runs a prepared write; returns SQLite's error if it failed.
+  std::optional<std::string> Run(sqlite3_stmt* statement);
 
   std::filesystem::path file_;
   std::unique_ptr<sqlite3, Closer> db_;

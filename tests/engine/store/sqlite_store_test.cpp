@@ -171,20 +171,23 @@ INSTANTIATE_TEST_SUITE_P(
                           "CREATE TABLE scores (name TEXT, points INTEGER);"
                           "INSERT INTO scores VALUES ('coins', 3);");
                     }},
-        DamagedCase{"IntsTableWithOtherColumns",
-                    [] { return SqliteFileWith("CREATE TABLE ints (key TEXT, value TEXT, note TEXT)"); }},
-        DamagedCase{"ValueThatIsNotANumber",
-                    [] {
-                      return SqliteFileWith(
-                          "CREATE TABLE ints (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);"
-                          "INSERT INTO ints VALUES ('coins', 5), ('stars', 'lots');");
-                    }},
-        DamagedCase{"ValueBeyond32Bits",
-                    [] {
-                      return SqliteFileWith(
-                          "CREATE TABLE ints (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);"
-                          "INSERT INTO ints VALUES ('coins', 4294967296);");
-                    }}),
+        DamagedCase{
+            "IntsTableWithOtherColumns",
+            [] { return SqliteFileWith("CREATE TABLE ints (key TEXT, value TEXT, note TEXT)"); }},
+        DamagedCase{
+            "ValueThatIsNotANumber",
+            [] {
+              return SqliteFileWith(
+                  "CREATE TABLE ints (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);"
+                  "INSERT INTO ints VALUES ('coins', 5), ('stars', 'lots');");
+            }},
+        DamagedCase{
+            "ValueBeyond32Bits",
+            [] {
+              return SqliteFileWith(
+                  "CREATE TABLE ints (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);"
+                  "INSERT INTO ints VALUES ('coins', 4294967296);");
+            }}),
     [](const ::testing::TestParamInfo<DamagedCase>& info) { return info.param.name; });
 
 TEST(SqliteStore, DamagedFileTakesItsCompanionsAlong) {

@@ -76,12 +76,10 @@ TEST_P(StoreContract, DeleteAllForgetsEveryKeyAndTheStoreGoesOn) {
 
 TEST_P(StoreContract, ObserverIsToldOfEveryWriteInOrder) {
   std::vector<std::string> events;
-  store_->SetObserver({
-      .onSet = [&](const std::string& key, int value) {
-        events.push_back(key + "=" + std::to_string(value));
-      },
-      .onDeleteAll = [&] { events.push_back("clear"); },
-  });
+  auto recordSet = [&](const std::string& key, int value) {
+    events.push_back(key + "=" + std::to_string(value));
+  };
+  store_->SetObserver({.onSet = recordSet, .onDeleteAll = [&] { events.push_back("clear"); }});
   store_->SetInt("a", 1);
   store_->SetInt("a", 1);
   store_->GetInt("a");
@@ -89,7 +87,8 @@ TEST_P(StoreContract, ObserverIsToldOfEveryWriteInOrder) {
   store_->DeleteAll();
   store_->SetInt("b", INT_MIN);
 
-  EXPECT_EQ(events, (std::vector<std::string>{"a=1", "a=1", "clear", "b=" + std::to_string(INT_MIN)}));
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"a=1", "a=1", "clear", "b=" + std::to_string(INT_MIN)}));
 
   store_->SetObserver({});
   store_->SetInt("c", 1);
@@ -99,10 +98,12 @@ TEST_P(StoreContract, ObserverIsToldOfEveryWriteInOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Backends, StoreContract,
     ::testing::Values(
-        Backend{"Memory", [](const std::filesystem::path&) -> std::unique_ptr<KeyValueStore> {
+        Backend{"Memory",
+                [](const std::filesystem::path&) -> std::unique_ptr<KeyValueStore> {
                   return std::make_unique<MemoryStore>();
                 }},
-        Backend{"Sqlite", [](const std::filesystem::path& folder) -> std::unique_ptr<KeyValueStore> {
+        Backend{"Sqlite",
+                [](const std::filesystem::path& folder) -> std::unique_ptr<KeyValueStore> {
                   return std::make_unique<SqliteStore>(folder);
                 }}),
     [](const ::testing::TestParamInfo<Backend>& info) { return info.param.name; });
