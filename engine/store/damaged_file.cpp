@@ -1,11 +1,11 @@
 #include "engine/store/damaged_file.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <ctime>
 #include <string>
 #include <system_error>
-
-#include <fmt/format.h>
 
 #include "engine/store/store_error.h"
 
@@ -50,8 +50,8 @@ void Rename(const fs::path& from, const fs::path& to) {
   std::error_code error;
   fs::rename(from, to, error);
   if (error) {
-    throw StoreError(fmt::format("store: cannot move damaged {} aside to {}: {}", from.string(),
-                                 to.string(), error.message()));
+    throw StoreError(fmt::format("store: cannot move damaged {} aside to {}: {}", from.string(), to.string(),
+                                 error.message()));
   }
 }
 

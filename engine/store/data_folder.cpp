@@ -1,14 +1,13 @@
 #include "engine/store/data_folder.h"
 
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <string>
 #include <system_error>
-
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <fmt/format.h>
 
 namespace engine {
 namespace {
@@ -32,8 +31,7 @@ fs::path Locate(const std::optional<fs::path>& override) {
     return fs::path(*xdg) / "inkwall";
   }
   if (auto home = Environment("HOME")) return fs::path(*home) / ".local" / "share" / "inkwall";
-  throw DataFolderError(
-      "cannot find a data folder: neither XDG_DATA_HOME nor HOME is set (use --data-dir)");
+  throw DataFolderError("cannot find a data folder: neither XDG_DATA_HOME nor HOME is set (use --data-dir)");
 }
 
 // Permission bits alone do not tell (read-only mounts, root), so try writing a file.

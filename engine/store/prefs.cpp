@@ -11,9 +11,7 @@ KeyValueStore* installed = nullptr;
 
 void Prefs::Use(KeyValueStore* store) { installed = store; }
 
-int Prefs::GetInt(const std::string& key, int defaultValue) {
-  return Installed().GetInt(key, defaultValue);
-}
+int Prefs::GetInt(const std::string& key, int defaultValue) { return Installed().GetInt(key, defaultValue); }
 
 void Prefs::SetInt(const std::string& key, int value) { Installed().SetInt(key, value); }
 

@@ -1,5 +1,8 @@
 #include "engine/store/sqlite_store.h"
 
+#include <fmt/format.h>
+#include <sqlite3.h>
+
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -8,9 +11,6 @@
 #include <string_view>
 #include <tuple>
 #include <vector>
-
-#include <fmt/format.h>
-#include <sqlite3.h>
 
 #include "engine/core/log.h"
 #include "engine/store/damaged_file.h"
@@ -85,8 +85,7 @@ class Query {
   std::int64_t Integer(int column) const { return sqlite3_column_int64(statement_, column); }
   std::string Text(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
-    return text == nullptr ? std::string()
-                           : std::string(text, sqlite3_column_bytes(statement_, column));
+    return text == nullptr ? std::string() : std::string(text, sqlite3_column_bytes(statement_, column));
   }
 
  private:
@@ -134,9 +133,7 @@ void CheckSchema(sqlite3* db, const fs::path& file) {
 
 void SqliteStore::Closer::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 
-void SqliteStore::Finalizer::operator()(sqlite3_stmt* statement) const {
-  sqlite3_finalize(statement);
-}
+void SqliteStore::Finalizer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
 SqliteStore::SqliteStore(const fs::path& dataFolder) : file_(dataFolder / kFileName) {
   const std::optional<std::string> damage = TryOpen();
@@ -145,8 +142,7 @@ SqliteStore::SqliteStore(const fs::path& dataFolder) : file_(dataFolder / kFileN
   Log::Warning(fmt::format("store: {} is damaged ({}); kept it as {} and started a fresh store",
                            file_.string(), *damage, kept.string()));
   if (const std::optional<std::string> again = TryOpen()) {
-    throw StoreError(
-        fmt::format("store: the fresh {} is damaged too ({})", file_.string(), *again));
+    throw StoreError(fmt::format("store: the fresh {} is damaged too ({})", file_.string(), *again));
   }
 }
 
@@ -165,8 +161,7 @@ std::optional<std::string> SqliteStore::TryOpen() {
 void SqliteStore::Open() {
   CheckHeader(file_);
   sqlite3* db = nullptr;
-  const int opened =
-      sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const int opened = sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   // SQLite hands back a handle even when opening fails, to read the error from.
   db_.reset(db);
   if (opened != SQLITE_OK) ThrowOpenError(db, file_);
@@ -236,16 +231,14 @@ void SqliteStore::Store(const std::string& key, int value) {
   sqlite3_bind_text(upsert_.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
   sqlite3_bind_int(upsert_.get(), 2, value);
   if (const std::optional<std::string> error = Run(upsert_.get())) {
-    throw StoreError(
-        fmt::format("store: cannot save {} = {} in {}: {}", key, value, file_.string(), *error));
+    throw StoreError(fmt::format("store: cannot save {} = {} in {}: {}", key, value, file_.string(), *error));
   }
   cache_[key] = value;
 }
 
 void SqliteStore::EraseAll() {
   if (const std::optional<std::string> error = Run(deleteAll_.get())) {
-    throw StoreError(
-        fmt::format("store: cannot delete all values in {}: {}", file_.string(), *error));
+    throw StoreError(fmt::format("store: cannot delete all values in {}: {}", file_.string(), *error));
   }
   cache_.clear();
 }

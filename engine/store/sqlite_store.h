@@ -25,7 +25,7 @@ class SqliteStore : public KeyValueStore {
   explicit SqliteStore(const std::filesystem::path& dataFolder);
   ~SqliteStore() override;
 
-  const std::filesystem::path& File() const { return file_; }
+  const std::filesystem::path& file() const { return file_; }
 
  protected:
   std::optional<int> Find(const std::string& key) const override;

@@ -1,10 +1,11 @@
 // Where MoveAsideDamagedFile puts a file, and that it never takes a name already in use.
-#include <chrono>
-#include <filesystem>
+#include "engine/store/damaged_file.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/store/damaged_file.h"
+#include <chrono>
+#include <filesystem>
+
 #include "temp_dir.h"
 
 namespace engine {

@@ -1,14 +1,15 @@
 // How DataFolder picks the folder from --data-dir and the environment, and how it fails.
+#include "engine/store/data_folder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include "engine/store/data_folder.h"
 #include "temp_dir.h"
 
 namespace engine {
@@ -83,8 +84,7 @@ TEST_F(DataFolderTest, UnusableFolderThrowsOneLineNamingIt) {
       DataFolder::Resolve(folder);
       ADD_FAILURE() << "no error for " << folder;
     } catch (const DataFolderError& error) {
-      EXPECT_THAT(error.what(),
-                  ::testing::StartsWith("cannot use data folder " + folder.string() + ": "));
+      EXPECT_THAT(error.what(), ::testing::StartsWith("cannot use data folder " + folder.string() + ": "));
       EXPECT_THAT(error.what(), ::testing::Not(::testing::HasSubstr("\n")));
     }
   }

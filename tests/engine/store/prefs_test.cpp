@@ -1,10 +1,11 @@
 // Prefs forwards to the installed store and refuses to run without one.
-#include <stdexcept>
+#include "engine/store/prefs.h"
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/store/memory_store.h"
-#include "engine/store/prefs.h"
 
 namespace engine {
 namespace {

@@ -1,5 +1,11 @@
 // A SqliteStore killed with SIGKILL in the middle of writing keeps every write that had
 // returned, and opens cleanly afterwards.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -7,13 +13,6 @@
 #include <random>
 #include <string>
 #include <thread>
-
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 #include "engine/core/log.h"
 #include "engine/store/sqlite_store.h"
@@ -71,8 +70,7 @@ TEST(SqliteStoreDurability, AcknowledgedWritesSurviveSigkill) {
       acknowledged[Key(round, index)] = Value(round, index);
     }
     // Land the kill anywhere in the write that follows, not right after an acknowledgement.
-    std::this_thread::sleep_for(
-        std::chrono::microseconds(std::uniform_int_distribution(0, 3000)(random)));
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, 3000)(random)));
     ::kill(child, SIGKILL);
     // Acknowledgements still in the pipe were for writes that had returned too.
     while (ReadAck(ackPipe[0], index)) acknowledged[Key(round, index)] = Value(round, index);

@@ -1,15 +1,16 @@
 // SqliteStore on disk: what survives reopening, and what happens to files it cannot trust.
-#include <filesystem>
-#include <random>
-#include <string>
-#include <vector>
+#include "engine/store/sqlite_store.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "engine/core/log.h"
-#include "engine/store/sqlite_store.h"
 #include "engine/store/store_error.h"
 #include "temp_dir.h"
 
@@ -26,8 +27,8 @@ std::vector<fs::path> KeptFiles(const fs::path& folder) {
   std::vector<fs::path> kept;
   for (const auto& entry : fs::directory_iterator(folder)) {
     const std::string name = entry.path().filename().string();
-    if (name.starts_with("store.sqlite.damaged-") && !name.ends_with("-wal") &&
-        !name.ends_with("-shm") && !name.ends_with("-journal")) {
+    if (name.starts_with("store.sqlite.damaged-") && !name.ends_with("-wal") && !name.ends_with("-shm") &&
+        !name.ends_with("-journal")) {
       kept.push_back(entry.path());
     }
   }
@@ -96,7 +97,7 @@ TEST(SqliteStore, WriteThatFailsChangesNothingAndIsNotReported) {
 
   // Another connection holding the write lock makes our write fail once the wait runs out.
   sqlite3* other = nullptr;
-  sqlite3_open(store.File().c_str(), &other);
+  sqlite3_open(store.file().c_str(), &other);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
   EXPECT_THROW(store.SetInt("coins", 2), StoreError);
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -149,8 +150,8 @@ TEST_P(DamagedStoreFile, IsKeptBesideItselfLoggedOnceAndReplacedByAnEmptyStore) 
   EXPECT_EQ(ReadBytes(kept[0]), damaged);
   ASSERT_EQ(log.lines.size(), 1u);
   EXPECT_THAT(log.lines[0], ::testing::StartsWith("store: " + file.string() + " is damaged ("));
-  EXPECT_THAT(log.lines[0], ::testing::EndsWith("); kept it as " + kept[0].string() +
-                                                " and started a fresh store"));
+  EXPECT_THAT(log.lines[0],
+              ::testing::EndsWith("); kept it as " + kept[0].string() + " and started a fresh store"));
 
   // The fresh store is a sound one: it reopens with its value and without complaint.
   EXPECT_EQ(SqliteStore(folder.path()).GetInt("fresh"), 1);
@@ -171,23 +172,20 @@ INSTANTIATE_TEST_SUITE_P(
                           "CREATE TABLE scores (name TEXT, points INTEGER);"
                           "INSERT INTO scores VALUES ('coins', 3);");
                     }},
-        DamagedCase{
-            "IntsTableWithOtherColumns",
-            [] { return SqliteFileWith("CREATE TABLE ints (key TEXT, value TEXT, note TEXT)"); }},
-        DamagedCase{
-            "ValueThatIsNotANumber",
-            [] {
-              return SqliteFileWith(
-                  "CREATE TABLE ints (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);"
-                  "INSERT INTO ints VALUES ('coins', 5), ('stars', 'lots');");
-            }},
-        DamagedCase{
-            "ValueBeyond32Bits",
-            [] {
-              return SqliteFileWith(
-                  "CREATE TABLE ints (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);"
-                  "INSERT INTO ints VALUES ('coins', 4294967296);");
-            }}),
+        DamagedCase{"IntsTableWithOtherColumns",
+                    [] { return SqliteFileWith("CREATE TABLE ints (key TEXT, value TEXT, note TEXT)"); }},
+        DamagedCase{"ValueThatIsNotANumber",
+                    [] {
+                      return SqliteFileWith(
+                          "CREATE TABLE ints (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);"
+                          "INSERT INTO ints VALUES ('coins', 5), ('stars', 'lots');");
+                    }},
+        DamagedCase{"ValueBeyond32Bits",
+                    [] {
+                      return SqliteFileWith(
+                          "CREATE TABLE ints (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);"
+                          "INSERT INTO ints VALUES ('coins', 4294967296);");
+                    }}),
     [](const ::testing::TestParamInfo<DamagedCase>& info) { return info.param.name; });
 
 TEST(SqliteStore, DamagedFileTakesItsCompanionsAlong) {

@@ -1,11 +1,11 @@
 // The behaviour every KeyValueStore backend must share, run over each backend.
+#include <gtest/gtest.h>
+
 #include <climits>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/store/memory_store.h"
 #include "engine/store/sqlite_store.h"
@@ -87,8 +87,7 @@ TEST_P(StoreContract, ObserverIsToldOfEveryWriteInOrder) {
   store_->DeleteAll();
   store_->SetInt("b", INT_MIN);
 
-  EXPECT_EQ(events,
-            (std::vector<std::string>{"a=1", "a=1", "clear", "b=" + std::to_string(INT_MIN)}));
+  EXPECT_EQ(events, (std::vector<std::string>{"a=1", "a=1", "clear", "b=" + std::to_string(INT_MIN)}));
 
   store_->SetObserver({});
   store_->SetInt("c", 1);
@@ -97,15 +96,14 @@ TEST_P(StoreContract, ObserverIsToldOfEveryWriteInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Backends, StoreContract,
-    ::testing::Values(
-        Backend{"Memory",
-                [](const std::filesystem::path&) -> std::unique_ptr<KeyValueStore> {
-                  return std::make_unique<MemoryStore>();
-                }},
-        Backend{"Sqlite",
-                [](const std::filesystem::path& folder) -> std::unique_ptr<KeyValueStore> {
-                  return std::make_unique<SqliteStore>(folder);
-                }}),
+    ::testing::Values(Backend{"Memory",
+                              [](const std::filesystem::path&) -> std::unique_ptr<KeyValueStore> {
+                                return std::make_unique<MemoryStore>();
+                              }},
+                      Backend{"Sqlite",
+                              [](const std::filesystem::path& folder) -> std::unique_ptr<KeyValueStore> {
+                                return std::make_unique<SqliteStore>(folder);
+                              }}),
     [](const ::testing::TestParamInfo<Backend>& info) { return info.param.name; });
 
 }  // namespace

@@ -14,8 +14,7 @@ namespace engine::testing {
 class TempDir {
  public:
   TempDir() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "inkwall-store-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "inkwall-store-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     path_ = pattern;
   }
