@@ -2,6 +2,7 @@
 // Backends hold the values; this base tells the one observer of every write they make.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,8 @@ class KeyValueStore {
   bool HasKey(const std::string& key) const;
   void SetInt(const std::string& key, int value);
   void DeleteAll();
+  // Every key with its value, in key order (the trace's closing summary).
+  virtual std::map<std::string, int> Entries() const = 0;
 
   // Replaces the observer; an empty StoreObserver stops the notifications.
   void SetObserver(StoreObserver observer);

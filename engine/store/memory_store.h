@@ -10,6 +10,11 @@
 namespace engine {
 
 class MemoryStore : public KeyValueStore {
+ public:
+  std::map<std::string, int> Entries() const override {
+    return {values_.begin(), values_.end()};
+  }
+
  protected:
   std::optional<int> Find(const std::string& key) const override;
   void Store(const std::string& key, int value) override;

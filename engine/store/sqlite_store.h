@@ -25,6 +25,7 @@ class SqliteStore : public KeyValueStore {
   explicit SqliteStore(const std::filesystem::path& dataFolder);
   ~SqliteStore() override;
 
+  std::map<std::string, int> Entries() const override { return {cache_.begin(), cache_.end()}; }
   const std::filesystem::path& file() const { return file_; }
 
  protected:

@@ -1,6 +1,8 @@
 // The behaviour every KeyValueStore backend must share, run over each backend.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <climits>
 #include <functional>
 #include <memory>
@@ -60,6 +62,7 @@ TEST_P(StoreContract, OverwriteKeepsTheLatestValue) {
   store_->SetInt("other", 7);
   EXPECT_EQ(store_->GetInt("stars"), -2);
   EXPECT_EQ(store_->GetInt("other"), 7);
+  EXPECT_EQ(store_->Entries(), (std::map<std::string, int>{{"other", 7}, {"stars", -2}}));
 }
 
 TEST_P(StoreContract, DeleteAllForgetsEveryKeyAndTheStoreGoesOn) {
@@ -69,6 +72,7 @@ TEST_P(StoreContract, DeleteAllForgetsEveryKeyAndTheStoreGoesOn) {
   EXPECT_FALSE(store_->HasKey("a"));
   EXPECT_FALSE(store_->HasKey("b"));
   EXPECT_EQ(store_->GetInt("a", -1), -1);
+  EXPECT_TRUE(store_->Entries().empty());
 
   store_->SetInt("a", 2);
   EXPECT_EQ(store_->GetInt("a"), 2);
