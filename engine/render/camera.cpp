@@ -1,0 +1,40 @@
+#include "engine/render/camera.h"
+
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/render/screen.h"
+
+namespace engine {
+
+Camera* Camera::main() {
+  Scene* scene = Scene::Active();
+  if (!scene) return nullptr;
+  for (Camera* camera : scene->FindObjectsOfType<Camera>())
+    if (camera->enabled()) return camera;
+  return nullptr;
+}
+
+float Camera::aspect() const {
+  return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
+}
+
+Vec2 Camera::halfExtents() const { return {orthographicSize * aspect(), orthographicSize}; }
+
+Affine2 Camera::viewToWorld() const {
+  return Affine2::TRS(transform().position(), transform().rotation(), {1, 1});
+}
+
+Vec2 Camera::WorldToViewportPoint(Vec2 world) const {
+  const Vec2 view = viewToWorld().Inverse().Apply(world);
+  return view / (2.0f * halfExtents()) + Vec2{0.5f, 0.5f};
+}
+
+Vec2 Camera::ViewportToWorldPoint(Vec2 viewport) const {
+  return viewToWorld().Apply((viewport - Vec2{0.5f, 0.5f}) * (2.0f * halfExtents()));
+}
+
+Vec2 Camera::ScreenToViewportPoint(Vec2 screen) const { return screen / Screen::size(); }
+
+Vec2 Camera::ViewportToScreenPoint(Vec2 viewport) const { return viewport * Screen::size(); }
+
+}  // namespace engine

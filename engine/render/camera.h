@@ -1,0 +1,38 @@
+// The orthographic, portrait view of the world: `orthographicSize` world units above and
+// below the camera object's position, as wide as the screen's aspect makes it. Converts
+// points between the world, the viewport (0..1 across the view) and the screen in pixels.
+// Screen and viewport y grow upward here; input turns the window's downward y around once.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/transform.h"
+#include "engine/core/vec.h"
+
+namespace engine {
+
+class Camera : public Component {
+ public:
+  // Half the view's height in world units: 8 shows 16 units from bottom to top.
+  float orthographicSize = 8;
+
+  // The first enabled camera on an active object of the active scene, or nullptr.
+  static Camera* main();
+
+  // Width over height of the screen (from Screen, in pixels).
+  float aspect() const;
+
+  Vec2 WorldToViewportPoint(Vec2 world) const;
+  Vec2 ViewportToWorldPoint(Vec2 viewport) const;
+  Vec2 ScreenToViewportPoint(Vec2 screen) const;
+  Vec2 ViewportToScreenPoint(Vec2 viewport) const;
+  Vec2 ScreenToWorldPoint(Vec2 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+  Vec2 WorldToScreenPoint(Vec2 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+
+ private:
+  // From view coordinates (world units, origin at the centre of the view) to the world:
+  // the camera's position and rotation, never its scale.
+  Affine2 viewToWorld() const;
+  Vec2 halfExtents() const;
+};
+
+}  // namespace engine

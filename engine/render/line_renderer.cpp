@@ -1,0 +1,36 @@
+#include "engine/render/line_renderer.h"
+
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+
+namespace engine {
+
+void LineRenderer::SetPositionCount(int count) {
+  positions_.resize(count > 0 ? static_cast<size_t>(count) : 0, Vec2{0, 0});
+}
+
+bool LineRenderer::IndexInRange(int index, const char* operation) const {
+  if (index >= 0 && index < positionCount()) return true;
+  Log::Error(fmt::format("LineRenderer.{} on '{}': index {} outside 0..{}", operation, object().name, index,
+                         positionCount() - 1));
+  return false;
+}
+
+void LineRenderer::SetPosition(int index, Vec2 position) {
+  if (IndexInRange(index, "SetPosition")) positions_[static_cast<size_t>(index)] = position;
+}
+
+Vec2 LineRenderer::GetPosition(int index) const {
+  return IndexInRange(index, "GetPosition") ? positions_[static_cast<size_t>(index)] : Vec2{0, 0};
+}
+
+std::vector<Vec2> LineRenderer::WorldPositions() const {
+  if (useWorldSpace) return positions_;
+  const Affine2 toWorld = transform().localToWorld();
+  std::vector<Vec2> world;
+  world.reserve(positions_.size());
+  for (Vec2 p : positions_) world.push_back(toWorld.Apply(p));
+  return world;
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#include "engine/render/line_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+
+namespace engine {
+namespace {
+
+void ExpectPointsNear(const std::vector<Vec2>& actual, const std::vector<Vec2>& expected) {
+  ASSERT_EQ(actual.size(), expected.size());
+  for (size_t i = 0; i < actual.size(); ++i) {
+    EXPECT_NEAR(actual[i].x, expected[i].x, 1e-4f) << "point " << i;
+    EXPECT_NEAR(actual[i].y, expected[i].y, 1e-4f) << "point " << i;
+  }
+}
+
+TEST(LineRenderer, LocalPointsFollowAMovedTurnedScaledParent) {
+  Scene scene;
+  Object& parent = scene.CreateObject("parent");
+  parent.transform().SetPosition({10, 5});
+  parent.transform().SetLocalScale({2, 3});
+  Object& stroke = scene.CreateObject("stroke", &parent.transform());
+  stroke.transform().SetLocalPosition({1, 0});
+  stroke.transform().SetLocalRotation(90);
+  auto& line = stroke.AddComponent<LineRenderer>();
+  line.SetPositions({{0, 0}, {1, 0}, {0, 2}});
+
+  EXPECT_EQ(line.WorldPositions(), line.positions()) << "world-space points are kept as they are";
+
+  line.useWorldSpace = false;
+  // Stroke space: turned a quarter, then parent scale (2, 3), then the parent's offset.
+  ExpectPointsNear(line.WorldPositions(), {{12, 5}, {12, 8}, {8, 5}});
+}
+
+TEST(LineRenderer, CountKeepsPointsAndRefusesIndicesOutsideIt) {
+  Scene scene;
+  auto& line = scene.CreateObject("line").AddComponent<LineRenderer>();
+  line.SetPositions({{1, 1}, {2, 2}, {3, 3}});
+  line.SetPositionCount(2);
+  line.SetPositionCount(4);
+  EXPECT_EQ(line.positions(), (std::vector<Vec2>{{1, 1}, {2, 2}, {0, 0}, {0, 0}}));
+  line.SetPosition(3, {7, 8});
+  EXPECT_EQ(line.GetPosition(3), Vec2(7, 8));
+
+  LogCapture log;
+  line.SetPosition(4, {9, 9});
+  line.SetPosition(-1, {9, 9});
+  EXPECT_EQ(line.GetPosition(4), Vec2(0, 0));
+  EXPECT_EQ(log.lines.size(), 3u);
+  EXPECT_TRUE(log.Contains("LineRenderer.SetPosition on 'line': index 4 outside 0..3"));
+  EXPECT_EQ(line.positionCount(), 4);
+
+  line.SetPositionCount(-2);
+  EXPECT_EQ(line.positionCount(), 0);
+}
+
+}  // namespace
+}  // namespace engine
