@@ -1,0 +1,154 @@
+#include "engine/tween/tween_system.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/tween/shake_driver.h"
+#include "engine/tween/tween_state.h"
+#include "engine/tween/value_driver.h"
+
+namespace engine {
+namespace {
+
+struct SceneTweens {
+  const Scene* scene;
+  TweenSystem* system;
+};
+std::vector<SceneTweens> registry;
+
+template <class T>
+std::unique_ptr<TweenDriver> Drive(std::function<T()> get, std::function<void(T)> set, T end) {
+  return std::make_unique<ValueDriver<T>>(std::move(get), std::move(set), end);
+}
+
+}  // namespace
+
+TweenSystem::TweenSystem(Scene& scene) : scene_(scene) {
+  for (auto& entry : registry)
+    if (entry.scene == &scene) throw std::logic_error("the scene already has a tween system");
+  registry.push_back({&scene, this});
+  scene_.AddSystem(*this);
+}
+
+TweenSystem::~TweenSystem() {
+  scene_.RemoveSystem(*this);
+  std::erase_if(registry, [this](const SceneTweens& entry) { return entry.system == this; });
+}
+
+TweenSystem& TweenSystem::Of(const Scene& scene) {
+  for (auto& entry : registry)
+    if (entry.scene == &scene) return *entry.system;
+  throw std::logic_error("the scene has no tween system");
+}
+
+Tween TweenSystem::Add(TweenTarget target, std::unique_ptr<TweenDriver> driver, float duration) {
+  auto state = std::make_shared<TweenState>(std::move(target), std::move(driver), duration);
+  tweens_.push_back(state);
+  return Tween(state);
+}
+
+Tween TweenSystem::Move(Transform& transform, Vec2 worldPosition, float duration) {
+  auto o = transform.object().handle();
+  return Add(transform, Drive<Vec2>([o] { return o->transform().position(); },
+                                    [o](Vec2 p) { o->transform().SetPosition(p); }, worldPosition),
+             duration);
+}
+
+Tween TweenSystem::LocalMove(Transform& transform, Vec2 localPosition, float duration) {
+  auto o = transform.object().handle();
+  return Add(transform, Drive<Vec2>([o] { return o->transform().localPosition(); },
+                                    [o](Vec2 p) { o->transform().SetLocalPosition(p); }, localPosition),
+             duration);
+}
+
+Tween TweenSystem::MoveX(Transform& transform, float worldX, float duration) {
+  auto o = transform.object().handle();
+  return Add(transform,
+             Drive<float>([o] { return o->transform().position().x; },
+                          [o](float x) { o->transform().SetPosition({x, o->transform().position().y}); }, worldX),
+             duration);
+}
+
+Tween TweenSystem::MoveY(Transform& transform, float worldY, float duration) {
+  auto o = transform.object().handle();
+  return Add(transform,
+             Drive<float>([o] { return o->transform().position().y; },
+                          [o](float y) { o->transform().SetPosition({o->transform().position().x, y}); }, worldY),
+             duration);
+}
+
+Tween TweenSystem::Scale(Transform& transform, Vec2 localScale, float duration) {
+  auto o = transform.object().handle();
+  return Add(transform, Drive<Vec2>([o] { return o->transform().localScale(); },
+                                    [o](Vec2 s) { o->transform().SetLocalScale(s); }, localScale),
+             duration);
+}
+
+Tween TweenSystem::Scale(Transform& transform, float uniformScale, float duration) {
+  return Scale(transform, Vec2{uniformScale, uniformScale}, duration);
+}
+
+Tween TweenSystem::Rotate(Transform& transform, float degrees, float duration) {
+  auto o = transform.object().handle();
+  return Add(transform, Drive<float>([o] { return o->transform().rotation(); },
+                                     [o](float r) { o->transform().SetRotation(r); }, degrees),
+             duration);
+}
+
+Tween TweenSystem::ShakePosition(Transform& transform, float duration, Vec2 strength, float vibrato,
+                                 float randomness, bool snapping, bool fadeOut) {
+  auto o = transform.object().handle();
+  return Shake(transform, [o] { return o->transform().localPosition(); },
+               [o](Vec2 p) { o->transform().SetLocalPosition(p); },
+               ShakeDef{duration, strength, vibrato, randomness, snapping, fadeOut});
+}
+
+Tween TweenSystem::To(TweenTarget target, std::function<float()> get, std::function<void(float)> set, float end,
+                      float duration) {
+  return Add(std::move(target), Drive(std::move(get), std::move(set), end), duration);
+}
+
+Tween TweenSystem::To(TweenTarget target, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 end,
+                      float duration) {
+  return Add(std::move(target), Drive(std::move(get), std::move(set), end), duration);
+}
+
+Tween TweenSystem::To(TweenTarget target, std::function<Color()> get, std::function<void(Color)> set, Color end,
+                      float duration) {
+  return Add(std::move(target), Drive(std::move(get), std::move(set), end), duration);
+}
+
+Tween TweenSystem::Shake(TweenTarget target, std::function<Vec2()> get, std::function<void(Vec2)> set,
+                         const ShakeDef& def) {
+  Tween tween = Add(std::move(target), std::make_unique<ShakeDriver>(std::move(get), std::move(set), def, scene_.random),
+                    def.duration);
+  return tween.SetEase(Ease::Linear);
+}
+
+void TweenSystem::Kill(Object& object) {
+  for (auto& tween : tweens_)
+    if (tween->target.object() == &object) tween->Kill();
+}
+
+void TweenSystem::KillAll() {
+  for (auto& tween : tweens_) tween->Kill();
+}
+
+int TweenSystem::activeCount() const {
+  return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), [](auto& t) { return !t->over(); }));
+}
+
+void TweenSystem::AfterRoutines(float deltaTime) {
+  // Tweens started by a completion during this pass wait for the next frame.
+  const size_t count = tweens_.size();
+  for (size_t i = 0; i < count; ++i) {
+    // A copy: completion callbacks may add tweens, which can move the vector.
+    auto tween = tweens_[i];
+    tween->Advance(deltaTime);
+  }
+  std::erase_if(tweens_, [](auto& t) { return t->over(); });
+}
+
+void TweenSystem::OnObjectDestroyed(Object& object) { Kill(object); }
+
+}  // namespace engine
