@@ -53,8 +53,9 @@ void AddEngineOptions(CLI::App& app, EngineOptions& options) {
   app.add_option("--seed", options.seed, "Seed for the game's random numbers")
       ->transform(DecimalSeed())
       ->capture_default_str();
-  app.add_option("--data-dir", options.dataDir, "Folder holding the game's content")
-      ->check(CLI::ExistingDirectory)
+  // Not checked here: the data folder is created when missing, and a folder that cannot
+  // be created or written is reported by the store with its path.
+  app.add_option("--data-dir", options.dataDir, "Folder for the player's saved data")
       ->capture_default_str();
   app.add_option("--trace", options.tracePath,
                  "Write the run's trace as JSON lines to this file ('-' for standard output)");

@@ -98,7 +98,6 @@ TEST_F(EngineOptionsTest, BadCommandLinesFailWithUsageAndNonZeroExit) {
       {"--seed", "1.5"},
       {"--seed", "+3"},
       {"--headless=maybe"},
-      {"--data-dir", "/no/such/inkwall/folder"},
       {"--input", "/no/such/inkwall/script.txt"},
       {"stray"},
   };
