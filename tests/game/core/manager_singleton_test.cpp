@@ -1,0 +1,80 @@
+// The managers' Instance convention: the first one woken wins and is kept across scene
+// loads; a duplicate is left alone or removes its own object.
+#include <gtest/gtest.h>
+
+#include "engine/core/scene.h"
+#include "game/core/manager_singleton.h"
+
+namespace inkwall {
+namespace {
+
+constexpr float kFrame = 1 / 60.0f;
+
+class Keeper : public engine::Component, public ManagerSingleton<Keeper> {
+ public:
+  void Awake() override { claimed = ClaimInstance(*this); }
+  bool claimed = false;
+};
+
+class SelfRemover : public engine::Component, public ManagerSingleton<SelfRemover> {
+ public:
+  void Awake() override { claimed = ClaimInstance(*this, OnDuplicate::DestroyObject); }
+  bool claimed = false;
+};
+
+TEST(ManagerSingleton, FirstWokenWinsAndADuplicateIsLeftUnregistered) {
+  engine::Scene scene;
+  engine::Object& madeFirst = scene.CreateObject("made first");
+  madeFirst.SetActive(false);
+  Keeper& late = madeFirst.AddComponent<Keeper>();
+  Keeper& early = scene.CreateObject("woken first").AddComponent<Keeper>();
+  madeFirst.SetActive(true);
+
+  EXPECT_EQ(Keeper::Instance(), &early);
+  EXPECT_TRUE(early.claimed);
+  EXPECT_FALSE(late.claimed);
+  EXPECT_TRUE(early.object().dontDestroyOnLoad);
+  EXPECT_FALSE(madeFirst.dontDestroyOnLoad);
+
+  scene.RunFrame(kFrame);
+  EXPECT_NE(scene.Find("made first"), nullptr) << "a duplicate stays unless it asks to go";
+  scene.UnloadContent();
+  scene.RunFrame(kFrame);
+  EXPECT_EQ(scene.Find("made first"), nullptr);
+  EXPECT_EQ(Keeper::Instance(), &early);
+}
+
+TEST(ManagerSingleton, DuplicateCanDestroyItsOwnObject) {
+  engine::Scene scene;
+  SelfRemover& first = scene.CreateObject("first").AddComponent<SelfRemover>();
+  SelfRemover& second = scene.CreateObject("second").AddComponent<SelfRemover>();
+  EXPECT_FALSE(second.claimed);
+  scene.RunFrame(kFrame);
+  EXPECT_EQ(scene.Find("second"), nullptr);
+  EXPECT_EQ(SelfRemover::Instance(), &first);
+}
+
+TEST(ManagerSingleton, AManagerUnderAParentSurvivesSceneLoadsWithItsRoot) {
+  engine::Scene scene;
+  engine::Object& root = scene.CreateObject("Managers");
+  Keeper& keeper = scene.CreateObject("Sound", &root.transform()).AddComponent<Keeper>();
+  scene.UnloadContent();
+  scene.RunFrame(kFrame);
+  EXPECT_EQ(Keeper::Instance(), &keeper);
+}
+
+TEST(ManagerSingleton, InstanceEmptiesWithItsSceneAndTheNextManagerClaimsIt) {
+  {
+    engine::Scene scene;
+    scene.CreateObject("old").AddComponent<Keeper>();
+    ASSERT_NE(Keeper::Instance(), nullptr);
+  }
+  EXPECT_EQ(Keeper::Instance(), nullptr);
+  engine::Scene next;
+  Keeper& fresh = next.CreateObject("new").AddComponent<Keeper>();
+  EXPECT_TRUE(fresh.claimed);
+  EXPECT_EQ(Keeper::Instance(), &fresh);
+}
+
+}  // namespace
+}  // namespace inkwall

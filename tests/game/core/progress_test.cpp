@@ -1,0 +1,94 @@
+// The stored progress rules of a won and a skipped level, checked by what they change in
+// the store.
+#include <map>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/store/memory_store.h"
+#include "engine/store/prefs.h"
+#include "game/core/progress.h"
+
+namespace inkwall {
+namespace {
+
+using Values = std::map<std::string, int>;
+
+enum class Outcome { Win, Skip };
+
+struct ProgressCase {
+  const char* name;
+  Values before;
+  Outcome outcome;
+  int level;
+  int stars;  // of a win
+  // Every key whose value is new or different afterwards.
+  Values changed;
+};
+
+class ProgressRules : public ::testing::TestWithParam<ProgressCase> {
+ protected:
+  void SetUp() override { engine::Prefs::Use(&store_); }
+  void TearDown() override { engine::Prefs::Use(nullptr); }
+
+  engine::MemoryStore store_;
+};
+
+// A win applies the three rules in order, with its own steps in between.
+void Win(int level, int stars) {
+  Progress::ApplyBestStars(level, stars);
+  Progress::ApplyUnlock(level);
+  Progress::ApplyFrontier(level);
+}
+
+TEST_P(ProgressRules, ChangeOnlyWhatTheRulesAllow) {
+  const ProgressCase& c = GetParam();
+  for (const auto& [key, value] : c.before) store_.SetInt(key, value);
+  Values written;
+  store_.SetObserver({.onSet = [&](const std::string& key, int value) { written[key] = value; }});
+
+  if (c.outcome == Outcome::Win)
+    Win(c.level, c.stars);
+  else
+    Progress::ApplySkip(c.level);
+
+  Values changed;
+  for (const auto& [key, value] : written) {
+    auto old = c.before.find(key);
+    if (old == c.before.end() || old->second != value) changed[key] = value;
+  }
+  EXPECT_EQ(changed, c.changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Progress, ProgressRules,
+    ::testing::Values(
+        ProgressCase{"FreshInstallWin", {}, Outcome::Win, 0, 3, {{"level_0", 3}, {"level_1", 0}, {"pass_level", 1}}},
+        ProgressCase{"FreshInstallSkip", {}, Outcome::Skip, 0, 0, {{"level_0", 1}, {"level_1", 0}, {"pass_level", 1}}},
+        ProgressCase{"WinAgainWithFewerStarsKeepsTheBest",
+                     {{"level_0", 3}, {"level_1", 0}, {"pass_level", 1}}, Outcome::Win, 0, 1, {}},
+        ProgressCase{"WinWithMoreStarsRaisesThem",
+                     {{"level_0", 1}, {"level_1", 0}, {"pass_level", 1}}, Outcome::Win, 0, 2, {{"level_0", 2}}},
+        ProgressCase{"SkipKeepsStarsAlreadyEarned",
+                     {{"level_4", 3}, {"level_5", 0}, {"pass_level", 5}}, Outcome::Skip, 4, 0, {}},
+        ProgressCase{"WinNeverLowersTheNextLevel",
+                     {{"level_4", 0}, {"level_5", 2}, {"pass_level", 5}}, Outcome::Win, 4, 1, {{"level_4", 1}}},
+        ProgressCase{"WinAtTheFrontierMovesIt",
+                     {{"level_5", 0}, {"pass_level", 5}}, Outcome::Win, 5, 2,
+                     {{"level_5", 2}, {"level_6", 0}, {"pass_level", 6}}},
+        ProgressCase{"WinOneBehindTheFrontierLeavesIt",
+                     {{"level_4", 0}, {"level_5", 0}, {"pass_level", 5}}, Outcome::Win, 4, 3, {{"level_4", 3}}},
+        ProgressCase{"WinFarBehindTheFrontierOnlyUnlocksTheNextLevel",
+                     {{"level_3", 3}, {"pass_level", 10}}, Outcome::Win, 3, 2, {{"level_4", 0}}},
+        ProgressCase{"WinWithoutAStoredFrontierStartsItAtZero",
+                     {{"level_3", 0}}, Outcome::Win, 3, 1, {{"level_3", 1}, {"level_4", 0}, {"pass_level", 4}}},
+        ProgressCase{"WinTheLastLevelAtTheFrontierKeepsItThere",
+                     {{"level_299", 0}, {"pass_level", 299}}, Outcome::Win, 299, 2,
+                     {{"level_299", 2}, {"level_300", 0}}},
+        ProgressCase{"SkipTheLastLevelCapsTheFrontier",
+                     {{"level_299", 0}, {"pass_level", 100}}, Outcome::Skip, 299, 0,
+                     {{"level_299", 1}, {"level_300", 0}, {"pass_level", 299}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace inkwall
