@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "run_program.h"
+
+namespace e2e {
+namespace {
+
+TEST(Program, HeadlessRunTracesJsonLinesEndingWithTheStore) {
+  TempFolder data;
+  auto run = RunProgram({"--headless", "--seconds", "1", "--trace", "-", "--data-dir", data.path().string()});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  auto trace = run.Trace();
+  ASSERT_FALSE(trace.empty());
+  for (const auto& record : trace) {
+    EXPECT_TRUE(record.contains("t") && record.contains("frame") && record.contains("type")) << record;
+  }
+  const auto& end = trace.back();
+  EXPECT_EQ(end["type"], "end");
+  EXPECT_EQ(end["frame"], 60);
+  EXPECT_TRUE(end["store"].is_object());
+}
+
+TEST(Program, RefusesBadCommandLinesAndInputWithAClearMessage) {
+  TempFolder data;
+  const auto script = data.path() / "input.txt";
+  std::ofstream(script) << "0.5 down 1 1\n0.6 move 1\n";
+  const auto blocker = data.path() / "file";
+  std::ofstream(blocker) << "not a folder";
+
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {{"--bogus"}, "--bogus"},
+      {{"--seconds", "abc"}, "--seconds"},
+      {{"--headless", "--input", script.string(), "--data-dir", data.path().string()}, "input.txt:2:"},
+      {{"--headless", "--data-dir", (blocker / "sub").string()}, (blocker / "sub").string()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    auto run = RunProgram(c.args);
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+}
+
+}  // namespace
+}  // namespace e2e

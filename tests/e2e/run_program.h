@@ -1,0 +1,35 @@
+// Runs the inkwall program as a player or a CI job would, and reads what it printed:
+// the whole-game tests drive it through options and scripted input and read its trace.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace e2e {
+
+struct ProgramRun {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+  // The trace, when the run wrote it to standard output: one record a line.
+  std::vector<nlohmann::json> Trace() const;
+};
+
+// Runs build/inkwall with these arguments (no shell: each is passed as it is).
+ProgramRun RunProgram(const std::vector<std::string>& args);
+
+// A fresh folder under the system's temp folder, removed with the object.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace e2e
