@@ -8,7 +8,7 @@ namespace engine {
 
 std::shared_ptr<TweenState> Tween::Live() const {
   auto state = state_.lock();
-  return state && !state->over() ? state : nullptr;
+  return state && !state->over() && state->target.alive() ? state : nullptr;
 }
 
 bool Tween::active() const { return Live() != nullptr; }

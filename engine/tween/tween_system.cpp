@@ -135,7 +135,7 @@ void TweenSystem::KillAll() {
 }
 
 int TweenSystem::activeCount() const {
-  return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), [](auto& t) { return !t->over(); }));
+  return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), [](auto& t) { return !t->over() && t->target.alive(); }));
 }
 
 void TweenSystem::AfterRoutines(float deltaTime) {
