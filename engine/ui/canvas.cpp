@@ -1,0 +1,18 @@
+#include "engine/ui/canvas.h"
+
+#include <cmath>
+
+#include "engine/render/screen.h"
+
+namespace engine {
+
+float Canvas::scaleFactor() const {
+  if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
+  const float logWidth = std::log2(static_cast<float>(Screen::width()) / referenceResolution.x);
+  const float logHeight = std::log2(static_cast<float>(Screen::height()) / referenceResolution.y);
+  return std::exp2(logWidth + (logHeight - logWidth) * matchWidthOrHeight);
+}
+
+Vec2 Canvas::size() const { return Screen::size() / scaleFactor(); }
+
+}  // namespace engine

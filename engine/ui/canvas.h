@@ -1,0 +1,25 @@
+// The root of a UI tree: it fills the screen and scales its content from the reference
+// portrait resolution to the real screen. Canvases draw (and take the pointer) in
+// sortingOrder, then in scene order; a canvas inside another is laid over it the same way.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/vec.h"
+
+namespace engine {
+
+class Canvas : public Component {
+ public:
+  Vec2 referenceResolution{720, 1280};
+  // 0 scales with the screen's width, 1 with its height; in between blends the two on a
+  // log scale, so a screen twice as tall and as wide as the reference gives 2 either way.
+  float matchWidthOrHeight = 0.5f;
+  int sortingOrder = 0;
+
+  // Screen pixels per canvas unit.
+  float scaleFactor() const;
+  // The screen's size in canvas units: the rectangle the canvas's children lay out in.
+  Vec2 size() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+#include "engine/ui/ui_input.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+namespace engine {
+namespace {
+
+template <class T>
+bool EnabledWith(const Object& o, bool T::*wanted) {
+  const T* c = o.GetComponent<T>();
+  return c && c->isActiveAndEnabled() && c->*wanted;
+}
+
+bool BlocksPointer(const Object& o) {
+  const Button* button = o.GetComponent<Button>();
+  return (button && button->isActiveAndEnabled()) || EnabledWith(o, &Image::raycastTarget) ||
+         EnabledWith(o, &Text::raycastTarget);
+}
+
+// Visits a canvas's tree in drawing order and keeps the last blocker that covers the
+// point; a canvas met inside it is left to its own turn.
+void FindTopmost(Object& o, const Canvas& canvas, Vec2 screen, Object*& topmost) {
+  if (!o.activeSelf()) return;
+  if (const Canvas* own = o.GetComponent<Canvas>(); own && own != &canvas) return;
+  if (const auto* rect = o.GetComponent<RectTransform>())
+    if (BlocksPointer(o) && rect->screenRect().Contains(screen)) topmost = &o;
+  for (int i = 0; i < o.transform().childCount(); ++i)
+    FindTopmost(o.transform().GetChild(i).object(), canvas, screen, topmost);
+}
+
+Button* EnabledButtonAtOrAbove(Object& o) {
+  for (Transform* t = &o.transform(); t; t = t->parent())
+    for (Button* button : t->object().GetComponents<Button>())
+      if (button->isActiveAndEnabled()) return button;
+  return nullptr;
+}
+
+}  // namespace
+
+Object* UIInput::BlockerAt(Vec2 screen) const {
+  std::vector<Canvas*> canvases = scene_.FindObjectsOfType<Canvas>();
+  std::erase_if(canvases, [](const Canvas* c) { return !c->enabled(); });
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  Object* topmost = nullptr;
+  for (Canvas* canvas : canvases) FindTopmost(canvas->object(), *canvas, screen, topmost);
+  return topmost;
+}
+
+Button* UIInput::ButtonAt(Vec2 screen) const {
+  Object* blocker = BlockerAt(screen);
+  return blocker ? EnabledButtonAtOrAbove(*blocker) : nullptr;
+}
+
+void UIInput::PointerDown(Vec2 screen) {
+  if (Button* old = pressed_.get()) old->pressed_ = false;
+  pressed_.Reset();
+  Button* button = ButtonAt(screen);
+  if (!button || !button->interactable) return;
+  button->pressed_ = true;
+  pressed_ = button->HandleOf<Button>();
+}
+
+bool UIInput::PointerUp(Vec2 screen) {
+  Button* button = pressed_.get();
+  pressed_.Reset();
+  // A button hidden or disabled while held has let go of the press already.
+  if (!button || !button->pressed_) return false;
+  button->pressed_ = false;
+  return ButtonAt(screen) == button && button->Click();
+}
+
+bool UIInput::ClickNamed(std::string_view name) {
+  Object* object = scene_.Find(name);
+  if (!object) {
+    Log::Warning(fmt::format("tap '{}': no active object of that name", name));
+    return false;
+  }
+  Button* button = object->GetComponent<Button>();
+  if (!button) {
+    Log::Warning(fmt::format("tap '{}': the object has no button", name));
+    return false;
+  }
+  if (button->Click()) return true;
+  Log::Warning(fmt::format("tap '{}': the button is {}", name,
+                           button->interactable ? "disabled" : "not interactable"));
+  return false;
+}
+
+}  // namespace engine

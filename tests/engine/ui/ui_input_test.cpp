@@ -1,0 +1,182 @@
+#include "engine/ui/ui_input.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+namespace engine {
+namespace {
+
+// A reference-size canvas (one pixel per canvas unit) whose buttons note their clicks.
+class UIInputTest : public ::testing::Test {
+ protected:
+  // An element `size` big with its lower-left corner `min` from its parent's, in pixels.
+  Object& Element(const std::string& name, Vec2 min, Vec2 size, Transform* parent = nullptr) {
+    Object& o = scene.CreateObject(name, parent ? parent : &canvas.transform());
+    auto& rect = o.AddComponent<RectTransform>();
+    rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
+    rect.anchoredPosition = min;
+    rect.sizeDelta = size;
+    return o;
+  }
+  Button& ButtonElement(const std::string& name, Vec2 min, Vec2 size, Transform* parent = nullptr) {
+    auto& button = Element(name, min, size, parent).AddComponent<Button>();
+    button.onClick.push_back([this, name] { clicks.push_back(name); });
+    return button;
+  }
+  void Tap(Vec2 screen) {
+    ui.PointerDown(screen);
+    ui.PointerUp(screen);
+  }
+
+  Scene scene;
+  Object& canvas = scene.CreateObject("Canvas");
+  Canvas& canvasComponent = canvas.AddComponent<Canvas>();
+  UIInput ui{scene};
+  std::vector<std::string> clicks;
+};
+
+TEST_F(UIInputTest, TheLaterSiblingIsOnTopAndAloneIsClicked) {
+  Button& below = ButtonElement("below", {100, 100}, {200, 200});
+  Button& above = ButtonElement("above", {200, 200}, {200, 200});
+  Tap({250, 250});
+  Tap({150, 150});
+  Tap({350, 350});
+  Tap({50, 50});
+  EXPECT_EQ(clicks, (std::vector<std::string>{"above", "below", "above"}));
+
+  below.transform().SetAsLastSibling();
+  clicks.clear();
+  Tap({250, 250});
+  EXPECT_EQ(clicks, (std::vector<std::string>{"below"}));
+  EXPECT_EQ(ui.ButtonAt({350, 350}), &above);
+}
+
+TEST_F(UIInputTest, HiddenButtonsLetThePointerThroughDisabledLooksDoNot) {
+  ButtonElement("below", {0, 0}, {400, 400});
+  Button& above = ButtonElement("above", {0, 0}, {400, 400});
+
+  above.object().SetActive(false);
+  Tap({10, 10});
+  above.object().SetActive(true);
+  above.SetEnabled(false);
+  Tap({10, 10});
+  EXPECT_EQ(clicks, (std::vector<std::string>{"below", "below"}));
+
+  // A button shown as not interactable still covers the one under it.
+  above.SetEnabled(true);
+  above.interactable = false;
+  clicks.clear();
+  Tap({10, 10});
+  EXPECT_TRUE(clicks.empty());
+  EXPECT_FALSE(above.pressed());
+  EXPECT_TRUE(ui.IsPointerOverUI({10, 10}));
+}
+
+TEST_F(UIInputTest, ClicksOnlyWhenReleasedOnThePressedButton) {
+  Button& play = ButtonElement("play", {0, 0}, {100, 100});
+  ButtonElement("quit", {200, 0}, {100, 100});
+
+  ui.PointerDown({50, 50});
+  EXPECT_TRUE(play.pressed());
+  EXPECT_FALSE(ui.PointerUp({500, 500})) << "released off the button";
+  EXPECT_FALSE(play.pressed());
+
+  ui.PointerDown({50, 50});
+  EXPECT_FALSE(ui.PointerUp({250, 50})) << "released on another button";
+
+  ui.PointerDown({50, 50});
+  play.interactable = false;
+  EXPECT_FALSE(ui.PointerUp({50, 50})) << "turned off while held";
+
+  play.interactable = true;
+  ui.PointerDown({50, 50});
+  play.object().SetActive(false);
+  EXPECT_FALSE(play.pressed()) << "hiding a held button lets it go";
+  play.object().SetActive(true);
+  EXPECT_FALSE(ui.PointerUp({50, 50}));
+
+  ui.PointerDown({50, 50});
+  EXPECT_TRUE(ui.PointerUp({99, 1}));
+  EXPECT_EQ(clicks, (std::vector<std::string>{"play"}));
+  EXPECT_FALSE(ui.PointerUp({50, 50})) << "a release without a press clicks nothing";
+}
+
+TEST_F(UIInputTest, WhatBlocksThePointerAndWhereThePressGoes) {
+  Button& pause = ButtonElement("pause", {0, 0}, {200, 200});
+  // The button's icon and label are its children: a press on them is a press on it.
+  Element("icon", {10, 10}, {50, 50}, &pause.transform()).AddComponent<Image>();
+  auto& label = Element("label", {0, 150}, {200, 50}, &pause.transform()).AddComponent<Text>();
+  label.raycastTarget = true;
+  Tap({20, 20});
+  Tap({100, 160});
+  EXPECT_EQ(clicks, (std::vector<std::string>{"pause", "pause"}));
+
+  // A popup panel over it takes the pointer even where it has no button.
+  Object& popup = Element("popup", {100, 100}, {400, 400});
+  auto& panel = popup.AddComponent<Image>();
+  clicks.clear();
+  Tap({150, 150});
+  EXPECT_TRUE(clicks.empty());
+  EXPECT_EQ(ui.ButtonAt({150, 150}), nullptr);
+  EXPECT_TRUE(ui.IsPointerOverUI({450, 450}));
+
+  // Decoration that is no raycast target (a plain label, a panel set so) lets it through.
+  panel.raycastTarget = false;
+  Element("title", {0, 0}, {700, 700}).AddComponent<Text>();
+  EXPECT_EQ(ui.ButtonAt({150, 150}), &pause);
+  EXPECT_FALSE(ui.IsPointerOverUI({450, 450}));
+  panel.raycastTarget = true;
+  panel.SetEnabled(false);
+  EXPECT_FALSE(ui.IsPointerOverUI({450, 450}));
+}
+
+TEST_F(UIInputTest, CanvasesTakeThePointerInSortingOrder) {
+  ButtonElement("game", {0, 0}, {300, 300});
+  Object& overlay = scene.CreateObject("Overlay");
+  overlay.AddComponent<Canvas>();
+  ButtonElement("overlay", {0, 0}, {300, 300}, &overlay.transform());
+  EXPECT_EQ(ui.ButtonAt({10, 10})->object().name, "overlay") << "equal orders: scene order";
+
+  canvasComponent.sortingOrder = 5;
+  EXPECT_EQ(ui.ButtonAt({10, 10})->object().name, "game");
+
+  // A canvas nested in the top one still sorts by its own order.
+  Object& nested = scene.CreateObject("Nested", &canvas.transform());
+  nested.AddComponent<Canvas>().sortingOrder = -1;
+  ButtonElement("nested", {0, 0}, {300, 300}, &nested.transform());
+  EXPECT_EQ(ui.ButtonAt({10, 10})->object().name, "game");
+
+  canvasComponent.SetEnabled(false);
+  EXPECT_EQ(ui.ButtonAt({10, 10})->object().name, "overlay");
+}
+
+TEST_F(UIInputTest, ClickNamedTapsTheButtonWhereverItIs) {
+  Button& retry = ButtonElement("Retry", {5000, 5000}, {10, 10});
+  ButtonElement("Cover", {4000, 4000}, {2000, 2000});
+  Element("Title", {0, 0}, {10, 10});
+  EXPECT_TRUE(ui.ClickNamed("Retry"));
+  EXPECT_TRUE(ui.ClickNamed("Canvas/Retry"));
+
+  LogCapture log;
+  retry.interactable = false;
+  EXPECT_FALSE(ui.ClickNamed("Retry"));
+  EXPECT_FALSE(ui.ClickNamed("Title"));
+  EXPECT_FALSE(ui.ClickNamed("Missing"));
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Retry", "Retry"}));
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"tap 'Retry': the button is not interactable",
+                                                 "tap 'Title': the object has no button",
+                                                 "tap 'Missing': no active object of that name"}));
+}
+
+}  // namespace
+}  // namespace engine
