@@ -20,7 +20,6 @@ EventDispatcher& EventDispatcher::Instance() {
   if (EventDispatcher* bus = Current()) return *bus;
   engine::Scene* scene = engine::Scene::Active();
   if (!scene) throw std::logic_error("EventDispatcher::Instance: no active scene to create the bus in");
-  s_instance.Reset();
   auto& bus = scene->CreateObject("Singleton - EventDispatcher").AddComponent<EventDispatcher>();
   // Set here as well as in Awake: inside a template build the new bus wakes later.
   s_instance = bus.HandleOf<EventDispatcher>();
@@ -41,12 +40,6 @@ void EventDispatcher::Awake() {
     return;
   }
   s_instance = HandleOf<EventDispatcher>();
-}
-
-void EventDispatcher::OnDestroy() {
-  if (s_instance.get() != this) return;
-  ClearAllListener();
-  s_instance.Reset();
 }
 
 void EventDispatcher::RegisterListener(EventID eventID, EventCallback callback) {

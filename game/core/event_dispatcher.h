@@ -14,8 +14,9 @@
 namespace inkwall {
 
 // The bus lives on a scene object of the active scene, created on first use and not kept
-// across scene loads. Destroying it drops every registration; the next use creates a
-// fresh, empty bus. Main thread only.
+// across scene loads. Destroying it drops every registration, which live in the
+// component, and empties the instance handle; the next use creates a fresh, empty bus.
+// Main thread only.
 class EventDispatcher : public engine::Component {
  public:
   // The bus in use, created (object "Singleton - EventDispatcher") when there is none.
@@ -35,7 +36,6 @@ class EventDispatcher : public engine::Component {
   void ClearAllListener();
 
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   // The bus in use, or nullptr; a bus whose object is already marked for destruction

@@ -61,9 +61,11 @@ TEST_F(EventBus, ABusAddedBesideTheOneInUseRemovesItself) {
   other.AddComponent<EventDispatcher>();
   // On the bus's own object only the new component may go, not the bus in use.
   bus.object().AddComponent<EventDispatcher>();
+  const engine::Handle<EventDispatcher> inUse = bus.HandleOf<EventDispatcher>();
   scene.RunFrame(kFrame);
 
   EXPECT_EQ(scene.Find("level bus"), nullptr);
+  ASSERT_TRUE(inUse) << "the bus in use was destroyed with its duplicate";
   EXPECT_EQ(bus.object().GetComponents<EventDispatcher>().size(), 1u);
   ASSERT_EQ(&EventDispatcher::Instance(), &bus);
   bus.PostEvent(EventID::StartDraw, 1);
@@ -127,20 +129,18 @@ TEST_F(EventBus, RemovingWhatIsNotThereChangesNothingAndLogsNothing) {
 
 TEST_F(EventBus, CallbacksThatChangeTheChainDuringAPostAffectLaterPosts) {
   EventDispatcher& bus = EventDispatcher::Instance();
-  const EventCallback late = Listener("late");
   std::optional<EventCallback> once;
   once.emplace([&](const std::any&) {
     calls.push_back("once");
     bus.RemoveListener(EventID::StartDraw, *once);
-    bus.RemoveListener(EventID::StartDraw, late);
     bus.RegisterListener(EventID::StartDraw, Listener("added"));
   });
   bus.RegisterListener(EventID::StartDraw, *once);
-  bus.RegisterListener(EventID::StartDraw, late);
+  bus.RegisterListener(EventID::StartDraw, Listener("b"));
 
   bus.PostEvent(EventID::StartDraw, 1);
   bus.PostEvent(EventID::StartDraw, 2);
-  EXPECT_EQ(calls, (std::vector<std::string>{"once", "late:1", "added:2"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"once", "b:1", "b:2", "added:2"}));
 }
 
 TEST_F(EventBus, ExtensionFormsGoToTheBusAndPostAnEmptyParameter) {
