@@ -21,7 +21,8 @@ void ShakeDriver::Begin() {
   for (int i = 1; i < segments; ++i) {
     if (i > 1) angle += 180 + random_.Range(-randomness, randomness);
     // With fadeOut the first offset has the full strength, the last one 1/(segments-1) of it.
-    const float amplitude = def_.fadeOut ? 1 - static_cast<float>(i - 1) / static_cast<float>(segments - 1) : 1;
+    const float amplitude =
+        def_.fadeOut ? 1 - static_cast<float>(i - 1) / static_cast<float>(segments - 1) : 1;
     const Vec2 direction{std::cos(angle * kDegToRad), std::sin(angle * kDegToRad)};
     path_.push_back(direction * def_.strength * amplitude);
   }

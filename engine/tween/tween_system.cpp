@@ -21,6 +21,13 @@ std::unique_ptr<TweenDriver> Drive(std::function<T()> get, std::function<void(T)
   return std::make_unique<ValueDriver<T>>(std::move(get), std::move(set), end);
 }
 
+// A driver of one transform property, reached through the object's handle.
+template <class T, class Get, class Set>
+std::unique_ptr<TweenDriver> DriveTransform(Transform& transform, Get get, Set set, T end) {
+  Handle<Object> o = transform.object().handle();
+  return Drive<T>([o, get] { return get(o->transform()); }, [o, set](T v) { set(o->transform(), v); }, end);
+}
+
 }  // namespace
 
 TweenSystem::TweenSystem(Scene& scene) : scene_(scene) {
@@ -48,39 +55,48 @@ Tween TweenSystem::Add(TweenTarget target, std::unique_ptr<TweenDriver> driver, 
 }
 
 Tween TweenSystem::Move(Transform& transform, Vec2 worldPosition, float duration) {
-  auto o = transform.object().handle();
-  return Add(transform, Drive<Vec2>([o] { return o->transform().position(); },
-                                    [o](Vec2 p) { o->transform().SetPosition(p); }, worldPosition),
+  return Add(transform,
+             DriveTransform<Vec2>(
+                 transform, [](Transform& t) { return t.position(); },
+                 [](Transform& t, Vec2 p) { t.SetPosition(p); }, worldPosition),
              duration);
 }
 
 Tween TweenSystem::LocalMove(Transform& transform, Vec2 localPosition, float duration) {
-  auto o = transform.object().handle();
-  return Add(transform, Drive<Vec2>([o] { return o->transform().localPosition(); },
-                                    [o](Vec2 p) { o->transform().SetLocalPosition(p); }, localPosition),
+  return Add(transform,
+             DriveTransform<Vec2>(
+                 transform, [](Transform& t) { return t.localPosition(); },
+                 [](Transform& t, Vec2 p) { t.SetLocalPosition(p); }, localPosition),
              duration);
 }
 
 Tween TweenSystem::MoveX(Transform& transform, float worldX, float duration) {
-  auto o = transform.object().handle();
   return Add(transform,
-             Drive<float>([o] { return o->transform().position().x; },
-                          [o](float x) { o->transform().SetPosition({x, o->transform().position().y}); }, worldX),
+             DriveTransform<float>(
+                 transform, [](Transform& t) { return t.position().x; },
+                 [](Transform& t, float x) {
+                   t.SetPosition({x, t.position().y});
+                 },
+                 worldX),
              duration);
 }
 
 Tween TweenSystem::MoveY(Transform& transform, float worldY, float duration) {
-  auto o = transform.object().handle();
   return Add(transform,
-             Drive<float>([o] { return o->transform().position().y; },
-                          [o](float y) { o->transform().SetPosition({o->transform().position().x, y}); }, worldY),
+             DriveTransform<float>(
+                 transform, [](Transform& t) { return t.position().y; },
+                 [](Transform& t, float y) {
+                   t.SetPosition({t.position().x, y});
+                 },
+                 worldY),
              duration);
 }
 
 Tween TweenSystem::Scale(Transform& transform, Vec2 localScale, float duration) {
-  auto o = transform.object().handle();
-  return Add(transform, Drive<Vec2>([o] { return o->transform().localScale(); },
-                                    [o](Vec2 s) { o->transform().SetLocalScale(s); }, localScale),
+  return Add(transform,
+             DriveTransform<Vec2>(
+                 transform, [](Transform& t) { return t.localScale(); },
+                 [](Transform& t, Vec2 s) { t.SetLocalScale(s); }, localScale),
              duration);
 }
 
@@ -89,22 +105,24 @@ Tween TweenSystem::Scale(Transform& transform, float uniformScale, float duratio
 }
 
 Tween TweenSystem::Rotate(Transform& transform, float degrees, float duration) {
-  auto o = transform.object().handle();
-  return Add(transform, Drive<float>([o] { return o->transform().rotation(); },
-                                     [o](float r) { o->transform().SetRotation(r); }, degrees),
+  return Add(transform,
+             DriveTransform<float>(
+                 transform, [](Transform& t) { return t.rotation(); },
+                 [](Transform& t, float r) { t.SetRotation(r); }, degrees),
              duration);
 }
 
 Tween TweenSystem::ShakePosition(Transform& transform, float duration, Vec2 strength, float vibrato,
                                  float randomness, bool snapping, bool fadeOut) {
   auto o = transform.object().handle();
-  return Shake(transform, [o] { return o->transform().localPosition(); },
-               [o](Vec2 p) { o->transform().SetLocalPosition(p); },
-               ShakeDef{duration, strength, vibrato, randomness, snapping, fadeOut});
+  return Shake(
+      transform, [o] { return o->transform().localPosition(); },
+      [o](Vec2 p) { o->transform().SetLocalPosition(p); },
+      ShakeDef{duration, strength, vibrato, randomness, snapping, fadeOut});
 }
 
-Tween TweenSystem::To(TweenTarget target, std::function<float()> get, std::function<void(float)> set, float end,
-                      float duration) {
+Tween TweenSystem::To(TweenTarget target, std::function<float()> get, std::function<void(float)> set,
+                      float end, float duration) {
   return Add(std::move(target), Drive(std::move(get), std::move(set), end), duration);
 }
 
@@ -113,15 +131,16 @@ Tween TweenSystem::To(TweenTarget target, std::function<Vec2()> get, std::functi
   return Add(std::move(target), Drive(std::move(get), std::move(set), end), duration);
 }
 
-Tween TweenSystem::To(TweenTarget target, std::function<Color()> get, std::function<void(Color)> set, Color end,
-                      float duration) {
+Tween TweenSystem::To(TweenTarget target, std::function<Color()> get, std::function<void(Color)> set,
+                      Color end, float duration) {
   return Add(std::move(target), Drive(std::move(get), std::move(set), end), duration);
 }
 
 Tween TweenSystem::Shake(TweenTarget target, std::function<Vec2()> get, std::function<void(Vec2)> set,
                          const ShakeDef& def) {
-  Tween tween = Add(std::move(target), std::make_unique<ShakeDriver>(std::move(get), std::move(set), def, scene_.random),
-                    def.duration);
+  Tween tween =
+      Add(std::move(target),
+          std::make_unique<ShakeDriver>(std::move(get), std::move(set), def, scene_.random), def.duration);
   return tween.SetEase(Ease::Linear);
 }
 
@@ -135,7 +154,8 @@ void TweenSystem::KillAll() {
 }
 
 int TweenSystem::activeCount() const {
-  return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), [](auto& t) { return !t->over() && t->target.alive(); }));
+  return static_cast<int>(
+      std::count_if(tweens_.begin(), tweens_.end(), [](auto& t) { return !t->over() && t->target.alive(); }));
 }
 
 void TweenSystem::AfterRoutines(float deltaTime) {

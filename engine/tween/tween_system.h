@@ -46,7 +46,8 @@ class TweenSystem : public SceneSystem {
                       float randomness = 90, bool snapping = false, bool fadeOut = true);
   Tween ShakePosition(Transform& transform, float duration, float strength, float vibrato = 10,
                       float randomness = 90, bool snapping = false, bool fadeOut = true) {
-    return ShakePosition(transform, duration, Vec2{strength, strength}, vibrato, randomness, snapping, fadeOut);
+    return ShakePosition(transform, duration, Vec2{strength, strength}, vibrato, randomness, snapping,
+                         fadeOut);
   }
 
   // Any property of a target (an object or one of its components), through its getter and

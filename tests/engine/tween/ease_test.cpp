@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/tween/ease.h"
+
+#include <gtest/gtest.h>
 
 namespace engine {
 namespace {
@@ -31,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(Points, EaseCurve,
                                          EasePoint{Ease::InFlash, 0.875f, 0.5f}));    // the flash
 
 TEST(Ease, EveryCurveStartsAtZeroEndsAtOneAndClampsOutside) {
-  for (Ease ease : {Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::OutBack, Ease::InFlash}) {
+  for (Ease ease :
+       {Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::OutBack, Ease::InFlash}) {
     SCOPED_TRACE(static_cast<int>(ease));
     EXPECT_EQ(Evaluate(ease, 0), 0);
     EXPECT_EQ(Evaluate(ease, 1), 1);

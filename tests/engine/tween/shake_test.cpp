@@ -123,8 +123,8 @@ TEST(Shake, TheSceneSeedDecidesThePath) {
 TEST_F(ShakeTest, ShakesAnyVecPropertyOfATarget) {
   Object& o = scene.CreateObject("o");
   Vec2 anchored{50, 60};
-  Tween shake =
-      tweens.Shake(o, [&] { return anchored; }, [&](Vec2 v) { anchored = v; }, ShakeDef{.duration = 0.25f});
+  Tween shake = tweens.Shake(
+      o, [&] { return anchored; }, [&](Vec2 v) { anchored = v; }, ShakeDef{.duration = 0.25f});
   Frames(5);
   EXPECT_NE(anchored, (Vec2{50, 60}));
   Frames(10);

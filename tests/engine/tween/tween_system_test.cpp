@@ -45,22 +45,47 @@ TEST_P(TransformTween, ReachesItsEndExactlyAtTheDurationAndStays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, TransformTween,
-    testing::Values(
-        TransformCase{"Move", [](TweenSystem& s, Transform& t) { return s.Move(t, {1, 2}, 0.5f); },
-                      [](const Transform& t) { return t.position(); }, {1, 2}},
-        TransformCase{"LocalMove", [](TweenSystem& s, Transform& t) { return s.LocalMove(t, {1, 2}, 0.5f); },
-                      [](const Transform& t) { return t.localPosition(); }, {1, 2}},
-        // MoveX and MoveY leave the other world coordinate (3, 4) alone.
-        TransformCase{"MoveX", [](TweenSystem& s, Transform& t) { return s.MoveX(t, -1, 0.5f); },
-                      [](const Transform& t) { return Vec2{t.position().x, std::round(t.position().y)}; }, {-1, 4}},
-        TransformCase{"MoveY", [](TweenSystem& s, Transform& t) { return s.MoveY(t, -1, 0.5f); },
-                      [](const Transform& t) { return Vec2{std::round(t.position().x), t.position().y}; }, {3, -1}},
-        TransformCase{"Scale", [](TweenSystem& s, Transform& t) { return s.Scale(t, Vec2{2, 3}, 0.5f); },
-                      [](const Transform& t) { return t.localScale(); }, {2, 3}},
-        TransformCase{"UniformScale", [](TweenSystem& s, Transform& t) { return s.Scale(t, 0.5f, 0.5f); },
-                      [](const Transform& t) { return t.localScale(); }, {0.5f, 0.5f}},
-        TransformCase{"Rotate", [](TweenSystem& s, Transform& t) { return s.Rotate(t, 45, 0.5f); },
-                      [](const Transform& t) { return Vec2{t.rotation(), 0}; }, {45, 0}}),
+    testing::Values(TransformCase{"Move",
+                                  [](TweenSystem& s, Transform& t) {
+                                    return s.Move(t, {1, 2}, 0.5f);
+                                  },
+                                  [](const Transform& t) { return t.position(); },
+                                  {1, 2}},
+                    TransformCase{"LocalMove",
+                                  [](TweenSystem& s, Transform& t) {
+                                    return s.LocalMove(t, {1, 2}, 0.5f);
+                                  },
+                                  [](const Transform& t) { return t.localPosition(); },
+                                  {1, 2}},
+                    // MoveX and MoveY leave the other world coordinate (3, 4) alone.
+                    TransformCase{"MoveX",
+                                  [](TweenSystem& s, Transform& t) { return s.MoveX(t, -1, 0.5f); },
+                                  [](const Transform& t) {
+                                    return Vec2{t.position().x, std::round(t.position().y)};
+                                  },
+                                  {-1, 4}},
+                    TransformCase{"MoveY",
+                                  [](TweenSystem& s, Transform& t) { return s.MoveY(t, -1, 0.5f); },
+                                  [](const Transform& t) {
+                                    return Vec2{std::round(t.position().x), t.position().y};
+                                  },
+                                  {3, -1}},
+                    TransformCase{"Scale",
+                                  [](TweenSystem& s, Transform& t) {
+                                    return s.Scale(t, Vec2{2, 3}, 0.5f);
+                                  },
+                                  [](const Transform& t) { return t.localScale(); },
+                                  {2, 3}},
+                    TransformCase{"UniformScale",
+                                  [](TweenSystem& s, Transform& t) { return s.Scale(t, 0.5f, 0.5f); },
+                                  [](const Transform& t) { return t.localScale(); },
+                                  {0.5f, 0.5f}},
+                    TransformCase{"Rotate",
+                                  [](TweenSystem& s, Transform& t) { return s.Rotate(t, 45, 0.5f); },
+                                  [](const Transform& t) {
+                                    return Vec2{t.rotation(), 0};
+                                  },
+                                  {45, 0}}),
     [](const testing::TestParamInfo<TransformCase>& info) { return info.param.name; });
 
 TEST_F(TweenTest, EasesOutQuadByDefault) {
@@ -272,9 +297,8 @@ TEST_F(TweenTest, TweensDieWithTheirTarget) {
   bool completed = false;
   Tween onParent = tweens.Move(parent, {5, 5}, 1).OnComplete([&] { completed = true; });
   Tween onChild = tweens.Scale(child, 3, 1).OnComplete([&] { completed = true; });
-  Tween onGauge =
-      tweens.To(gauge, [&gauge] { return gauge.level; }, [&gauge](float v) { gauge.level = v, ++gauge.writes; }, 1,
-                1);
+  Tween onGauge = tweens.To(
+      gauge, [&gauge] { return gauge.level; }, [&gauge](float v) { gauge.level = v, ++gauge.writes; }, 1, 1);
   onGauge.OnComplete([&] { completed = true; });
   Frames(10);
   EXPECT_GT(gauge.writes, 0);
@@ -296,9 +320,18 @@ TEST_F(TweenTest, GenericTweensDriveFloatVecAndColorProperties) {
   float f = 1;
   Vec2 v{0, 0};
   Color c{1, 1, 1, 1};
-  tweens.To(o, [&] { return f; }, [&](float x) { f = x; }, 3, 0.5f).SetEase(Ease::Linear);
-  tweens.To(o, [&] { return v; }, [&](Vec2 x) { v = x; }, Vec2{2, -2}, 0.5f).SetEase(Ease::Linear);
-  tweens.To(o, [&] { return c; }, [&](Color x) { c = x; }, Color{0, 0.5f, 1, 0}, 0.5f).SetEase(Ease::Linear);
+  tweens
+      .To(
+          o, [&] { return f; }, [&](float x) { f = x; }, 3, 0.5f)
+      .SetEase(Ease::Linear);
+  tweens
+      .To(
+          o, [&] { return v; }, [&](Vec2 x) { v = x; }, Vec2{2, -2}, 0.5f)
+      .SetEase(Ease::Linear);
+  tweens
+      .To(
+          o, [&] { return c; }, [&](Color x) { c = x; }, Color{0, 0.5f, 1, 0}, 0.5f)
+      .SetEase(Ease::Linear);
   Frames(15);
   EXPECT_NEAR(f, 2, 1e-3f);
   EXPECT_NEAR(v.x, 1, 1e-3f);
