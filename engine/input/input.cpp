@@ -1,0 +1,85 @@
+#include "engine/input/input.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+Input* activeInput = nullptr;
+}  // namespace
+
+Input::Input() {
+  if (!activeInput) activeInput = this;
+}
+
+Input::~Input() {
+  if (activeInput == this) activeInput = nullptr;
+}
+
+Input* Input::Active() { return activeInput; }
+void Input::SetActive(Input* input) { activeInput = input; }
+
+void Input::BeginFrame() {
+  pointerDown_ = pointerUp_ = false;
+  keysDown_.clear();
+  keysUp_.clear();
+  std::vector<Change> stillWaiting;
+  for (Change& change : waiting_)
+    if (WaitsBehind(change, stillWaiting) || !TryApply(change)) stillWaiting.push_back(std::move(change));
+  waiting_ = std::move(stillWaiting);
+}
+
+void Input::PressPointer(Vec2 screen) { Feed({ChangeKind::PointerPress, screen, {}}); }
+void Input::MovePointer(Vec2 screen) { Feed({ChangeKind::PointerMove, screen, {}}); }
+void Input::ReleasePointer() { Feed({ChangeKind::PointerRelease, {}, {}}); }
+void Input::PressKey(std::string key) { Feed({ChangeKind::KeyPress, {}, std::move(key)}); }
+void Input::ReleaseKey(std::string key) { Feed({ChangeKind::KeyRelease, {}, std::move(key)}); }
+
+bool Input::WaitsBehind(const Change& change, const std::vector<Change>& waiting) {
+  const bool pointer = IsPointer(change.kind);
+  return std::any_of(waiting.begin(), waiting.end(), [&](const Change& earlier) {
+    return pointer ? IsPointer(earlier.kind) : !IsPointer(earlier.kind) && earlier.key == change.key;
+  });
+}
+
+void Input::Feed(Change change) {
+  if (!WaitsBehind(change, waiting_) && TryApply(change)) return;
+  waiting_.push_back(std::move(change));
+}
+
+bool Input::TryApply(const Change& change) {
+  switch (change.kind) {
+    case ChangeKind::PointerPress:
+      if (pointerHeld_) {
+        pointerPosition_ = change.position;
+        return true;
+      }
+      if (pointerUp_) return false;
+      pointerHeld_ = pointerDown_ = true;
+      pointerPosition_ = change.position;
+      return true;
+    case ChangeKind::PointerMove:
+      pointerPosition_ = change.position;
+      return true;
+    case ChangeKind::PointerRelease:
+      if (!pointerHeld_) return true;
+      if (pointerDown_) return false;
+      pointerHeld_ = false;
+      pointerUp_ = true;
+      return true;
+    case ChangeKind::KeyPress:
+      if (keysHeld_.contains(change.key)) return true;
+      if (keysUp_.contains(change.key)) return false;
+      keysHeld_.insert(change.key);
+      keysDown_.insert(change.key);
+      return true;
+    case ChangeKind::KeyRelease:
+      if (!keysHeld_.contains(change.key)) return true;
+      if (keysDown_.contains(change.key)) return false;
+      keysHeld_.erase(change.key);
+      keysUp_.insert(change.key);
+      return true;
+  }
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+// The player's pointer and keys as the game reads them during one frame: what went down
+// or up this frame and what is held. Input sources feed it changes as they happen. A
+// pointer or key changes at most once a frame, so a press and a release that arrive in
+// the same frame read as a press in that frame and a release in the next; the pointer and
+// each key wait on their own.
+#pragma once
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/vec.h"
+
+namespace engine {
+
+class Input {
+ public:
+  // The first Input made becomes the active one, which game code reads.
+  Input();
+  ~Input();
+  Input(const Input&) = delete;
+  Input& operator=(const Input&) = delete;
+
+  static Input* Active();
+  static void SetActive(Input* input);
+
+  bool pointerDown() const { return pointerDown_; }  // pressed this frame
+  bool pointerHeld() const {
+    return pointerHeld_;
+  }                                              // also in the frame it was pressed, not in the one released
+  bool pointerUp() const { return pointerUp_; }  // released this frame
+  // Screen pixels, y upward; where the pointer last was (it stays put after a release).
+  Vec2 pointerPosition() const { return pointerPosition_; }
+
+  bool GetKeyDown(std::string_view key) const { return keysDown_.contains(key); }
+  bool GetKey(std::string_view key) const { return keysHeld_.contains(key); }
+  bool GetKeyUp(std::string_view key) const { return keysUp_.contains(key); }
+
+  // Starts a frame: forgets last frame's downs and ups, then applies the changes that had
+  // to wait for it. The frame loop calls it before polling the sources.
+  void BeginFrame();
+
+  // For input sources. A press while held only moves the pointer; a release while not
+  // held, a key pressed while held or released while up, changes nothing.
+  void PressPointer(Vec2 screen);
+  void MovePointer(Vec2 screen);
+  void ReleasePointer();
+  void PressKey(std::string key);
+  void ReleaseKey(std::string key);
+
+ private:
+  enum class ChangeKind { PointerPress, PointerMove, PointerRelease, KeyPress, KeyRelease };
+  struct Change {
+    ChangeKind kind;
+    Vec2 position{0, 0};
+    std::string key;
+  };
+
+  static bool IsPointer(ChangeKind kind) { return kind <= ChangeKind::PointerRelease; }
+  // Whether an earlier change of the same pointer or key is still waiting: changes of one
+  // pointer or key keep their order; different ones do not hold each other up.
+  static bool WaitsBehind(const Change& change, const std::vector<Change>& waiting);
+  void Feed(Change change);
+  // Applies the change unless it is a second change of the pointer or of that key in
+  // this frame; then it must wait for a later frame.
+  bool TryApply(const Change& change);
+
+  bool pointerDown_ = false;
+  bool pointerHeld_ = false;
+  bool pointerUp_ = false;
+  Vec2 pointerPosition_{0, 0};
+  std::set<std::string, std::less<>> keysDown_, keysHeld_, keysUp_;
+  std::vector<Change> waiting_;  // in the order they came
+};
+
+}  // namespace engine

@@ -1,0 +1,130 @@
+#include "engine/input/scripted_input_source.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/app/input_script.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_input.h"
+
+namespace engine {
+namespace {
+
+// A scene with a camera at the origin on the reference screen, run at 0.1 s a frame
+// the way the frame loop runs: clock, input, then the rest of the frame.
+class ScriptedInputTest : public ::testing::Test {
+ protected:
+  ScriptedInputTest() {
+    Scene::SetActive(&scene);
+    scene.time.fixedDeltaTime = 1;
+    scene.CreateObject("Main Camera").AddComponent<Camera>();
+  }
+  void Play(const char* script) {
+    source = std::make_unique<ScriptedInputSource>(InputScript::Parse(script, "input.txt").events());
+  }
+  void Frame() {
+    scene.BeginFrame(0.1f);
+    input.BeginFrame();
+    source->Poll(input, scene.time.time);
+    scene.Tick();
+  }
+  std::string PointerWord() const {
+    return std::string(input.pointerDown() ? "D" : "") + (input.pointerHeld() ? "H" : "") +
+           (input.pointerUp() ? "U" : "");
+  }
+
+  Scene scene;
+  Input input;
+  std::unique_ptr<ScriptedInputSource> source;
+};
+
+TEST_F(ScriptedInputTest, PointerPressesHoldsAndReleasesInTheScriptedFrames) {
+  Play(
+      "0.1 down 0 0\n"
+      "0.2 move 4.5 8\n"
+      "0.4 up\n"
+      "0.5 down -4.5 -8\n"
+      "0.5 up\n"
+      "0.5 key space down\n"
+      "0.6 key space up\n");
+  struct Expected {
+    std::string pointer;
+    Vec2 position;
+    bool spaceHeld;
+  };
+  const Expected frames[] = {
+      {"DH", {360, 640}, false},  // 0.1
+      {"H", {720, 1280}, false},  // 0.2
+      {"H", {720, 1280}, false},  // 0.3
+      {"U", {720, 1280}, false},  // 0.4
+      {"DH", {0, 0}, true},       // 0.5: down and up at once
+      {"U", {0, 0}, false},       // 0.6: the release held back from 0.5
+      {"", {0, 0}, false},
+  };
+  for (const Expected& expected : frames) {
+    Frame();
+    SCOPED_TRACE(testing::Message() << "frame at " << scene.time.time);
+    EXPECT_EQ(PointerWord(), expected.pointer);
+    EXPECT_NEAR(input.pointerPosition().x, expected.position.x, 1e-3f);
+    EXPECT_NEAR(input.pointerPosition().y, expected.position.y, 1e-3f);
+    EXPECT_EQ(input.GetKey("space"), expected.spaceHeld);
+  }
+  EXPECT_TRUE(source->finished());
+}
+
+TEST_F(ScriptedInputTest, ScriptPositionsGoThroughTheMainCamera) {
+  Camera::main()->transform().SetPosition({2, 3});
+  Play("0.1 down 2 3\n");
+  Frame();
+  EXPECT_NEAR(input.pointerPosition().x, 360, 1e-3f);
+  EXPECT_NEAR(input.pointerPosition().y, 640, 1e-3f);
+  EXPECT_NEAR(Camera::main()->ScreenToWorldPoint(input.pointerPosition()).x, 2, 1e-5f);
+
+  Camera::main()->SetEnabled(false);
+  Play(
+      "0 up\n"
+      "0 down 1 1\n");
+  LogCapture log;
+  Frame();
+  EXPECT_EQ(log.lines,
+            (std::vector<std::string>{"input script line 2: no main camera to place the pointer"}));
+  EXPECT_FALSE(input.pointerDown());
+}
+
+TEST_F(ScriptedInputTest, TapClicksTheNamedButton) {
+  UIInput ui(scene);
+  Object& canvas = scene.CreateObject("Canvas");
+  canvas.AddComponent<Canvas>();
+  Object& retry = scene.CreateObject("Retry", &canvas.transform());
+  retry.AddComponent<RectTransform>();
+  int clicks = 0;
+  retry.AddComponent<Button>().onClick.push_back([&] { ++clicks; });
+
+  Play(
+      "0.2 tap Retry\n"
+      "0.3 tap Canvas/Retry\n");
+  source->SetTapHandler([&](const std::string& name) { ui.ClickNamed(name); });
+  Frame();
+  EXPECT_EQ(clicks, 0);
+  Frame();
+  EXPECT_EQ(clicks, 1);
+  Frame();
+  EXPECT_EQ(clicks, 2);
+
+  Play("0 tap Retry\n");
+  LogCapture log;
+  Frame();
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"input script line 1: nothing takes the tap on 'Retry'"}));
+  EXPECT_EQ(clicks, 2);
+}
+
+}  // namespace
+}  // namespace engine
