@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -196,6 +197,19 @@ TEST_F(TweenTest, YoyoReturnsAlongTheMirroredEase) {
   EXPECT_NEAR(t.position().x, 0.25f, 1e-3f);
   Frames(30);
   EXPECT_NEAR(t.position().x, 0.25f, 1e-3f);  // the way back replays the way out
+}
+
+TEST_F(TweenTest, LoopsShorterThanAFrameAllCountAndZeroLengthOnesDoNotHang) {
+  Transform& t = NewTransform();
+  int completions = 0;
+  tweens.MoveX(t, 1, 0.1f).SetLoops(3, LoopType::Yoyo).OnComplete([&] { ++completions; });
+  Transform& instant = NewTransform("instant");
+  Tween endless = tweens.MoveY(instant, 2, 0).SetLoops(-1);
+  scene.RunFrame(1 / 3.0f);  // the longest frame there is
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(t.position().x, 1);
+  EXPECT_EQ(instant.position().y, 2);
+  EXPECT_TRUE(endless.active());
 }
 
 TEST_F(TweenTest, EndlessLoopRunsUntilKilledWithoutCompleting) {
