@@ -25,11 +25,11 @@ class Input {
   static Input* Active();
   static void SetActive(Input* input);
 
-  bool pointerDown() const { return pointerDown_; }  // pressed this frame
-  bool pointerHeld() const {
-    return pointerHeld_;
-  }                                              // also in the frame it was pressed, not in the one released
-  bool pointerUp() const { return pointerUp_; }  // released this frame
+  // Pressed this frame; held from the frame it was pressed until the one it is released
+  // in (not that one); released this frame.
+  bool pointerDown() const { return pointerDown_; }
+  bool pointerHeld() const { return pointerHeld_; }
+  bool pointerUp() const { return pointerUp_; }
   // Screen pixels, y upward; where the pointer last was (it stays put after a release).
   Vec2 pointerPosition() const { return pointerPosition_; }
 
