@@ -16,6 +16,7 @@ namespace {
 int Play(const engine::EngineOptions& options) {
   engine::RunContext run(options);
   engine::MainLoop::Hooks hooks;
+  hooks.pollInput = [&](engine::Scene&) { run.PollInput(); };
 
   std::unique_ptr<engine::SdlWindow> window;
   if (!options.headless) {

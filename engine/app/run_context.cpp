@@ -2,6 +2,7 @@
 
 #include "engine/app/input_script.h"
 #include "engine/core/trace.h"
+#include "engine/input/scripted_input_source.h"
 #include "engine/store/data_folder.h"
 #include "engine/store/prefs.h"
 #include "engine/store/sqlite_store.h"
@@ -20,16 +21,33 @@ RunContext::RunContext(const EngineOptions& options) {
                        .onDeleteAll = [] { Trace::Emit("store_clear"); }});
   Prefs::Use(store_.get());
 
-  if (!options.inputPath.empty()) script_.emplace(InputScript::Load(options.inputPath).events());
-
   scene_ = std::make_unique<Scene>(options.seed);
   Scene::SetActive(scene_.get());
   if (trace_) trace_->SetClock(&scene_->time);
+  tweens_ = std::make_unique<TweenSystem>(*scene_);
+  ui_ = std::make_unique<UIInput>(*scene_);
+  Input::SetActive(&input_);
+
+  if (!options.inputPath.empty()) {
+    auto script = std::make_unique<ScriptedInputSource>(InputScript::Load(options.inputPath).events());
+    // The UI says itself when no button of that name can be tapped.
+    script->SetTapHandler([this](const std::string& name) { ui_->ClickNamed(name); });
+    source_ = std::move(script);
+  }
 }
 
 RunContext::~RunContext() {
   Finish();
+  Input::SetActive(nullptr);
   Prefs::Use(nullptr);
+}
+
+void RunContext::PollInput() {
+  input_.BeginFrame();
+  // Scripts are timed from the start of the run, so a paused game can still be tapped on.
+  if (source_) source_->Poll(input_, scene_->time.unscaledTime);
+  if (input_.pointerDown()) ui_->PointerDown(input_.pointerPosition());
+  if (input_.pointerUp()) ui_->PointerUp(input_.pointerPosition());
 }
 
 void RunContext::Finish() {

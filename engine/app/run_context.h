@@ -1,15 +1,17 @@
 // What every run of a game on this engine sets up around its scene, from the engine
-// options: the trace, the data folder and its store, the scripted input, and the seed.
+// options: the trace, the data folder and its store, the scene with its systems, and input.
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include "engine/app/engine_options.h"
-#include "engine/app/input_script_player.h"
 #include "engine/app/trace_file.h"
 #include "engine/core/scene.h"
+#include "engine/input/input.h"
+#include "engine/input/input_source.h"
 #include "engine/store/key_value_store.h"
+#include "engine/tween/tween_system.h"
+#include "engine/ui/ui_input.h"
 
 namespace engine {
 
@@ -24,17 +26,27 @@ class RunContext {
 
   Scene& scene() { return *scene_; }
   KeyValueStore& store() { return *store_; }
-  // The scripted input, when the run has one.
-  InputScriptPlayer* script() { return script_ ? &*script_ : nullptr; }
+  Input& input() { return input_; }
+  UIInput& ui() { return *ui_; }
+  // Where the pointer and keys come from: the scripted input when the run has one; a
+  // window installs its own source.
+  void SetInputSource(std::unique_ptr<InputSource> source) { source_ = std::move(source); }
+
+  // Reads this frame's input and routes pointer presses and releases to the UI.
+  void PollInput();
 
   // Ends the run: clears the scene and writes the trace's closing summary.
   void Finish();
 
  private:
+  // Declared in the order they are needed; the scene is cleared before its systems go.
   std::unique_ptr<TraceFile> trace_;
   std::unique_ptr<KeyValueStore> store_;
-  std::optional<InputScriptPlayer> script_;
   std::unique_ptr<Scene> scene_;
+  std::unique_ptr<TweenSystem> tweens_;
+  std::unique_ptr<UIInput> ui_;
+  Input input_;
+  std::unique_ptr<InputSource> source_;
   bool finished_ = false;
 };
 
