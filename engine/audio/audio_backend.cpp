@@ -1,0 +1,21 @@
+#include "engine/audio/audio_backend.h"
+
+#include "engine/audio/null_audio_backend.h"
+
+namespace engine {
+namespace {
+
+NullAudioBackend& nullBackend() {
+  static NullAudioBackend backend;
+  return backend;
+}
+
+AudioBackend* installed = nullptr;
+
+}  // namespace
+
+AudioBackend& AudioBackend::Current() { return installed ? *installed : nullBackend(); }
+
+void AudioBackend::Use(AudioBackend* backend) { installed = backend; }
+
+}  // namespace engine
