@@ -1,0 +1,239 @@
+#include "engine/physics/rigidbody2d.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_joint.h>
+#include <box2d/b2_world.h>
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/physics/box2d_bridge.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/contact_tracker.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/target_joint2d.h"
+
+namespace engine {
+namespace {
+
+constexpr float kTinyMass = 0.0001f;
+
+b2BodyType ToB2(RigidbodyType2D type) {
+  switch (type) {
+    case RigidbodyType2D::Dynamic: return b2_dynamicBody;
+    case RigidbodyType2D::Kinematic: return b2_kinematicBody;
+    case RigidbodyType2D::Static: return b2_staticBody;
+  }
+  return b2_dynamicBody;
+}
+
+}  // namespace
+
+void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
+  if (type_ == type) return;
+  type_ = type;
+  if (!body_) return;
+  // Box2D drops the body's contacts and finds them again in the next step.
+  ContactTracker::RebuildGuard guard(world_->contacts());
+  body_->SetType(ToB2(type));
+  ApplyMass();
+}
+
+void Rigidbody2D::SetSimulated(bool simulated) {
+  simulated_ = simulated;
+  UpdateEnabled();
+}
+
+void Rigidbody2D::SetUseAutoMass(bool autoMass) {
+  useAutoMass_ = autoMass;
+  ApplyMass();
+}
+
+float Rigidbody2D::mass() const { return ComputeMass().mass; }
+
+void Rigidbody2D::SetMass(float mass) {
+  useAutoMass_ = false;
+  mass_ = std::max(mass, kTinyMass);
+  ApplyMass();
+}
+
+Vec2 Rigidbody2D::centerOfMass() const { return ComputeMass().center; }
+
+void Rigidbody2D::SetCenterOfMass(Vec2 local) {
+  centerOfMass_ = local;
+  ApplyMass();
+}
+
+void Rigidbody2D::ResetCenterOfMass() {
+  centerOfMass_.reset();
+  ApplyMass();
+}
+
+float Rigidbody2D::inertia() const { return ComputeMass().inertia; }
+
+void Rigidbody2D::SetGravityScale(float scale) {
+  gravityScale_ = scale;
+  if (body_) body_->SetGravityScale(scale);
+}
+
+Vec2 Rigidbody2D::velocity() const { return body_ ? FromB2(body_->GetLinearVelocity()) : velocity_; }
+
+void Rigidbody2D::SetVelocity(Vec2 velocity) {
+  velocity_ = velocity;
+  if (body_) body_->SetLinearVelocity(engine::ToB2(velocity));
+}
+
+float Rigidbody2D::angularVelocity() const {
+  return body_ ? body_->GetAngularVelocity() * kDegreesPerRadian : angularVelocity_;
+}
+
+void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
+  angularVelocity_ = degreesPerSecond;
+  if (body_) body_->SetAngularVelocity(degreesPerSecond / kDegreesPerRadian);
+}
+
+void Rigidbody2D::SetFreezeRotation(bool freeze) {
+  freezeRotation_ = freeze;
+  if (!body_) return;
+  body_->SetFixedRotation(freeze);
+  ApplyMass();
+}
+
+void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
+  if (!body_) return;
+  if (mode == ForceMode2D::Force)
+    body_->ApplyForceToCenter(engine::ToB2(force), true);
+  else
+    body_->ApplyLinearImpulseToCenter(engine::ToB2(force), true);
+}
+
+void Rigidbody2D::MovePosition(Vec2 position) { moveTarget_ = position; }
+
+Vec2 Rigidbody2D::position() const { return body_ ? FromB2(body_->GetPosition()) : transform().position(); }
+
+float Rigidbody2D::rotation() const {
+  return body_ ? body_->GetAngle() * kDegreesPerRadian : transform().rotation();
+}
+
+Rigidbody2D::Mass Rigidbody2D::ComputeMass() const {
+  MassSum total;
+  for (const auto& handle : colliders_)
+    if (const Collider2D* collider = handle.get()) total += collider->massSum();
+  Mass result;
+  result.mass = useAutoMass_ ? static_cast<float>(total.mass) : mass_;
+  result.center = centerOfMass_.value_or(total.center());
+  double inertia = total.centroidInertia();
+  if (!useAutoMass_ && total.mass > 0) inertia *= mass_ / total.mass;
+  result.inertia = static_cast<float>(std::max(inertia, 0.0));
+  return result;
+}
+
+void Rigidbody2D::ApplyMass() {
+  if (!body_ || type_ != RigidbodyType2D::Dynamic) return;
+  const Mass m = ComputeMass();
+  b2MassData data;
+  data.mass = m.mass;
+  data.center = engine::ToB2(m.center);
+  // Box2D takes inertia about the body's origin; without any, the body does not turn.
+  data.I = m.inertia > 0 ? m.inertia + m.mass * glm::dot(m.center, m.center) : 0;
+  body_->SetMassData(&data);
+}
+
+void Rigidbody2D::UpdateEnabled() {
+  if (!body_) return;
+  const bool enabled = live_ && simulated_;
+  if (body_->IsEnabled() != enabled) body_->SetEnabled(enabled);
+}
+
+void Rigidbody2D::Awake() {
+  world_ = PhysicsWorld::Find(scene());
+  if (!world_) {
+    Log::Error("Rigidbody2D on '" + object().name + "' has no physics world: the scene has no PhysicsWorld");
+    return;
+  }
+  b2BodyDef def;
+  def.type = ToB2(type_);
+  def.position = engine::ToB2(transform().position());
+  def.angle = transform().rotation() / kDegreesPerRadian;
+  def.linearVelocity = engine::ToB2(velocity_);
+  def.angularVelocity = angularVelocity_ / kDegreesPerRadian;
+  def.gravityScale = gravityScale_;
+  def.fixedRotation = freezeRotation_;
+  def.enabled = false;
+  def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+  body_ = world_->box2d().CreateBody(&def);
+  syncedPosition_ = transform().position();
+  syncedRotation_ = transform().rotation();
+  world_->Register(*this);
+  // Colliders already in this tree sat on the ground or on a body further up.
+  for (Collider2D* collider : object().GetComponentsInChildren<Collider2D>()) collider->Refresh();
+  ApplyMass();
+}
+
+void Rigidbody2D::OnEnable() {
+  live_ = true;
+  UpdateEnabled();
+}
+
+void Rigidbody2D::OnDisable() {
+  live_ = false;
+  UpdateEnabled();
+}
+
+void Rigidbody2D::OnDestroy() {
+  if (!world_) return;
+  // Box2D destroys the fixtures and joints with the body.
+  const auto attached = std::exchange(colliders_, {});
+  for (const auto& handle : attached)
+    if (Collider2D* collider = handle.get()) collider->ForgetShapes();
+  for (b2JointEdge* edge = body_->GetJointList(); edge; edge = edge->next)
+    reinterpret_cast<TargetJoint2D*>(edge->joint->GetUserData().pointer)->Forget();
+  world_->box2d().DestroyBody(body_);
+  body_ = nullptr;
+  world_->Unregister(*this);
+  world_ = nullptr;
+  // Colliders that stay find the next body up, or the ground.
+  for (const auto& handle : attached)
+    if (Collider2D* collider = handle.get(); collider && !collider->object().destroyed()) collider->Refresh();
+}
+
+void Rigidbody2D::Detach() {
+  world_ = nullptr;
+  body_ = nullptr;
+  colliders_.clear();
+}
+
+void Rigidbody2D::SyncFromTransform() {
+  if (!body_ || !body_->IsEnabled()) return;
+  const Vec2 position = transform().position();
+  const float rotation = transform().rotation();
+  if (position == syncedPosition_ && rotation == syncedRotation_) return;
+  body_->SetTransform(engine::ToB2(position), rotation / kDegreesPerRadian);
+  if (type_ != RigidbodyType2D::Static) body_->SetAwake(true);
+  syncedPosition_ = position;
+  syncedRotation_ = rotation;
+}
+
+void Rigidbody2D::StartMove(float step) {
+  if (!moveTarget_) return;
+  const Vec2 target = *std::exchange(moveTarget_, std::nullopt);
+  if (!body_ || !body_->IsEnabled()) return;
+  if (type_ == RigidbodyType2D::Static) {
+    transform().SetPosition(target);
+    SyncFromTransform();
+    return;
+  }
+  velocityBeforeMove_ = velocity();
+  body_->SetLinearVelocity(engine::ToB2((target - position()) / step));
+}
+
+void Rigidbody2D::SyncToTransform() {
+  if (!body_ || !body_->IsEnabled() || type_ == RigidbodyType2D::Static) return;
+  if (velocityBeforeMove_) body_->SetLinearVelocity(engine::ToB2(*std::exchange(velocityBeforeMove_, std::nullopt)));
+  transform().SetPosition(FromB2(body_->GetPosition()));
+  transform().SetRotation(body_->GetAngle() * kDegreesPerRadian);
+  syncedPosition_ = transform().position();
+  syncedRotation_ = transform().rotation();
+}
+
+}  // namespace engine
