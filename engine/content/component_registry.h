@@ -1,0 +1,96 @@
+// Every component type content may name, with its fields and methods, and the enums its
+// fields use. The program fills one at start-up; the templates loaded with it refer to it.
+#pragma once
+
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "engine/content/component_type.h"
+#include "engine/content/field_adapter.h"
+#include "engine/core/component.h"
+#include "engine/core/methods.h"
+
+namespace engine {
+
+// Adds the fields and methods of one registered type C.
+template <class C>
+class ComponentRegistration {
+ public:
+  explicit ComponentRegistration(ComponentType& type) : type_(type) {}
+
+  // A field content may set, by name; any kind FieldAdapter knows.
+  template <class T, class Owner>
+  requires std::is_base_of_v<Owner, C> ComponentRegistration& Field(std::string name, T Owner::*member) {
+    static_assert(ContentFieldKind<T>, "this field's type has no FieldAdapter");
+    type_.AddField(std::move(name), [member](const ContentValue& value) -> FieldSetter {
+      return [member, loaded = FieldAdapter<T>::Load(value)](Component& component,
+                                                             const InstanceObjects& objects) {
+        static_cast<C&>(component).*member = FieldAdapter<T>::Resolve(loaded, objects);
+      };
+    });
+    return *this;
+  }
+
+  // A method content may bind to (buttons); also callable through Invoke by that name.
+  template <class Owner>
+  requires std::is_base_of_v<Owner, C> ComponentRegistration& Method(std::string name,
+                                                                     void (Owner::*method)()) {
+    Methods::Method call = [method](Component& component) { (static_cast<C&>(component).*method)(); };
+    Methods::Register(typeid(C), name, call);
+    type_.AddMethod(std::move(name), std::move(call));
+    return *this;
+  }
+
+ private:
+  ComponentType& type_;
+};
+
+class ComponentRegistry {
+ public:
+  using EnumNames = std::vector<std::pair<std::string, long long>>;
+
+  ComponentRegistry() = default;
+  ComponentRegistry(const ComponentRegistry&) = delete;
+  ComponentRegistry& operator=(const ComponentRegistry&) = delete;
+
+  // Registers C under `name`; content makes it with its default constructor.
+  template <class C>
+  ComponentRegistration<C> Add(std::string name) {
+    static_assert(std::is_base_of_v<Component, C> && std::is_default_constructible_v<C>,
+                  "a registered type is a default-constructible Component");
+    auto factory = [] { return std::shared_ptr<Component>(std::make_shared<C>()); };
+    auto throwAsPointer = [] { throw static_cast<C*>(nullptr); };
+    return ComponentRegistration<C>(
+        Insert(std::make_unique<ComponentType>(name, typeid(C), factory, throwAsPointer)));
+  }
+
+  // The names content writes for the values of an enum used by fields.
+  template <class E>
+  requires std::is_enum_v<E>
+  void AddEnum(std::initializer_list<std::pair<std::string_view, E>> values) {
+    EnumNames names;
+    for (auto& [name, value] : values) names.emplace_back(std::string(name), static_cast<long long>(value));
+    enums_[typeid(E)] = std::move(names);
+  }
+
+  const ComponentType* Find(std::string_view name) const;
+  const EnumNames* FindEnum(std::type_index type) const;
+  // The registered name of a type, or its C++ name when it is not registered (a base type).
+  std::string NameOf(std::type_index type) const;
+
+ private:
+  ComponentType& Insert(std::unique_ptr<ComponentType> type);
+
+  std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> types_;
+  std::map<std::type_index, EnumNames> enums_;
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#include "engine/content/component_type.h"
+
+#include <stdexcept>
+
+namespace engine {
+
+const FieldLoader* ComponentType::FindField(std::string_view field) const {
+  auto it = fields_.find(field);
+  return it == fields_.end() ? nullptr : &it->second;
+}
+
+const Methods::Method* ComponentType::FindMethod(std::string_view method) const {
+  auto it = methods_.find(method);
+  return it == methods_.end() ? nullptr : &it->second;
+}
+
+void ComponentType::AddField(std::string field, FieldLoader loader) {
+  if (fields_.contains(field)) throw std::logic_error(name_ + " registers field '" + field + "' twice");
+  fields_.emplace(std::move(field), std::move(loader));
+}
+
+void ComponentType::AddMethod(std::string method, Methods::Method call) {
+  if (methods_.contains(method)) throw std::logic_error(name_ + " registers method '" + method + "' twice");
+  methods_.emplace(std::move(method), std::move(call));
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+// What a value being loaded can look up: the file it comes from, the registry of component
+// types, the templates known so far and the object outline of the template it is written in.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class ComponentRegistry;
+class Template;
+class TemplateOutline;
+
+struct ContentSource {
+  std::string file;
+  const ComponentRegistry& registry;
+  // The template of that name among those loaded and those being loaded, or nullptr.
+  std::function<const Template*(std::string_view)> findTemplate;
+  // Set once the tree of the template in this file is known, before its fields are read.
+  const TemplateOutline* outline = nullptr;
+};
+
+}  // namespace engine

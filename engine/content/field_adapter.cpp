@@ -1,0 +1,88 @@
+#include "engine/content/field_adapter.h"
+
+#include <fmt/format.h>
+
+#include "engine/content/component_registry.h"
+#include "engine/content/template_outline.h"
+
+namespace engine {
+namespace {
+
+float ColorChannel(const ContentValue& value) {
+  const double channel = value.Number();
+  if (channel < 0 || channel > 1) value.FailExpected("a colour channel in 0..1");
+  return static_cast<float>(channel);
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+Color HexColor(const ContentValue& value) {
+  const std::string& text = value.String();
+  if ((text.size() != 7 && text.size() != 9) || text[0] != '#')
+    value.FailExpected("a colour \"#rrggbb\" or \"#rrggbbaa\"");
+  float channels[4] = {1, 1, 1, 1};
+  for (size_t i = 1; i < text.size(); i += 2) {
+    const int high = HexDigit(text[i]), low = HexDigit(text[i + 1]);
+    if (high < 0 || low < 0) value.FailExpected("a colour \"#rrggbb\" or \"#rrggbbaa\"");
+    channels[i / 2] = static_cast<float>(high * 16 + low) / 255.0f;
+  }
+  return {channels[0], channels[1], channels[2], channels[3]};
+}
+
+}  // namespace
+
+float FieldAdapter<float>::Load(const ContentValue& value) { return static_cast<float>(value.Number()); }
+
+Vec2 FieldAdapter<Vec2>::Load(const ContentValue& value) {
+  if (!value.json().is_array() || value.json().size() != 2) value.FailExpected("[x, y]");
+  return {static_cast<float>(value.Item(0).Number()), static_cast<float>(value.Item(1).Number())};
+}
+
+Color FieldAdapter<Color>::Load(const ContentValue& value) {
+  if (value.json().is_string()) return HexColor(value);
+  if (!value.json().is_array() || value.json().size() < 3 || value.json().size() > 4)
+    value.FailExpected("a colour [r, g, b], [r, g, b, a] or \"#rrggbb\"");
+  Color color{ColorChannel(value.Item(0)), ColorChannel(value.Item(1)), ColorChannel(value.Item(2)), 1};
+  if (value.json().size() == 4) color.a = ColorChannel(value.Item(3));
+  return color;
+}
+
+int LoadComponentPath(const ContentValue& value, bool (*isWanted)(const ComponentType&),
+                      std::type_index wanted) {
+  const int object = value.ObjectPath();
+  for (const ComponentType* type : value.outline().at(object).components)
+    if (isWanted(*type)) return object;
+  value.Fail(fmt::format("\"{}\" has no {} component", value.String(), value.registry().NameOf(wanted)));
+}
+
+MethodTarget FieldAdapter<MethodBinding>::Load(const ContentValue& value) {
+  value.CheckKeys({"object", "component", "method"});
+  const int object = value.Member("object").ObjectPath();
+  const ContentValue typeName = value.Member("component");
+  const ComponentType* type = value.registry().Find(typeName.String());
+  if (!type) typeName.Fail(fmt::format("unknown component type \"{}\"", typeName.String()));
+  const auto& components = value.outline().at(object).components;
+  int component = 0;
+  while (component < static_cast<int>(components.size()) &&
+         components[static_cast<size_t>(component)] != type)
+    ++component;
+  if (component == static_cast<int>(components.size()))
+    typeName.Fail(fmt::format("\"{}\" has no {} component", value.Member("object").String(), type->name()));
+  const ContentValue method = value.Member("method");
+  const Methods::Method* call = type->FindMethod(method.String());
+  if (!call) method.Fail(fmt::format("{} has no method \"{}\"", type->name(), method.String()));
+  return {object, component, *call};
+}
+
+MethodBinding FieldAdapter<MethodBinding>::Resolve(const MethodTarget& target,
+                                                   const InstanceObjects& objects) {
+  Component& component = *objects.at(target.object).components()[static_cast<size_t>(target.component)];
+  return MethodBinding(component.handle(), target.call);
+}
+
+}  // namespace engine

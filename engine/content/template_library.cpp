@@ -1,0 +1,72 @@
+#include "engine/content/template_library.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "engine/content/content_error.h"
+#include "engine/content/template_loader.h"
+
+namespace engine {
+namespace {
+
+std::string ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw ContentError(file.string() + ": cannot be read");
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) throw ContentError(file.string() + ": cannot be read");
+  return text.str();
+}
+
+}  // namespace
+
+void TemplateLibrary::LoadFolder(const std::filesystem::path& folder) {
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error)) throw ContentError(folder.string() + ": no such folder");
+  std::vector<std::filesystem::path> paths;
+  for (std::filesystem::recursive_directory_iterator it(folder, error), end; !error && it != end;
+       it.increment(error))
+    if (it->is_regular_file(error) && it->path().extension() == ".json") paths.push_back(it->path());
+  if (error) throw ContentError(folder.string() + ": cannot be listed (" + error.message() + ")");
+  // Sorted, so that the same folder always loads, and fails, the same way.
+  std::sort(paths.begin(), paths.end());
+  std::vector<std::pair<std::string, std::string>> files;
+  for (const auto& path : paths) files.emplace_back(path.string(), ReadFile(path));
+  Load(files);
+}
+
+void TemplateLibrary::LoadFile(const std::filesystem::path& file) { Load({{file.string(), ReadFile(file)}}); }
+
+void TemplateLibrary::LoadText(std::string_view text, std::string_view sourceName) {
+  Load({{std::string(sourceName), std::string(text)}});
+}
+
+void TemplateLibrary::Load(const std::vector<std::pair<std::string, std::string>>& files) {
+  TemplateLoader loader(registry_, [this](std::string_view name) { return Find(name); });
+  for (const auto& [file, text] : files) loader.Add(file, text);
+  for (auto& made : loader.Finish()) {
+    std::string name = made->name();
+    templates_.emplace(std::move(name), std::move(made));
+  }
+}
+
+const Template* TemplateLibrary::Find(std::string_view name) const {
+  auto it = templates_.find(name);
+  return it == templates_.end() ? nullptr : it->second.get();
+}
+
+const Template& TemplateLibrary::Get(std::string_view name) const {
+  const Template* found = Find(name);
+  if (!found) throw ContentError("no template named \"" + std::string(name) + "\" is loaded");
+  return *found;
+}
+
+std::vector<std::string> TemplateLibrary::names() const {
+  std::vector<std::string> all;
+  for (const auto& entry : templates_) all.push_back(entry.first);
+  return all;
+}
+
+}  // namespace engine

@@ -1,0 +1,262 @@
+#include "engine/content/template_loader.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+
+#include "engine/content/component_registry.h"
+#include "engine/content/content_error.h"
+#include "engine/content/field_adapter.h"
+#include "engine/core/layers.h"
+
+namespace engine {
+namespace {
+
+// Deeper trees than any level needs are refused rather than risk the stack.
+constexpr int kDeepestNesting = 64;
+
+// nlohmann's message reads "[json.exception.parse_error.101] parse error at line 1, column
+// 5: ..."; authors need the place and the reason, not the library's prefix.
+std::string ParseFailure(const nlohmann::json::parse_error& error) {
+  std::string_view text = error.what();
+  constexpr std::string_view kPrefix = "parse error ";
+  if (const size_t at = text.find(kPrefix); at != std::string_view::npos)
+    text.remove_prefix(at + kPrefix.size());
+  return std::string(text);
+}
+
+void AddToOutline(TemplateOutline& outline, const TemplateNode& node, int parent) {
+  if (node.instanceOf) {
+    outline.AddInstance(node.instanceOf->outline(), parent, node.object.name);
+    return;
+  }
+  std::vector<const ComponentType*> types;
+  for (const ComponentValues& component : node.components) types.push_back(component.type);
+  const int index = outline.Add(node.object.name, parent, std::move(types));
+  for (const TemplateNode& child : node.children) AddToOutline(outline, child, index);
+}
+
+void AssignLayers(TemplateNode& node) {
+  node.object.layer = Layers::Declare(node.object.layerName).value();
+  for (TemplateNode& child : node.children) AssignLayers(child);
+}
+
+int FreeLayers() {
+  int free = 0;
+  for (int layer = 0; layer < Layers::kCount; ++layer) free += Layers::LayerToName(layer).empty() ? 1 : 0;
+  return free;
+}
+
+}  // namespace
+
+TemplateLoader::TemplateLoader(const ComponentRegistry& registry, FindLoaded findLoaded)
+    : registry_(registry), findLoaded_(std::move(findLoaded)) {}
+
+const Template* TemplateLoader::Find(std::string_view name) const {
+  if (auto it = byName_.find(name); it != byName_.end()) return it->second->made.get();
+  return findLoaded_(name);
+}
+
+void TemplateLoader::Add(std::string file, std::string_view text) {
+  auto entry = std::make_unique<Entry>();
+  entry->source = std::make_unique<ContentSource>(
+      ContentSource{file, registry_, [this](std::string_view name) { return Find(name); }});
+  try {
+    entry->document = nlohmann::json::parse(text.begin(), text.end());
+  } catch (const nlohmann::json::parse_error& error) {
+    throw ContentError(fmt::format("{}: malformed JSON {}", file, ParseFailure(error)));
+  }
+  const ContentValue root(entry->document, "", *entry->source);
+  if (!root.json().is_object()) root.FailExpected("an object (a template)");
+  // The root's "name" names the template; without one, the file does.
+  std::string name = std::filesystem::path(file).stem().string();
+  std::optional<ContentValue> nameValue;
+  if (root.Has("name")) {
+    nameValue = root.Member("name");
+    name = nameValue->String();
+  }
+  const ContentValue& at = nameValue ? *nameValue : root;
+  if (name.empty()) at.Fail("a template needs a name");
+  if (const Template* taken = Find(name))
+    at.Fail(fmt::format("a template named \"{}\" is already loaded from {}", name, taken->file()));
+  entry->made = std::make_unique<Template>(name, std::move(file));
+  byName_[name] = entry.get();
+  entries_.push_back(std::move(entry));
+}
+
+std::vector<std::unique_ptr<Template>> TemplateLoader::Finish() {
+  for (auto& entry : entries_)
+    if (entry->state == State::Waiting) Build(*entry);
+  std::vector<std::unique_ptr<Template>> made;
+  for (auto& entry : entries_) {
+    AssignLayers(entry->made->root_);
+    made.push_back(std::move(entry->made));
+  }
+  entries_.clear();
+  byName_.clear();
+  return made;
+}
+
+void TemplateLoader::Build(Entry& entry) {
+  Template& made = *entry.made;
+  entry.state = State::Building;
+  building_.push_back(made.name());
+  const ContentValue root(entry.document, "", *entry.source);
+  made.root_ = ReadNode(root, 0);
+  made.root_.object.name = made.name();
+  AddToOutline(made.outline_, made.root_, -1);
+  entry.source->outline = &made.outline_;
+  ReadFields(made.root_, root);
+  building_.pop_back();
+  entry.state = State::Built;
+}
+
+const Template& TemplateLoader::Instanced(const ContentValue& value) {
+  const std::string& name = value.String();
+  auto it = byName_.find(name);
+  if (it == byName_.end()) return value.NamedTemplate();
+  Entry& entry = *it->second;
+  if (entry.state == State::Building) {
+    auto first = std::find(building_.begin(), building_.end(), name);
+    std::string chain;
+    for (auto step = first; step != building_.end(); ++step) chain += *step + " -> ";
+    value.Fail(fmt::format("\"{}\" instances itself: {}{}", name, chain, name));
+  }
+  if (entry.state == State::Waiting) Build(entry);
+  return *entry.made;
+}
+
+TemplateNode TemplateLoader::ReadNode(const ContentValue& value, int depth) {
+  if (!value.json().is_object()) value.FailExpected("an object");
+  if (depth > kDeepestNesting)
+    value.Fail(fmt::format("objects are nested more than {} deep", kDeepestNesting));
+  TemplateNode node;
+  if (value.Has("template")) {
+    value.CheckKeys({"template", "name", "tag", "layer", "active", "transform", "overrides"});
+    node.instanceOf = &Instanced(value.Member("template"));
+    node.object = node.instanceOf->root().object;
+    ReadObjectValues(value, node.object);
+    return node;
+  }
+  value.CheckKeys({"name", "tag", "layer", "active", "transform", "components", "children"});
+  if (depth > 0 && !value.Has("name")) value.Fail("missing \"name\"");
+  ReadObjectValues(value, node.object);
+  if (value.Has("components")) {
+    const ContentValue components = value.Member("components");
+    for (size_t i = 0, count = components.ItemCount(); i < count; ++i)
+      node.components.push_back(ReadComponent(components.Item(i)));
+  }
+  if (value.Has("children")) {
+    const ContentValue children = value.Member("children");
+    for (size_t i = 0, count = children.ItemCount(); i < count; ++i)
+      node.children.push_back(ReadNode(children.Item(i), depth + 1));
+  }
+  return node;
+}
+
+void TemplateLoader::ReadObjectValues(const ContentValue& value, ObjectValues& object) {
+  if (value.Has("name")) {
+    const ContentValue name = value.Member("name");
+    object.name = name.String();
+    if (object.name.empty()) name.Fail("an object needs a name");
+    if (object.name.find('/') != std::string::npos)
+      name.Fail("an object's name cannot contain \"/\" (paths use it)");
+  }
+  if (value.Has("tag")) object.tag = value.Member("tag").String();
+  if (value.Has("layer")) object.layerName = ReadLayer(value.Member("layer"));
+  if (value.Has("active")) object.active = value.Member("active").Bool();
+  if (value.Has("transform")) {
+    const ContentValue transform = value.Member("transform");
+    transform.CheckKeys({"position", "rotation", "scale"});
+    if (transform.Has("position")) object.position = FieldAdapter<Vec2>::Load(transform.Member("position"));
+    if (transform.Has("rotation")) object.rotation = FieldAdapter<float>::Load(transform.Member("rotation"));
+    if (transform.Has("scale")) object.scale = FieldAdapter<Vec2>::Load(transform.Member("scale"));
+  }
+}
+
+std::string TemplateLoader::ReadLayer(const ContentValue& value) {
+  const std::string& name = value.String();
+  if (name.empty()) value.Fail("a layer needs a name");
+  if (Layers::NameToLayer(name) >= 0 || newLayers_.contains(name)) return name;
+  if (static_cast<int>(newLayers_.size()) >= FreeLayers())
+    value.Fail(fmt::format("no room for layer \"{}\": all {} layers are named", name, Layers::kCount));
+  newLayers_.insert(name);
+  return name;
+}
+
+ComponentValues TemplateLoader::ReadComponent(const ContentValue& value) const {
+  value.CheckKeys({"type", "enabled", "fields"});
+  const ContentValue typeName = value.Member("type");
+  ComponentValues component;
+  component.type = registry_.Find(typeName.String());
+  if (!component.type) typeName.Fail(fmt::format("unknown component type \"{}\"", typeName.String()));
+  if (value.Has("enabled")) component.enabled = value.Member("enabled").Bool();
+  return component;
+}
+
+// Field values are read once the whole tree is known, so that their paths can be checked.
+void TemplateLoader::ReadFields(TemplateNode& node, const ContentValue& value) const {
+  if (node.instanceOf) {
+    if (value.Has("overrides")) node.overrides = ReadOverrides(value.Member("overrides"), *node.instanceOf);
+    return;
+  }
+  for (size_t i = 0; i < node.components.size(); ++i) {
+    const ContentValue component = value.Member("components").Item(i);
+    if (component.Has("fields"))
+      node.components[i].fields = ReadFieldValues(component.Member("fields"), *node.components[i].type);
+  }
+  for (size_t i = 0; i < node.children.size(); ++i)
+    ReadFields(node.children[i], value.Member("children").Item(i));
+}
+
+std::vector<FieldSetter> TemplateLoader::ReadFieldValues(const ContentValue& fields,
+                                                         const ComponentType& type) const {
+  std::vector<FieldSetter> setters;
+  for (const std::string& name : fields.MemberNames()) {
+    const ContentValue field = fields.Member(name);
+    const FieldLoader* loader = type.FindField(name);
+    if (!loader) field.Fail(fmt::format("{} has no field \"{}\"", type.name(), name));
+    setters.push_back((*loader)(field));
+  }
+  return setters;
+}
+
+// Keys name a component type of the instance's root, or the path of an object inside the
+// instance whose value maps component types to field values.
+std::vector<ComponentOverride> TemplateLoader::ReadOverrides(const ContentValue& overrides,
+                                                             const Template& instanced) const {
+  std::vector<ComponentOverride> read;
+  for (const std::string& key : overrides.MemberNames()) {
+    const ContentValue entry = overrides.Member(key);
+    if (const ComponentType* type = registry_.Find(key)) {
+      read.push_back(ReadOverride(entry, instanced, 0, *type));
+      continue;
+    }
+    std::string failure;
+    const int object = instanced.outline().Find(key, failure);
+    if (object < 0)
+      entry.Fail(fmt::format("\"{}\" is no component type, nor an object of \"{}\": {}", key,
+                             instanced.name(), failure));
+    for (const std::string& typeName : entry.MemberNames()) {
+      const ContentValue fields = entry.Member(typeName);
+      const ComponentType* type = registry_.Find(typeName);
+      if (!type) fields.Fail(fmt::format("unknown component type \"{}\"", typeName));
+      read.push_back(ReadOverride(fields, instanced, object, *type));
+    }
+  }
+  return read;
+}
+
+ComponentOverride TemplateLoader::ReadOverride(const ContentValue& fields, const Template& instanced,
+                                               int object, const ComponentType& type) const {
+  const auto& components = instanced.outline().at(object).components;
+  const auto found = std::find(components.begin(), components.end(), &type);
+  if (found == components.end())
+    fields.Fail(fmt::format("\"{}\" of \"{}\" has no {} component", instanced.outline().at(object).name,
+                            instanced.name(), type.name()));
+  return {object, static_cast<int>(found - components.begin()), ReadFieldValues(fields, type)};
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+// One all-or-nothing load of template files: each file is parsed and checked against the
+// registry, the templates already loaded and the other files of the same load; the finished
+// templates come back only when every one of them is sound.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/content/content_source.h"
+#include "engine/content/content_value.h"
+#include "engine/content/template.h"
+
+namespace engine {
+
+class ComponentRegistry;
+
+class TemplateLoader {
+ public:
+  using FindLoaded = std::function<const Template*(std::string_view)>;
+
+  TemplateLoader(const ComponentRegistry& registry, FindLoaded findLoaded);
+  TemplateLoader(const TemplateLoader&) = delete;
+  TemplateLoader& operator=(const TemplateLoader&) = delete;
+
+  // Parses one file; throws ContentError for malformed JSON or a name already taken.
+  void Add(std::string file, std::string_view text);
+  // Checks and builds every template added; throws ContentError at the first fault. Layers
+  // the templates name are declared only once all of them are sound.
+  std::vector<std::unique_ptr<Template>> Finish();
+
+ private:
+  enum class State { Waiting, Building, Built };
+  struct Entry {
+    std::unique_ptr<ContentSource> source;
+    nlohmann::json document;
+    std::unique_ptr<Template> made;
+    State state = State::Waiting;
+  };
+
+  const Template* Find(std::string_view name) const;
+  void Build(Entry& entry);
+  const Template& Instanced(const ContentValue& name);
+  TemplateNode ReadNode(const ContentValue& value, int depth);
+  void ReadObjectValues(const ContentValue& value, ObjectValues& object);
+  std::string ReadLayer(const ContentValue& value);
+  ComponentValues ReadComponent(const ContentValue& value) const;
+  void ReadFields(TemplateNode& node, const ContentValue& value) const;
+  std::vector<FieldSetter> ReadFieldValues(const ContentValue& fields, const ComponentType& type) const;
+  std::vector<ComponentOverride> ReadOverrides(const ContentValue& overrides,
+                                               const Template& instanced) const;
+  ComponentOverride ReadOverride(const ContentValue& fields, const Template& instanced, int object,
+                                 const ComponentType& type) const;
+
+  const ComponentRegistry& registry_;
+  FindLoaded findLoaded_;
+  std::vector<std::unique_ptr<Entry>> entries_;
+  std::map<std::string, Entry*, std::less<>> byName_;
+  std::vector<std::string> building_;  // templates being built, outermost first
+  std::set<std::string, std::less<>> newLayers_;
+};
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#include "engine/content/template_outline.h"
+
+#include <fmt/format.h>
+
+namespace engine {
+
+int TemplateOutline::Add(std::string name, int parent, std::vector<const ComponentType*> components) {
+  const int index = size();
+  entries_.push_back({std::move(name), parent, {}, std::move(components)});
+  if (parent >= 0) entries_[static_cast<size_t>(parent)].children.push_back(index);
+  return index;
+}
+
+void TemplateOutline::AddInstance(const TemplateOutline& instanced, int parent, std::string rootName) {
+  const int offset = size();
+  for (const Entry& entry : instanced.entries_) {
+    Entry copy = entry;
+    copy.parent = entry.parent < 0 ? parent : entry.parent + offset;
+    for (int& child : copy.children) child += offset;
+    entries_.push_back(std::move(copy));
+  }
+  entries_[static_cast<size_t>(offset)].name = std::move(rootName);
+  if (parent >= 0) entries_[static_cast<size_t>(parent)].children.push_back(offset);
+}
+
+int TemplateOutline::Find(std::string_view path, std::string& failure) const {
+  if (path.empty()) {
+    failure = "the path is empty (\".\" is the root)";
+    return -1;
+  }
+  int current = 0;
+  while (true) {
+    const size_t slash = path.find('/');
+    const std::string_view name = path.substr(0, slash);
+    if (name.empty()) {
+      failure = "a path has a name between each pair of slashes";
+      return -1;
+    }
+    if (name != ".") {
+      int found = -1;
+      for (int child : at(current).children)
+        if (at(child).name == name) {
+          found = child;
+          break;
+        }
+      if (found < 0) {
+        failure = fmt::format("\"{}\" has no child \"{}\"", at(current).name, name);
+        return -1;
+      }
+      current = found;
+    }
+    if (slash == std::string_view::npos) return current;
+    path.remove_prefix(slash + 1);
+  }
+}
+
+}  // namespace engine
