@@ -44,8 +44,6 @@ std::string JoinNames(const auto& names) {
 
 }  // namespace
 
-const std::string& ContentValue::file() const { return source_->file; }
-
 void ContentValue::Fail(std::string_view message) const {
   throw ContentError(fmt::format("{}: {}: {}", source_->file, pointer_.empty() ? "/" : pointer_, message));
 }

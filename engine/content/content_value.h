@@ -23,9 +23,6 @@ class ContentValue {
       : json_(&json), pointer_(std::move(pointer)), source_(&source) {}
 
   const nlohmann::json& json() const { return *json_; }
-  // The JSON pointer of this value in its file; "" is the whole file.
-  const std::string& pointer() const { return pointer_; }
-  const std::string& file() const;
 
   // Throws ContentError "<file>: <pointer>: <message>".
   [[noreturn]] void Fail(std::string_view message) const;
@@ -62,7 +59,7 @@ class ContentValue {
 
  private:
   const nlohmann::json* json_;
-  std::string pointer_;
+  std::string pointer_;  // in its file; "" is the whole file
   const ContentSource* source_;
 };
 

@@ -22,7 +22,6 @@ class MethodBinding {
     return true;
   }
   explicit operator bool() const { return target_ && method_; }
-  Component* target() const { return target_.get(); }
 
  private:
   Handle<Component> target_;

@@ -21,8 +21,6 @@ class TemplateRef {
   }
   const Template* operator->() const { return &operator*(); }
 
-  friend bool operator==(const TemplateRef&, const TemplateRef&) = default;
-
  private:
   const Template* target_ = nullptr;
 };
