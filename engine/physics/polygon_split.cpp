@@ -7,7 +7,6 @@
 #include <numeric>
 #include <unordered_map>
 
-#include "engine/core/log.h"
 
 namespace engine {
 namespace {
@@ -70,7 +69,6 @@ std::vector<std::array<int, 3>> Triangulate(const std::vector<Vec2>& points) {
     std::erase_if(reflex, [&](int r) { return removed[r] || ((r == a || r == c) && outline.Turn(r) > kStraightCorner); });
   };
 
-  bool warned = false;
   int remaining = n, i = 0, misses = 0;
   while (remaining > 3) {
     if (isEar(i)) {
@@ -85,10 +83,6 @@ std::vector<std::array<int, 3>> Triangulate(const std::vector<Vec2>& points) {
     if (++misses <= remaining) continue;
     // A full turn without an ear: the outline crosses itself. Clip its most convex corner
     // so that the rest still gets pieces.
-    if (!warned) {
-      Log::Warning("polygon outline crosses itself; its convex pieces may overlap");
-      warned = true;
-    }
     int best = i;
     for (int j = outline.next[i]; j != i; j = outline.next[j])
       if (outline.Turn(j) > outline.Turn(best)) best = j;

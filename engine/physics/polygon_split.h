@@ -11,8 +11,8 @@
 
 namespace engine {
 
-// Either winding. An outline that crosses itself still gives pieces (with a warning in the
-// log), but they may overlap or leave gaps.
+// Either winding. An outline that crosses itself still gives pieces, but they may overlap
+// or leave gaps.
 std::vector<ConvexPiece> SplitPolygon(std::span<const Vec2> outline);
 
 }  // namespace engine
