@@ -10,6 +10,13 @@
 
 namespace engine {
 
+// A set of layers, as point tests and ray casts take it.
+struct LayerMask {
+  uint32_t value = 0;
+  bool Contains(int layer) const { return layer >= 0 && layer < 32 && (value >> layer & 1u); }
+  friend bool operator==(const LayerMask&, const LayerMask&) = default;
+};
+
 class Layers {
  public:
   static constexpr int kCount = 32;

@@ -1,0 +1,25 @@
+// Holds a finished stroke body still while the next stroke is drawn, when the level's
+// drawing part asks for it: static while `freeze` is set, dynamic otherwise.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/physics/rigidbody2d.h"
+
+namespace inkwall {
+
+class DrawingManager;
+
+class FreezeMoving : public engine::Component {
+ public:
+  // Set from a press that is not refused until the stroke is finished; shared by all.
+  inline static bool freeze = false;
+
+  engine::Handle<engine::Rigidbody2D> rigiThis;
+  engine::Handle<engine::Object> drawingManager;
+
+  void Start() override;
+  void Update() override;
+};
+
+}  // namespace inkwall
