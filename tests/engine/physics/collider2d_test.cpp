@@ -253,15 +253,16 @@ TEST(PolygonCollider2D, GrowingBandKeepsEarlierFixturesAndEndsAsAFullBuild) {
   };
   PolygonCollider2D& grown = stroke("grown");
   const std::vector<Vec2> line = testing::Wave(400, 4.0f, 0.6f, 2.0f);
-  std::vector<b2Fixture*> before;
   for (size_t n = 2; n <= line.size(); ++n) {
+    // Box2D reuses a destroyed fixture's memory, so kept fixtures are told apart by a mark
+    // that a new fixture would not have.
+    const size_t before = grown.fixtures().size();
+    for (b2Fixture* f : grown.fixtures()) f->SetFriction(0.123f);
     const auto band = testing::BandAround({line.begin(), line.begin() + n}, 0.1f);
     grown.SetBand(band.left, band.right);
-    const std::vector<b2Fixture*> after = grown.fixtures();
-    // All but the last few fixtures are the very same Box2D fixtures as before.
-    const size_t replaced = std::mismatch(before.begin(), before.end(), after.begin(), after.end()).first - before.begin();
-    ASSERT_LE(before.size() - replaced, 3u) << "at " << n << " points";
-    before = after;
+    const auto after = grown.fixtures();
+    const size_t kept = std::find_if(after.begin(), after.end(), [](b2Fixture* f) { return f->GetFriction() != 0.123f; }) - after.begin();
+    ASSERT_LE(before - kept, 3u) << "replaced more than the tail at " << n << " points";
   }
 
   const auto band = testing::BandAround(line, 0.1f);
