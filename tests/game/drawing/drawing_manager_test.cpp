@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include "drawing_fixture.h"
+#include "engine/core/layers.h"
+#include "engine/physics/polygon_collider2d.h"
+#include "game/drawing/freeze_moving.h"
+#include "game/drawing/stroke_outline.h"
+#include "game/screens/ui_navigation.h"
+
+namespace inkwall {
+namespace {
+
+using engine::Vec2;
+
+engine::Object* StrokeObject(DrawingFixture& f, const std::string& name) {
+  auto* t = f.level->transform().Find(name);
+  return t ? &t->object() : nullptr;
+}
+
+TEST(DrawingManager, StraightStrokeBecomesADynamicBodyWithTheBandOutline) {
+  DrawingFixture f;
+  f.Drag({-2, 0}, {2, 0}, 8, 4);
+  f.Release();
+
+  ASSERT_EQ(f.completions, 1);
+  engine::Object* stroke = StrokeObject(f, "Drawing0");
+  ASSERT_NE(stroke, nullptr);
+  EXPECT_EQ(stroke->tag, "drawingobject");
+  EXPECT_EQ(stroke->layer, engine::Layers::NameToLayer("Drawing"));
+  auto* body = stroke->GetComponent<engine::Rigidbody2D>();
+  EXPECT_EQ(body->bodyType(), engine::RigidbodyType2D::Dynamic);
+  EXPECT_EQ(stroke->GetComponent<engine::EdgeCollider2D>(), nullptr);
+  EXPECT_NE(stroke->GetComponent<FreezeMoving>(), nullptr);
+
+  // The first half runs along y + w/2 from the last sample back to the first, the second
+  // along y - w/2 forward to the last.
+  const auto outline = f.drawing->newVerticies2();
+  const size_t samples = f.drawing->newVerticies.size() - 1;
+  ASSERT_EQ(outline.size(), 2 * samples);
+  ASSERT_GE(samples, 8u);
+  for (size_t i = 0; i < samples; ++i) {
+    const Vec2 sample = f.drawing->newVerticies[i];
+    const Vec2 upper = outline[samples - 1 - i], lower = outline[samples + i];
+    EXPECT_NEAR(upper.y, sample.y + 0.1f, 1e-4f) << i;
+    EXPECT_NEAR(lower.y, sample.y - 0.1f, 1e-4f) << i;
+    EXPECT_NEAR(upper.x, sample.x, 1e-3f) << i;
+  }
+  EXPECT_GT(f.drawing->lineLength, 3.5f);
+  EXPECT_FALSE(f.drawing->pathPolygonCollider->pieces().empty());
+}
+
+TEST(DrawingManager, NewestPointIsCutVerticallyWhileDrawing) {
+  DrawingFixture f;
+  f.Drag({0, 0}, {1, 1}, 4, 4);
+  const auto outline = f.drawing->newVerticies2();
+  const size_t n = f.drawing->newVerticies.size();
+  ASSERT_GE(n, 2u);
+  const Vec2 newest = f.drawing->newVerticies.back();
+  EXPECT_EQ(f.drawing->colliderAngle, StrokeOutline::kQuarterTurn);
+  EXPECT_NEAR(outline.front().x, newest.x, 1e-6f);
+  EXPECT_NEAR(outline.front().y, newest.y - 0.1f, 1e-6f);
+  EXPECT_NEAR(outline.back().y, newest.y + 0.1f, 1e-6f);
+}
+
+TEST(DrawingManager, TapIsAbandonedAndLeavesItsOnePointObject) {
+  DrawingFixture f;
+  f.Press({1, 1});
+  f.Release();
+  EXPECT_EQ(f.completions, 0);
+  EXPECT_FALSE(f.drawing->mStartDraw);
+  engine::Object* stroke = StrokeObject(f, "Drawing0");
+  ASSERT_NE(stroke, nullptr);
+  EXPECT_EQ(stroke->GetComponent<engine::Rigidbody2D>()->bodyType(), engine::RigidbodyType2D::Kinematic);
+  EXPECT_NE(stroke->tag, "drawingobject");
+  EXPECT_TRUE(FreezeMoving::freeze) << "an abandoned stroke leaves the freeze flag set";
+}
+
+TEST(DrawingManager, PressNearAButtonStartsNothingThenTheHoldStartsTheStroke) {
+  DrawingFixture f;
+  auto& nav = f.scene.CreateObject("UINavigation").AddComponent<UINavigation>();
+  auto& button = f.scene.CreateObject("Replay");
+  button.transform().SetPosition({0, 0.5f});
+  nav.buttonsIngame = {button.handle()};
+
+  f.Press({0, 0});
+  EXPECT_FALSE(f.drawing->mStartDraw);
+  EXPECT_FALSE(FreezeMoving::freeze);
+  EXPECT_EQ(StrokeObject(f, "Drawing0"), nullptr);
+  // Still held, now over no forbidden object: the stroke starts from the hold step, which
+  // leaves the freeze flag as it was.
+  f.Move({1, 0});
+  EXPECT_TRUE(f.drawing->mStartDraw);
+  EXPECT_NE(StrokeObject(f, "Drawing0"), nullptr);
+  EXPECT_FALSE(FreezeMoving::freeze);
+}
+
+TEST(DrawingManager, PressOnAForbiddenTagStartsNothingUntilTheFingerSlidesOff) {
+  DrawingFixture f(R"({"tagCantDraw": "Wall", "layerMask": ["Default"]})",
+                   R"([{"name": "Wall", "tag": "Wall", "transform": {"position": [-2, 0]},
+                        "components": [{"type": "BoxCollider2D", "fields": {"size": [1, 1]}}]}])");
+  f.Press({-2, 0});
+  EXPECT_FALSE(f.drawing->mStartDraw);
+  EXPECT_FALSE(f.drawing->mMouseCanMove);
+  f.Move({-1.8f, 0});
+  EXPECT_FALSE(f.drawing->mStartDraw);
+  f.Move({0, 0});
+  EXPECT_TRUE(f.drawing->mStartDraw);
+  EXPECT_TRUE(f.drawing->mMouseCanMove);
+}
+
+TEST(DrawingManager, UntrimmedForbiddenTagsMatchNothingAfterABlank) {
+  DrawingFixture f(R"({"tagCantDraw": "enemy, Wall", "layerMask": ["Default"]})",
+                   R"([{"name": "Wall", "tag": "Wall", "transform": {"position": [-2, 0]},
+                        "components": [{"type": "BoxCollider2D", "fields": {"size": [1, 1]}}]}])");
+  EXPECT_EQ(f.drawing->tagsCantdraw, (std::vector<std::string>{"enemy", " Wall"}));
+  f.Press({-2, 0});
+  EXPECT_TRUE(f.drawing->mStartDraw);
+}
+
+TEST(DrawingManager, LengthBudgetIsOvershotByAtMostOneStep) {
+  DrawingFixture f(R"({"lenghLimit": 2})");
+  f.Drag({-3, 0}, {3, 0}, 12, 3);
+  EXPECT_GE(f.drawing->lineLength, 2.0f);
+  // Each accepted step is the pointer's travel since the last point: well under 1 here.
+  EXPECT_LT(f.drawing->lineLength, 3.0f);
+  const size_t points = f.drawing->newVerticies.size();
+  f.Move({3, 2});
+  f.Frame();
+  EXPECT_EQ(f.drawing->newVerticies.size(), points) << "the spent budget skips the hold step";
+}
+
+TEST(DrawingManager, CutAfterCollisionStopsTheColliderButNotTheLine) {
+  DrawingFixture f(R"({"overlapHandling": "Cut_After_Collision", "layerMask": ["Default"]})",
+                   R"([{"name": "Block", "transform": {"position": [1, 0]},
+                        "components": [{"type": "BoxCollider2D", "fields": {"size": [0.5, 3]}}]}])");
+  f.Drag({-2, 0}, {3, 0}, 10, 4);
+  EXPECT_TRUE(f.drawing->mouseHit);
+  const size_t kept = f.drawing->newVerticies.size();
+  EXPECT_GT(f.drawing->newVerticies_.size(), kept);
+  for (const Vec2& p : f.drawing->newVerticies) EXPECT_LT(p.x, 1.0f);
+  f.Release();
+  // The visible line is cut back to the collider's samples.
+  EXPECT_EQ(f.drawing->pathLineRenderer->positionCount(), static_cast<int>(kept));
+}
+
+TEST(DrawingManager, EdgeStrokeOfTwoSamplesKeepsItsOnePointEdge) {
+  // With points 0.9 apart, a move of 1 takes exactly one sample after the first point.
+  DrawingFixture f(R"({"colliderType": "Edge_Collider", "verticesDistance": 0.9})");
+  f.Press({0, 0});
+  f.Move({1, 0});
+  for (int i = 0; i < 30; ++i) f.Frame();
+  ASSERT_EQ(f.drawing->newVerticies.size(), 2u);
+  f.Release();
+  engine::Object* stroke = StrokeObject(f, "Drawing0");
+  ASSERT_NE(stroke, nullptr);
+  EXPECT_EQ(f.completions, 1);
+  EXPECT_EQ(stroke->GetComponent<engine::EdgeCollider2D>()->points().size(), 1u);
+  EXPECT_EQ(stroke->GetComponent<engine::PolygonCollider2D>(), nullptr);
+}
+
+TEST(DrawingManager, ZeroWidthsDiscardTheStrokeReuseTheNameAndStillComplete) {
+  DrawingFixture f(R"({"widthStart": 0, "widthEnd": 0})");
+  for (int stroke = 0; stroke < 2; ++stroke) {
+    f.Drag({-1, 0}, {1, 0}, 4, 3);
+    f.Release();
+    EXPECT_EQ(f.completions, stroke + 1);
+    EXPECT_EQ(StrokeObject(f, "Drawing0"), nullptr) << "destroyed at the end of the release frame";
+    EXPECT_EQ(DrawingManager::cloneNumber, 0);
+  }
+}
+
+TEST(DrawingManager, MassFollowsTheMassRules) {
+  struct Case {
+    bool dynamicMass;
+    float massScale;
+  };
+  for (const Case& c : {Case{false, 3}, Case{true, 2}}) {
+    DrawingFixture f(nlohmann::json{{"dynamicMass", c.dynamicMass}, {"massScale", c.massScale}}.dump());
+    f.Drag({-2, 0}, {2, 0}, 9, 4);
+    f.Release();
+    const size_t samples = f.drawing->newVerticies.size() - 1;
+    auto* body = StrokeObject(f, "Drawing0")->GetComponent<engine::Rigidbody2D>();
+    const float expected = c.dynamicMass ? (1.0f + static_cast<float>(samples)) * c.massScale : c.massScale;
+    EXPECT_FLOAT_EQ(body->mass(), expected) << "samples " << samples;
+  }
+}
+
+TEST(DrawingManager, CentreOfMassWeighsSegmentsByPrecision) {
+  // Two segments of lengths 1 and 3, then the release point (left out).
+  struct Case {
+    int precision;
+    Vec2 expected;
+  };
+  for (const Case& c : {Case{0, {(0.5f + 2.5f) / 2, 0}}, Case{1, {(0.5f * 2 + 2.5f * 4) / 6, 0}}}) {
+    DrawingFixture f(nlohmann::json{{"massCenterPrecision", c.precision}}.dump());
+    f.drawing->newVerticies = {{0, 0}, {1, 0}, {4, 0}, {9, 9}};
+    f.drawing->centerOfMass = {0, 0};
+    f.drawing->centerOfMassCount = 0;
+    f.drawing->CalculatesPrevCenterOfMassAndMass(3);
+    EXPECT_EQ(f.drawing->centerOfMassCount, c.precision == 0 ? 2 : 6);
+    EXPECT_NEAR(f.drawing->centerOfMass.x / static_cast<float>(f.drawing->centerOfMassCount), c.expected.x, 1e-5f);
+  }
+}
+
+TEST(DrawingManager, FixedPositionLeavesTheBodyStaticAndTheMarkerOnItsCentre) {
+  DrawingFixture f(R"({"fixedPosition": true, "showMassCenter": true})");
+  f.Drag({-2, 1}, {2, 1}, 8, 4);
+  f.Release();
+  engine::Object* stroke = StrokeObject(f, "Drawing0");
+  auto* body = stroke->GetComponent<engine::Rigidbody2D>();
+  EXPECT_EQ(body->bodyType(), engine::RigidbodyType2D::Static);
+  EXPECT_EQ(stroke->GetComponent<FreezeMoving>(), nullptr);
+  ASSERT_TRUE(f.drawing->massCenterClone);
+  EXPECT_EQ(f.drawing->massCenterClone->transform().parent(), &stroke->transform());
+  EXPECT_NEAR(f.drawing->massCenterClone->transform().position().y, 1.0f, 1e-3f);
+}
+
+}  // namespace
+}  // namespace inkwall
