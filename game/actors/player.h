@@ -2,6 +2,7 @@
 // is complete, offers the points bees swarm around, and loses the level when stung or hurt.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,7 @@ class Player : public engine::Component {
   // The number of looks the shop sells; a stored skin outside 1..4 shows look 0.
   static constexpr int kSkinCount = 5;
   static constexpr float kLoseDelay = 0.5f;
-  static constexpr long long kVibrateMilliseconds = 100;
+  static constexpr int64_t kVibrateMilliseconds = 100;
 
   engine::Handle<LevelController> lvController;
   // Attack points around the dog; bees aim at their world positions.
