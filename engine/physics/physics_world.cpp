@@ -42,15 +42,16 @@ void Compact(std::vector<Handle<T>>& list) {
 }
 
 // Calls `deliver` on every component of the side's objects: the collider's own and, when the
-// body sits elsewhere up the tree, the body's. Objects that a callback before this one
-// deactivated or destroyed hear nothing more.
+// body sits elsewhere up the tree, the body's. An object that an earlier callback deactivated
+// hears nothing more; one marked for destruction still hears of what began in the same step,
+// as it is there until the frame ends.
 template <class F>
 void Notify(Collider2D& side, F&& deliver) {
   Object* objects[2] = {&side.object(), nullptr};
   if (Rigidbody2D* body = side.attachedRigidbody(); body && &body->object() != objects[0])
     objects[1] = &body->object();
   for (Object* object : objects) {
-    if (!object || object->destroyed() || !object->activeInHierarchy()) continue;
+    if (!object || !object->activeInHierarchy()) continue;
     // Disabled components hear contacts too, so that a contact can enable them.
     const auto components = object->components();
     for (const auto& component : components)
