@@ -1,35 +1,131 @@
 // The one long-lived controller of the level being played: it builds levels, keeps the
-// stage of play, the ink gauge and the stroke that the drawing part hands it.
+// stage of play, the ink gauge and stars, the countdown, win and loss, and the live bees.
 #pragma once
 
+#include <array>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/content/template_ref.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/core/routine.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/core/game_stage.h"
 #include "game/core/manager_singleton.h"
 
 namespace inkwall {
 
+class BeeMovement;
+class LevelController;
+
 class GameManager : public engine::Component, public ManagerSingleton<GameManager> {
  public:
+  // Countdown from the completed stroke to the win, in seconds.
+  static constexpr float kCountdownSeconds = 10;
+  static constexpr float kLevelScale = 0.8f;
+
+  // A hook for other code, called when the player's stroke is complete.
+  std::function<void()> OnDrawCompleted;
+  // Read by everyone; changed through SetStage, or written directly by a drawn trigger
+  // that touches a dog (the change is traced in the next frame then).
   GameStage gameStage = GameStage::idle;
-  // Whether the drawing part accepts a stroke.
-  bool CanDraw = false;
+  // Whether the in-game home and back buttons may act.
+  bool CanBackGame = true;
+  // Length of the current stroke, as last measured.
+  float LineLenght = 0;
+
+  // Content: entry i is the template of level index i.
+  std::vector<engine::TemplateRef> levels;
+  engine::Handle<engine::Object> rootLevel;
+  // Seconds left; its parent object is the countdown panel, shown and hidden with it.
+  engine::Handle<engine::Text> coundownTxt;
+  engine::Handle<engine::Text> levelCountTxt;
+  engine::Handle<engine::Object> nextButton;
+  engine::Handle<engine::Object> skipLevelButton;
+  // Stroke length at which drawing is cut off.
+  float lineLenghtLimitDrawing = 0;
+  // The win/lose mark shown for a second, with its two sprites.
+  engine::Handle<engine::Image> tickImg;
+  std::string tickWinSpr;
+  std::string tickLoseSpr;
+  engine::Handle<engine::Object> hintButton;
+  engine::TemplateRef beeHitFX;
+  engine::Handle<engine::Text> coinTxt;
+  // Stars 0, 1, 2 of the gauge.
+  std::vector<engine::Handle<engine::Object>> starLst;
   // The ink gauge; its fill amount is the only record of the ink left.
   engine::Handle<engine::Image> processDrawImg;
+
+  // Whether the drawing part accepts a stroke.
+  bool CanDraw = false;
+  engine::Handle<engine::Object> _currentLevel;
+  float _timeCountDown = 0;
+  // The stroke of this level is complete; the countdown runs.
+  bool _isDrawnCompleted = false;
+  engine::Handle<engine::Object> _drawObj;
+  int _currentLevelIndex = 0;
+  // Live bees in the order they were spawned, each with its movement.
+  std::vector<std::pair<engine::Handle<engine::Object>, engine::Handle<BeeMovement>>> beeSpawn;
+  // Gauge fills below which stars 2 and 1 are lost.
+  std::array<float, 3> mAmountArr{0.67f, 0.33f, 0};
+  // How many star-loss sounds have played in this level.
+  int mIndexAmount = 0;
   // Ink capacity of the level: the stroke length that empties the gauge.
   float mLenghLimit = 10;
 
-  engine::Handle<engine::Object> _currentLevel;
-  engine::Handle<engine::Object> _drawObj;
-
   void Awake() override;
+  void Start() override;
+  void Update() override;
+
+  // Builds and starts level `index`; `sendEvent` changes nothing.
+  void Play(int index, bool sendEvent = true);
+  // Destroys the level instance (every child of rootLevel), if there is one.
+  void DestroyOldLevel();
+  // Both do nothing once the level is won or lost, or while a replay is pending.
+  void Win();
+  void Lose();
+
+  void SetStage(GameStage stage);
+  // The current level's controller, or nullptr.
+  LevelController* CurrentLevelController() const;
 
   // Remembers the stroke object and makes it a child of the current level, keeping its
   // world position.
   void AddDrawObject(engine::Object& obj);
   // Sets the gauge to the ink left after a stroke of this length.
   void SetProcessDrawing(float lenght);
+  // Plays the star-loss sound as the gauge passes a threshold and shows the stars left.
+  void UpdateStar();
+  // Stars earned by the ink left (3, 2 or 1); pays 5, 3 or 1 coins.
+  int GetStar();
+
+  // The level controller's chain runs this last, once the stroke is complete.
+  void DrawComplete();
+
+  void AddBee(engine::Object& obj, BeeMovement& beeMove);
+  // Forgets the bee and removes it with a hit effect.
+  void RemoveBee(engine::Object& bee);
+  // Removes every registered bee with a hit effect; the registry stays as it is.
+  void RemoveAllBee();
+  engine::Routine IE_RemoveBee(engine::Handle<engine::Object> bee);
+
+  // Stops the current level's hives from spawning.
+  void StopBeeSound();
+  // Measures the stroke's drawn line in the x-y plane and keeps it in LineLenght.
+  float GetLineLenght();
+  // Waits `senconds`, then calls the callback if there is one.
+  engine::Routine DelayCalback(std::function<void()> callback, float senconds);
+
+ private:
+  void ShowCountdown(bool shown);
+  void ShowTick(const std::string& sprite);
+  float GaugeFill() const;
+
+  GameStage tracedStage_ = GameStage::idle;
 };
 
 }  // namespace inkwall
