@@ -1,0 +1,27 @@
+#include "game/actors/bee_components.h"
+
+#include "engine/physics/capsule_collider2d.h"
+#include "engine/render/animator.h"
+#include "engine/render/sprite_mask.h"
+#include "game/actors/bee_movement.h"
+#include "game/actors/bee_spawner_controller.h"
+#include "game/level/level_controller.h"
+
+namespace inkwall {
+
+void RegisterBeeComponents(engine::ComponentRegistry& registry) {
+  registry.Add<BeeSpawnerController>("BeeSpawnerController")
+      .Field("lvController", &BeeSpawnerController::lvController)
+      .Field("bee", &BeeSpawnerController::bee)
+      .Field("groupMoveTo", &BeeSpawnerController::groupMoveTo)
+      .Field("spawnPoint", &BeeSpawnerController::spawnPoint)
+      .Field("mask", &BeeSpawnerController::mask)
+      .Field("Box", &BeeSpawnerController::Box)
+      .Method("StopSpawn", &BeeSpawnerController::StopSpawn);
+  registry.Add<BeeMovement>("BeeMovement")
+      .Field("moveSpeed", &BeeMovement::moveSpeed)
+      .Field("animator", &BeeMovement::animator)
+      .Field("mAnimationName", &BeeMovement::mAnimationName);
+}
+
+}  // namespace inkwall
