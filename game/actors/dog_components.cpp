@@ -1,0 +1,25 @@
+#include "game/actors/dog_components.h"
+
+#include "engine/registry/engine_fields.h"
+#include "game/actors/player.h"
+#include "game/actors/player_trigger.h"
+#include "game/level/level_controller.h"
+
+namespace inkwall {
+
+void RegisterDogComponents(engine::ComponentRegistry& registry) {
+  registry.Add<Player>("Player")
+      .Field("lvController", &Player::lvController)
+      .Field("randomTarget", &Player::randomTarget)
+      .Field("skins", &Player::skins)
+      .Field("ANIM_IDLE", &Player::ANIM_IDLE)
+      .Field("ANIM_CRY_1", &Player::ANIM_CRY_1)
+      .Field("ANIM_CRY_2", &Player::ANIM_CRY_2)
+      .Method("GetHit", &Player::GetHit);
+  registry.Add<PlayerTrigger>("PlayerTrigger")
+      .Field("levelCtl", &PlayerTrigger::levelCtl)
+      .Field("isHit", &PlayerTrigger::isHit)
+      .Field("hitDrawingSound", &PlayerTrigger::hitDrawingSound);
+}
+
+}  // namespace inkwall
