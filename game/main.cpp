@@ -9,12 +9,21 @@
 #include "engine/app/main_loop.h"
 #include "engine/app/run_context.h"
 #include "engine/app/sdl_window.h"
+#include "engine/content/instantiate.h"
 #include "engine/core/log.h"
+#include "game/boot/game_content.h"
 
 namespace {
 
-int Play(const engine::EngineOptions& options) {
+struct GameOptions {
+  std::string contentDir = INKWALL_CONTENT_DIR;
+};
+
+int Play(const engine::EngineOptions& options, const GameOptions& game) {
+  // Loaded first, so that it outlives the scene whose objects refer to its templates.
+  const auto content = inkwall::LoadGameContent(game.contentDir);
   engine::RunContext run(options);
+  engine::Instantiate(run.scene(), content->library.Get("Game"));
   engine::MainLoop::Hooks hooks;
   hooks.pollInput = [&](engine::Scene&) { run.PollInput(); };
 
@@ -45,9 +54,11 @@ int main(int argc, char** argv) {
   CLI::App app{"Inkwall: draw one line to keep the dogs safe from the bees."};
   engine::EngineOptions options;
   engine::AddEngineOptions(app, options);
+  GameOptions game;
+  app.add_option("--content", game.contentDir, "Folder of the game's content")->capture_default_str();
   CLI11_PARSE(app, argc, argv);
   try {
-    return Play(options);
+    return Play(options, game);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "inkwall: %s\n", e.what());
     return 1;

@@ -24,6 +24,7 @@ RunContext::RunContext(const EngineOptions& options) {
   scene_ = std::make_unique<Scene>(options.seed);
   Scene::SetActive(scene_.get());
   if (trace_) trace_->SetClock(&scene_->time);
+  physics_ = std::make_unique<PhysicsWorld>(*scene_);
   tweens_ = std::make_unique<TweenSystem>(*scene_);
   ui_ = std::make_unique<UIInput>(*scene_);
   Input::SetActive(&input_);

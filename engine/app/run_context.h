@@ -9,6 +9,7 @@
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/input/input_source.h"
+#include "engine/physics/physics_world.h"
 #include "engine/store/key_value_store.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/ui_input.h"
@@ -43,6 +44,7 @@ class RunContext {
   std::unique_ptr<TraceFile> trace_;
   std::unique_ptr<KeyValueStore> store_;
   std::unique_ptr<Scene> scene_;
+  std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<TweenSystem> tweens_;
   std::unique_ptr<UIInput> ui_;
   Input input_;

@@ -1,0 +1,27 @@
+#include "game/boot/game_content.h"
+
+#include "engine/audio/sound_recipes.h"
+#include "engine/registry/engine_components.h"
+#include "game/audio/audio_components.h"
+#include "game/core/event_dispatcher.h"
+#include "game/drawing/drawing_components.h"
+
+namespace inkwall {
+
+void RegisterGameComponents(engine::ComponentRegistry& registry) {
+  engine::RegisterEngineComponents(registry);
+  registry.Add<EventDispatcher>("EventDispatcher");
+  RegisterAudioComponents(registry);
+  RegisterDrawingComponents(registry);
+}
+
+std::unique_ptr<GameContent> LoadGameContent(const std::filesystem::path& contentDir) {
+  engine::LoadSoundRecipes(contentDir / "sounds");
+  auto content = std::make_unique<GameContent>();
+  RegisterGameComponents(content->registry);
+  // In the order they refer to each other: levels use prefabs, screens list the levels.
+  for (const char* folder : {"prefabs", "levels", "screens"}) content->library.LoadFolder(contentDir / folder);
+  return content;
+}
+
+}  // namespace inkwall

@@ -1,0 +1,26 @@
+// Everything the game loads before it can show a screen: its sounds, and its templates
+// (prefabs, levels, screens) checked against every component the game knows.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/content/component_registry.h"
+#include "engine/content/template_library.h"
+
+namespace inkwall {
+
+struct GameContent {
+  engine::ComponentRegistry registry;
+  engine::TemplateLibrary library{registry};
+};
+
+// The engine's components and every game subsystem's.
+void RegisterGameComponents(engine::ComponentRegistry& registry);
+
+// Loads content/sounds, then the templates under content/prefabs, content/levels and
+// content/screens, in that order; throws ContentError (or std::runtime_error for a sound)
+// naming the file and what is wrong.
+std::unique_ptr<GameContent> LoadGameContent(const std::filesystem::path& contentDir);
+
+}  // namespace inkwall
