@@ -1,0 +1,21 @@
+#include "game/services/service_components.h"
+
+#include "game/services/ads_manager.h"
+#include "game/services/applovin_manager.h"
+#include "game/services/firebase_manager.h"
+
+namespace inkwall {
+
+void RegisterServiceComponents(engine::ComponentRegistry& registry) {
+  registry.Add<AdsManager>("AdsManager");
+  registry.Add<ApplovinManager>("ApplovinManager")
+      .Field("MAX_SdkKey", &ApplovinManager::MAX_SdkKey)
+      .Field("MAX_BannerAdUnitId", &ApplovinManager::MAX_BannerAdUnitId)
+      .Field("MAX_InterstitialAdUnitId", &ApplovinManager::MAX_InterstitialAdUnitId)
+      .Field("MAX_RewardedAdUnitId", &ApplovinManager::MAX_RewardedAdUnitId)
+      // Failed loads are retried by this name after a delay.
+      .Method("MAX_LoadInterstitial", &ApplovinManager::MAX_LoadInterstitial);
+  registry.Add<FirebaseManager>("FirebaseManager");
+}
+
+}  // namespace inkwall
