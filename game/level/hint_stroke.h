@@ -1,0 +1,20 @@
+// A level's own solution: the stroke that wins it, as points in the level's coordinates.
+// Level checks and the --hint option draw it; authors keep it true when they edit a level.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/vec.h"
+
+namespace inkwall {
+
+class HintStroke : public engine::Component {
+ public:
+  std::vector<engine::Vec2> points;
+
+  // The points where they lie in the world, wherever the level was placed and scaled.
+  std::vector<engine::Vec2> WorldPoints() const;
+};
+
+}  // namespace inkwall
