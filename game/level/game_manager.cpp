@@ -1,10 +1,193 @@
 #include "game/level/game_manager.h"
 
+#include <any>
+#include <string>
+
+#include "engine/content/instantiate.h"
+#include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/core/trace.h"
+#include "engine/render/line_renderer.h"
+#include "engine/store/prefs.h"
+#include "game/actors/bee_movement.h"
+#include "game/audio/sound_controller.h"
+#include "game/core/data.h"
+#include "game/core/event_dispatcher_extension.h"
+#include "game/core/progress.h"
+#include "game/level/level_controller.h"
+#include "game/screens/ui_navigation.h"
+#include "game/services/firebase_manager.h"
 
 namespace inkwall {
+namespace {
 
-void GameManager::Awake() { ClaimInstance(*this); }
+constexpr float kTickSeconds = 1;
+constexpr float kBeeHitSeconds = 0.5f;
+constexpr float kBeeHitScale = 0.2f;
+
+const char* StageName(GameStage stage) {
+  switch (stage) {
+    case GameStage::idle: return "idle";
+    case GameStage::playing: return "playing";
+    case GameStage::win: return "win";
+    case GameStage::lose: return "lose";
+  }
+  return "unknown";
+}
+
+void SetShown(const engine::Handle<engine::Object>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+void LogLevelEvent(const char* prefix, int level) {
+  if (FirebaseManager* analytics = FirebaseManager::Instance())
+    analytics->LogEvent(prefix + FirebaseManager::EventLevel(level), "", int64_t{0});
+}
+
+}  // namespace
+
+void GameManager::Awake() {
+  ClaimInstance(*this);
+  EventDispatcherExtension::RegisterListener(
+      *this, EventID::StartDraw, EventCallback([self = HandleOf<GameManager>()](const std::any&) {
+        if (!self) return;
+        if (LevelController* level = self->CurrentLevelController()) level->HideHint();
+      }));
+}
+
+void GameManager::Start() { SetStage(GameStage::idle); }
+
+void GameManager::Update() {
+  // A drawn trigger that touches a dog writes the stage directly; trace it here.
+  if (gameStage != tracedStage_) SetStage(gameStage);
+
+  if (_drawObj && GetLineLenght() >= lineLenghtLimitDrawing)
+    if (LevelController* level = CurrentLevelController()) level->StopDraw();
+
+  UINavigation* navigation = UINavigation::Instance();
+  if (_isDrawnCompleted && gameStage == GameStage::playing && navigation && navigation->IsInHome) {
+    _timeCountDown -= time().deltaTime;
+    if (coundownTxt) coundownTxt->text = std::to_string(static_cast<int>(_timeCountDown));
+    if (_timeCountDown < 0 && !navigation->ReplayClick) {
+      Win();
+      _timeCountDown = 1;
+    }
+  }
+
+  UpdateStar();
+}
+
+void GameManager::Play(int index, bool /*sendEvent*/) {
+  if (index < 0 || index >= static_cast<int>(levels.size()) || !levels[static_cast<size_t>(index)]) {
+    engine::Log::Error("GameManager: no level template for index " + std::to_string(index));
+    return;
+  }
+  LogLevelEvent("start_level_", index);
+
+  if (UINavigation* navigation = UINavigation::Instance()) navigation->IsInHome = true;
+  CanDraw = true;
+
+  beeSpawn.clear();
+  mIndexAmount = 0;
+  if (processDrawImg) processDrawImg->SetFillAmount(1);
+
+  SoundController::PlayBackgroundSound(&SoundController::BGGamePlayMusic, true);
+  SetShown(hintButton, index > 0);
+  if (coinTxt) coinTxt->text = std::to_string(engine::Prefs::GetInt(Data::GAME_COIN));
+  for (const auto& star : starLst) SetShown(star, true);
+  engine::Prefs::SetInt(Data::CURRENT_LEVEL, index);
+
+  CanBackGame = true;
+  if (tickImg) tickImg->object().SetActive(false);
+  _currentLevelIndex = index;
+  if (levelCountTxt) levelCountTxt->text = "LEVEL " + std::to_string(index + 1);
+
+  DestroyOldLevel();
+
+  _isDrawnCompleted = false;
+  ShowCountdown(false);
+  _drawObj.Reset();
+  SetStage(GameStage::playing);
+
+  // The level's components wake inside Instantiate: they see the stage and the stored
+  // current level set above.
+  engine::Transform* root = rootLevel ? &rootLevel->transform() : nullptr;
+  engine::Object& level =
+      engine::Instantiate(scene(), *levels[static_cast<size_t>(index)], engine::Vec2{0, 0}, root);
+  level.transform().SetLocalScale({kLevelScale, kLevelScale});
+  level.transform().SetPosition({0, 0});
+
+  _currentLevel = level.handle();
+  LevelController* controller = level.GetComponent<LevelController>();
+  if (!controller) {
+    engine::Log::Error("GameManager: level " + std::to_string(index) + " has no LevelController");
+    return;
+  }
+  mLenghLimit = controller->LineLenghLimit;
+  controller->OnDrawComplete += [self = HandleOf<GameManager>()] {
+    if (self) self->DrawComplete();
+  };
+}
+
+void GameManager::DestroyOldLevel() {
+  if (!_currentLevel) return;
+  engine::Object& level = *_currentLevel;
+  _currentLevel.Reset();
+  if (!rootLevel) {
+    scene().Destroy(level);
+    return;
+  }
+  engine::Transform& root = rootLevel->transform();
+  for (int i = root.childCount() - 1; i >= 0; --i) scene().Destroy(root.GetChild(i).object());
+}
+
+void GameManager::Win() {
+  LogLevelEvent("win_level_", _currentLevelIndex);
+  CanBackGame = false;
+  UINavigation* navigation = UINavigation::Instance();
+  if (gameStage == GameStage::win || gameStage == GameStage::lose || (navigation && navigation->ReplayClick))
+    return;
+  SetStage(GameStage::win);
+
+  const int stars = GetStar();
+  Progress::ApplyBestStars(_currentLevelIndex, stars);
+  Progress::ApplyUnlock(_currentLevelIndex);
+
+  SoundController::PlaySoundEffect(&SoundController::TickSound);
+  ShowTick(tickWinSpr);
+  SetShown(nextButton, true);
+  SetShown(skipLevelButton, false);
+
+  Progress::ApplyFrontier(_currentLevelIndex);
+  ShowCountdown(false);
+  if (navigation) navigation->ShowResultPanel(stars);
+}
+
+void GameManager::Lose() {
+  UINavigation* navigation = UINavigation::Instance();
+  if (gameStage == GameStage::win || gameStage == GameStage::lose || (navigation && navigation->ReplayClick))
+    return;
+  CanBackGame = false;
+  if (LevelController* level = CurrentLevelController()) level->StopSpawnBee();
+  SetStage(GameStage::lose);
+
+  ShowTick(tickLoseSpr);
+  SetShown(nextButton, false);
+  SetShown(skipLevelButton, true);
+  ShowCountdown(false);
+  if (navigation) navigation->ShowResultPanel(0);
+}
+
+void GameManager::SetStage(GameStage stage) {
+  gameStage = stage;
+  tracedStage_ = stage;
+  engine::Trace::Emit("stage", {{"stage", StageName(stage)}});
+}
+
+LevelController* GameManager::CurrentLevelController() const {
+  return _currentLevel ? _currentLevel->GetComponent<LevelController>() : nullptr;
+}
 
 void GameManager::AddDrawObject(engine::Object& obj) {
   _drawObj = obj.handle();
@@ -14,5 +197,108 @@ void GameManager::AddDrawObject(engine::Object& obj) {
 void GameManager::SetProcessDrawing(float lenght) {
   if (processDrawImg) processDrawImg->SetFillAmount(1 - lenght / mLenghLimit);
 }
+
+void GameManager::UpdateStar() {
+  const float fill = GaugeFill();
+  // At most one sound a frame, so a gauge emptied at once still sounds twice.
+  if (mIndexAmount <= 1 && fill < mAmountArr[static_cast<size_t>(mIndexAmount)]) {
+    SoundController::PlaySoundEffect(&SoundController::LoseStar);
+    ++mIndexAmount;
+  }
+  const auto star = [this](size_t i, bool shown) {
+    if (i < starLst.size()) SetShown(starLst[i], shown);
+  };
+  if (fill >= mAmountArr[0]) {
+    for (size_t i = 0; i < starLst.size(); ++i) star(i, true);
+  } else {
+    star(2, false);
+    if (fill < mAmountArr[1]) star(1, false);
+  }
+}
+
+int GameManager::GetStar() {
+  const float fill = GaugeFill();
+  const int stars = fill >= mAmountArr[0] ? 3 : fill >= mAmountArr[1] ? 2 : 1;
+  const int coins = stars == 3 ? 5 : stars == 2 ? 3 : 1;
+  engine::Prefs::SetInt(Data::GAME_COIN, engine::Prefs::GetInt(Data::GAME_COIN) + coins);
+  return stars;
+}
+
+void GameManager::DrawComplete() {
+  SetShown(hintButton, false);
+  if (UINavigation* navigation = UINavigation::Instance()) navigation->ReplayClick = false;
+  if (OnDrawCompleted) OnDrawCompleted();
+  _isDrawnCompleted = true;
+  ShowCountdown(true);
+  _timeCountDown = kCountdownSeconds;
+}
+
+void GameManager::AddBee(engine::Object& obj, BeeMovement& beeMove) {
+  beeSpawn.emplace_back(obj.handle(), beeMove.HandleOf<BeeMovement>());
+}
+
+void GameManager::RemoveBee(engine::Object& bee) {
+  std::erase_if(beeSpawn, [&bee](const auto& entry) { return entry.first.get() == &bee; });
+  StartCoroutine(IE_RemoveBee(bee.handle()));
+}
+
+void GameManager::RemoveAllBee() {
+  const auto snapshot = beeSpawn;
+  for (const auto& [bee, movement] : snapshot)
+    if (bee) StartCoroutine(IE_RemoveBee(bee));
+}
+
+engine::Routine GameManager::IE_RemoveBee(engine::Handle<engine::Object> bee) {
+  if (!bee) co_return;
+  bee->SetActive(false);
+  engine::Handle<engine::Object> effect;
+  if (beeHitFX) {
+    engine::Object& fx = engine::Instantiate(scene(), *beeHitFX, bee->transform().position(), &transform());
+    fx.transform().SetLocalScale({kBeeHitScale, kBeeHitScale});
+    effect = fx.handle();
+  }
+  co_await engine::Wait(kBeeHitSeconds);
+  if (effect) scene().Destroy(*effect);
+}
+
+void GameManager::StopBeeSound() {
+  if (LevelController* level = CurrentLevelController()) level->StopSpawnBee();
+}
+
+float GameManager::GetLineLenght() {
+  float length = 0;
+  if (auto* line = _drawObj ? _drawObj->GetComponent<engine::LineRenderer>() : nullptr) {
+    const auto& points = line->positions();
+    for (size_t i = 1; i < points.size(); ++i) length += glm::distance(points[i - 1], points[i]);
+  }
+  LineLenght = length;
+  return length;
+}
+
+engine::Routine GameManager::DelayCalback(std::function<void()> callback, float senconds) {
+  co_await engine::Wait(senconds);
+  if (callback) callback();
+}
+
+void GameManager::ShowCountdown(bool shown) {
+  if (!coundownTxt) return;
+  engine::Object& label = coundownTxt->object();
+  label.SetActive(shown);
+  if (engine::Transform* panel = label.transform().parent()) panel->object().SetActive(shown);
+}
+
+void GameManager::ShowTick(const std::string& sprite) {
+  if (!tickImg) return;
+  tickImg->sprite = sprite;
+  tickImg->SetNativeSize();
+  tickImg->object().SetActive(true);
+  StartCoroutine(DelayCalback(
+      [tick = tickImg] {
+        if (tick) tick->object().SetActive(false);
+      },
+      kTickSeconds));
+}
+
+float GameManager::GaugeFill() const { return processDrawImg ? processDrawImg->fillAmount() : 1; }
 
 }  // namespace inkwall

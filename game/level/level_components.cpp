@@ -1,0 +1,56 @@
+#include "game/level/level_components.h"
+
+#include "game/actors/bee_spawner_controller.h"
+#include "game/actors/player.h"
+#include "game/drawing/drawing_manager.h"
+#include "game/level/game_manager.h"
+#include "game/level/level_controller.h"
+
+namespace inkwall {
+
+void RegisterLevelComponents(engine::ComponentRegistry& registry) {
+  registry.Add<GameManager>("GameManager")
+      .Field("levels", &GameManager::levels)
+      .Field("rootLevel", &GameManager::rootLevel)
+      .Field("coundownTxt", &GameManager::coundownTxt)
+      .Field("levelCountTxt", &GameManager::levelCountTxt)
+      .Field("nextButton", &GameManager::nextButton)
+      .Field("skipLevelButton", &GameManager::skipLevelButton)
+      .Field("lineLenghtLimitDrawing", &GameManager::lineLenghtLimitDrawing)
+      .Field("tickImg", &GameManager::tickImg)
+      .Field("tickWinSpr", &GameManager::tickWinSpr)
+      .Field("tickLoseSpr", &GameManager::tickLoseSpr)
+      .Field("hintButton", &GameManager::hintButton)
+      .Field("beeHitFX", &GameManager::beeHitFX)
+      .Field("coinTxt", &GameManager::coinTxt)
+      .Field("starLst", &GameManager::starLst)
+      .Field("processDrawImg", &GameManager::processDrawImg)
+      .Field("CanBackGame", &GameManager::CanBackGame)
+      .Field("mLenghLimit", &GameManager::mLenghLimit)
+      .Method("Win", &GameManager::Win)
+      .Method("Lose", &GameManager::Lose)
+      .Method("DestroyOldLevel", &GameManager::DestroyOldLevel)
+      .Method("RemoveAllBee", &GameManager::RemoveAllBee)
+      .Method("StopBeeSound", &GameManager::StopBeeSound)
+      .Method("UpdateStar", &GameManager::UpdateStar);
+  registry.Add<LevelController>("LevelController")
+      .Field("countOfBeePerBeehive", &LevelController::countOfBeePerBeehive)
+      .Field("isPlayerFreezeAfterDraw", &LevelController::isPlayerFreezeAfterDraw)
+      .Field("LineLenghLimit", &LevelController::LineLenghLimit)
+      .Field("beeSpawnLst", &LevelController::beeSpawnLst)
+      .Field("ExplosionFX", &LevelController::ExplosionFX)
+      .Field("borderLeft", &LevelController::borderLeft)
+      .Field("borderRight", &LevelController::borderRight)
+      .Field("hint", &LevelController::hint)
+      .Field("player", &LevelController::player)
+      .Field("draw", &LevelController::draw)
+      .Method("StopDraw", &LevelController::StopDraw)
+      .Method("SpawnBee", &LevelController::SpawnBee)
+      .Method("StopSpawnBee", &LevelController::StopSpawnBee)
+      .Method("FreezePlayer", &LevelController::FreezePlayer)
+      .Method("ShowHint", &LevelController::ShowHint)
+      .Method("HideHint", &LevelController::HideHint)
+      .Method("DesTroyAll", &LevelController::DesTroyAll);
+}
+
+}  // namespace inkwall
