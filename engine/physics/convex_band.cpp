@@ -1,6 +1,7 @@
 #include "engine/physics/convex_band.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -32,13 +33,23 @@ bool Crossing(Vec2 a, Vec2 b, Vec2 c, Vec2 d, Vec2& at) {
   return true;
 }
 
+// The first index below `count` where the two differ, or `count`. Compares memory in blocks:
+// a growing band compares a long unchanged start on every refresh.
+size_t FirstDifference(std::span<const Vec2> a, const std::vector<Vec2>& b, size_t count) {
+  constexpr size_t kBlock = 64;
+  size_t i = 0;
+  while (i + kBlock <= count && std::memcmp(&a[i], &b[i], kBlock * sizeof(Vec2)) == 0) i += kBlock;
+  while (i < count && std::memcmp(&a[i], &b[i], sizeof(Vec2)) == 0) ++i;
+  return i;
+}
+
 }  // namespace
 
 size_t ConvexBand::Assign(std::span<const Vec2> left, std::span<const Vec2> right) {
   const size_t n = std::min(left.size(), right.size());
   const size_t common = std::min(n, left_.size());
-  size_t same = 0;
-  while (same < common && left[same] == left_[same] && right[same] == right_[same]) ++same;
+  size_t same = FirstDifference(left, left_, common);
+  same = FirstDifference(right, right_, same);
   if (same == n && n == left_.size()) return pieces_.size();
 
   // Pieces read their pairs in order, so those to redo are a tail.
