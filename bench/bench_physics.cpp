@@ -3,6 +3,8 @@
 // bees without the stroke, and the refresh of a growing stroke's collider at 100 and at
 // 2,000 points, which must cost about the same. Each reports its median in microseconds.
 #include <benchmark/benchmark.h>
+#include <box2d/b2_contact.h>
+#include <box2d/b2_world.h>
 
 #include <algorithm>
 #include <chrono>
@@ -87,9 +89,14 @@ double Timed(F&& f) {
 void Step(benchmark::State& state, bool withStroke) {
   Swarm swarm(withStroke);
   std::vector<double> samples;
-  for (auto _ : state) samples.push_back(Timed([&] { swarm.scene.RunFrame(swarm.scene.time.fixedDeltaTime); }));
+  for (auto _ : state)
+    samples.push_back(Timed([&] { swarm.scene.RunFrame(swarm.scene.time.fixedDeltaTime); }));
   state.counters["median_us"] = MedianMicroseconds(samples);
   if (swarm.stroke) state.counters["pieces"] = static_cast<double>(swarm.stroke->pieces().size());
+  int touching = 0;
+  for (b2Contact* c = swarm.physics.box2d().GetContactList(); c; c = c->GetNext())
+    touching += c->IsTouching();
+  state.counters["touching"] = touching;
 }
 
 void BM_PhysicsStepBeesAroundStroke(benchmark::State& state) { Step(state, true); }

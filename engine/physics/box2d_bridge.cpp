@@ -15,7 +15,8 @@ bool MakeBox2DPolygon(std::span<const Vec2> points, b2PolygonShape& shape) {
   // Box2D welds any two points nearer than half the weld distance, not only neighbours.
   std::vector<Vec2> welded;
   for (Vec2 p : points)
-    if (std::none_of(welded.begin(), welded.end(), [&](Vec2 q) { return glm::length(p - q) < kWeldDistance; }))
+    if (std::none_of(welded.begin(), welded.end(),
+                     [&](Vec2 q) { return glm::length(p - q) < kWeldDistance; }))
       welded.push_back(p);
   if (welded.size() < 3 || welded.size() > kMaxPieceVertices) return false;
   float area = SignedArea(welded);

@@ -56,7 +56,8 @@ void CapsuleCollider2D::CreateShapes(const Affine2& toBody) {
   const double rectangleMass = density() * 2 * r * l;
   const double halfDiscMass = density() * pi * r * r / 2;
   const double halfDiscCentroid = 4 * r / (3 * pi);  // from the flat side
-  const double halfDiscInertia = halfDiscMass * r * r / 2 - halfDiscMass * halfDiscCentroid * halfDiscCentroid +
+  const double halfDiscInertia = halfDiscMass * r * r / 2 -
+                                 halfDiscMass * halfDiscCentroid * halfDiscCentroid +
                                  halfDiscMass * std::pow(l / 2 + halfDiscCentroid, 2);
   const double inertia = rectangleMass * (l * l + 4 * r * r) / 12 + 2 * halfDiscInertia;
   AddMass(MassSum::Of(rectangleMass + 2 * halfDiscMass, center, inertia));

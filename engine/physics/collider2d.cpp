@@ -15,7 +15,9 @@
 namespace engine {
 namespace {
 
-bool operator==(const Affine2& a, const Affine2& b) { return a.x == b.x && a.y == b.y && a.origin == b.origin; }
+bool operator==(const Affine2& a, const Affine2& b) {
+  return a.x == b.x && a.y == b.y && a.origin == b.origin;
+}
 
 }  // namespace
 

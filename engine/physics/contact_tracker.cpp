@@ -12,7 +12,9 @@
 namespace engine {
 namespace {
 
-Collider2D& ColliderOf(b2Fixture* fixture) { return *reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer); }
+Collider2D& ColliderOf(b2Fixture* fixture) {
+  return *reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+}
 
 }  // namespace
 

@@ -59,7 +59,9 @@ class ContactTracker : public b2ContactFilter, public b2ContactListener {
     friend bool operator==(const PairKey&, const PairKey&) = default;
   };
   struct PairHash {
-    size_t operator()(const PairKey& k) const { return std::hash<uint64_t>()(k.first * 0x9E3779B97F4A7C15ull ^ k.second); }
+    size_t operator()(const PairKey& k) const {
+      return std::hash<uint64_t>()(k.first * 0x9E3779B97F4A7C15ull ^ k.second);
+    }
   };
   static PairKey KeyOf(b2Contact* contact);
 

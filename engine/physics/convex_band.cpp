@@ -145,7 +145,8 @@ void ConvexBand::AddFoldPieces(size_t a) {
   // A section that is not convex: one side turned back, so the quad either crosses itself
   // (a bow tie: two triangles meeting where it crosses) or has one reflex corner (two
   // triangles along the diagonal from that corner).
-  const std::vector<Vec2> quad = WeldPoints(std::vector<Vec2>{right_[a], right_[a + 1], left_[a + 1], left_[a]});
+  const std::vector<Vec2> quad =
+      WeldPoints(std::vector<Vec2>{right_[a], right_[a + 1], left_[a + 1], left_[a]});
   const size_t before = pieces_.size();
   if (quad.size() == 3) {
     AddTriangle(pieces_, quad[0], quad[1], quad[2]);

@@ -14,11 +14,12 @@ struct MassSum {
 
   static MassSum Of(double mass, Vec2 center, double inertiaAboutCenter) {
     return {mass, mass * center.x, mass * center.y,
-            inertiaAboutCenter + mass * (static_cast<double>(center.x) * center.x +
-                                         static_cast<double>(center.y) * center.y)};
+            inertiaAboutCenter +
+                mass * (static_cast<double>(center.x) * center.x + static_cast<double>(center.y) * center.y)};
   }
   Vec2 center() const {
-    return mass > 0 ? Vec2{static_cast<float>(momentX / mass), static_cast<float>(momentY / mass)} : Vec2{0, 0};
+    return mass > 0 ? Vec2{static_cast<float>(momentX / mass), static_cast<float>(momentY / mass)}
+                    : Vec2{0, 0};
   }
   // About the centre of mass.
   double centroidInertia() const {

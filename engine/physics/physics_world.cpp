@@ -26,7 +26,9 @@ std::vector<std::pair<const Scene*, PhysicsWorld*>>& worlds() {
   return all;
 }
 
-Collider2D& ColliderOf(b2Fixture* fixture) { return *reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer); }
+Collider2D& ColliderOf(b2Fixture* fixture) {
+  return *reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+}
 
 bool OnMask(const Collider2D& collider, uint32_t mask) { return (mask >> collider.filterLayer()) & 1u; }
 
@@ -161,9 +163,10 @@ void PhysicsWorld::Deliver() {
       collision.collider = other.HandleOf<Collider2D>();
       collision.otherCollider = self.HandleOf<Collider2D>();
       if (Rigidbody2D* body = other.attachedRigidbody()) collision.rigidbody = body->HandleOf<Rigidbody2D>();
-      if (Rigidbody2D* body = self.attachedRigidbody()) collision.otherRigidbody = body->HandleOf<Rigidbody2D>();
-      collision.relativeVelocity =
-          selfIsFirst ? began.secondVelocity - began.firstVelocity : began.firstVelocity - began.secondVelocity;
+      if (Rigidbody2D* body = self.attachedRigidbody())
+        collision.otherRigidbody = body->HandleOf<Rigidbody2D>();
+      collision.relativeVelocity = selfIsFirst ? began.secondVelocity - began.firstVelocity
+                                               : began.firstVelocity - began.secondVelocity;
       for (ContactPoint2D point : began.points) {
         // Stored from the first towards the second; each side gets it pointing at itself.
         if (selfIsFirst) point.normal = -point.normal;
@@ -201,7 +204,8 @@ class PointQuery : public b2QueryCallback {
 class RayQuery : public b2RayCastCallback {
  public:
   explicit RayQuery(uint32_t mask) : mask_(mask) {}
-  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                      float fraction) override {
     Collider2D& collider = ColliderOf(fixture);
     if (!OnMask(collider, mask_)) return -1;
     auto [it, fresh] = nearest.try_emplace(collider.id());

@@ -7,7 +7,6 @@
 #include <numeric>
 #include <unordered_map>
 
-
 namespace engine {
 namespace {
 
@@ -66,7 +65,9 @@ std::vector<std::array<int, 3>> Triangulate(const std::vector<Vec2>& points) {
     outline.next[a] = c;
     outline.prev[c] = a;
     removed[i] = 1;
-    std::erase_if(reflex, [&](int r) { return removed[r] || ((r == a || r == c) && outline.Turn(r) > kStraightCorner); });
+    std::erase_if(reflex, [&](int r) {
+      return removed[r] || ((r == a || r == c) && outline.Turn(r) > kStraightCorner);
+    });
   };
 
   int remaining = n, i = 0, misses = 0;
@@ -113,8 +114,8 @@ bool Merge(const std::vector<Vec2>& points, const std::vector<int>& p, const std
   while (j < nq && !(q[j] == b && q[(j + 1) % nq] == a)) ++j;
   if (j == nq) return false;
   merged.clear();
-  for (size_t k = 1; k <= np; ++k) merged.push_back(p[(i + k) % np]);      // b ... a
-  for (size_t k = 2; k < nq; ++k) merged.push_back(q[(j + k) % nq]);       // after a ... before b
+  for (size_t k = 1; k <= np; ++k) merged.push_back(p[(i + k) % np]);  // b ... a
+  for (size_t k = 2; k < nq; ++k) merged.push_back(q[(j + k) % nq]);   // after a ... before b
   auto convexAt = [&](size_t at) {
     const size_t m = merged.size();
     const Vec2 before = points[merged[(at + m - 1) % m]], corner = points[merged[at]],
@@ -152,7 +153,8 @@ std::vector<ConvexPiece> SplitPolygon(std::span<const Vec2> outline) {
   for (int t = 0; t < static_cast<int>(triangles.size()); ++t)
     for (int e = 0; e < 3; ++e) {
       const int u = triangles[t][e], v = triangles[t][(e + 1) % 3];
-      const uint64_t key = (static_cast<uint64_t>(std::min(u, v)) << 32) | static_cast<uint32_t>(std::max(u, v));
+      const uint64_t key =
+          (static_cast<uint64_t>(std::min(u, v)) << 32) | static_cast<uint32_t>(std::max(u, v));
       auto [it, fresh] = firstOwner.try_emplace(key, t);
       if (!fresh) diagonals.push_back({u, v, it->second, t});
     }

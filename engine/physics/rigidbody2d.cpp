@@ -20,9 +20,12 @@ constexpr float kTinyMass = 0.0001f;
 
 b2BodyType ToB2(RigidbodyType2D type) {
   switch (type) {
-    case RigidbodyType2D::Dynamic: return b2_dynamicBody;
-    case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-    case RigidbodyType2D::Static: return b2_staticBody;
+    case RigidbodyType2D::Dynamic:
+      return b2_dynamicBody;
+    case RigidbodyType2D::Kinematic:
+      return b2_kinematicBody;
+    case RigidbodyType2D::Static:
+      return b2_staticBody;
   }
   return b2_dynamicBody;
 }
@@ -229,7 +232,8 @@ void Rigidbody2D::StartMove(float step) {
 
 void Rigidbody2D::SyncToTransform() {
   if (!body_ || !body_->IsEnabled() || type_ == RigidbodyType2D::Static) return;
-  if (velocityBeforeMove_) body_->SetLinearVelocity(engine::ToB2(*std::exchange(velocityBeforeMove_, std::nullopt)));
+  if (velocityBeforeMove_)
+    body_->SetLinearVelocity(engine::ToB2(*std::exchange(velocityBeforeMove_, std::nullopt)));
   transform().SetPosition(FromB2(body_->GetPosition()));
   transform().SetRotation(body_->GetAngle() * kDegreesPerRadian);
   syncedPosition_ = transform().position();

@@ -102,8 +102,8 @@ class Rigidbody2D : public Component {
   std::optional<Vec2> centerOfMass_;
   float gravityScale_ = 1;
   bool freezeRotation_ = false;
-  Vec2 velocity_{0, 0};         // until the body exists
-  float angularVelocity_ = 0;   // until the body exists, degrees per second
+  Vec2 velocity_{0, 0};        // until the body exists
+  float angularVelocity_ = 0;  // until the body exists, degrees per second
 
   PhysicsWorld* world_ = nullptr;
   b2Body* body_ = nullptr;

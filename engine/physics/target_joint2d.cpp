@@ -44,7 +44,8 @@ void TargetJoint2D::SetDampingRatio(float ratio) {
 void TargetJoint2D::Awake() {
   world_ = PhysicsWorld::Find(scene());
   if (!world_) {
-    Log::Error("TargetJoint2D on '" + object().name + "' has no physics world: the scene has no PhysicsWorld");
+    Log::Error("TargetJoint2D on '" + object().name +
+               "' has no physics world: the scene has no PhysicsWorld");
     return;
   }
   world_->Register(*this);

@@ -1,12 +1,11 @@
 // Colliders: their shapes in the body's frame, the body they attach to, and the polygon
 // collider's pieces, built at once or grown with a stroke.
-#include <gtest/gtest.h>
-
 #include <box2d/b2_body.h>
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_edge_shape.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
@@ -261,7 +260,9 @@ TEST(PolygonCollider2D, GrowingBandKeepsEarlierFixturesAndEndsAsAFullBuild) {
     const auto band = testing::BandAround({line.begin(), line.begin() + n}, 0.1f);
     grown.SetBand(band.left, band.right);
     const auto after = grown.fixtures();
-    const size_t kept = std::find_if(after.begin(), after.end(), [](b2Fixture* f) { return f->GetFriction() != 0.123f; }) - after.begin();
+    const size_t kept =
+        std::find_if(after.begin(), after.end(), [](b2Fixture* f) { return f->GetFriction() != 0.123f; }) -
+        after.begin();
     ASSERT_LE(before - kept, 3u) << "replaced more than the tail at " << n << " points";
   }
 

@@ -1,9 +1,8 @@
 // Contact and trigger callbacks: who hears them, when, in what order, what they may do, and
 // how layers keep colliders apart.
-#include <gtest/gtest.h>
-
 #include <box2d/b2_contact.h>
 #include <box2d/b2_world.h>
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
@@ -70,8 +69,9 @@ TEST(Contacts, BeginCallbacksReachBothSidesAfterTheStepOnceInCreationOrder) {
   // order the colliders were made in (by pair), one per pair, the lower one's side first.
   for (int i = 0; i < 3; ++i) world.Record(world.Ball({0.4f * i, 0.7f}, 0.25f, std::string(1, "pqr"[i])));
   world.Step();
-  EXPECT_EQ(world.journal, (Journal{"ground hit p", "p hit ground", "ground hit q", "q hit ground", "ground hit r",
-                                    "r hit ground", "p hit q", "q hit p", "q hit r", "r hit q"}));
+  EXPECT_EQ(world.journal,
+            (Journal{"ground hit p", "p hit ground", "ground hit q", "q hit ground", "ground hit r",
+                     "r hit ground", "p hit q", "q hit p", "q hit r", "r hit q"}));
   world.Step(50);
   EXPECT_EQ(world.journal.size(), 10u) << "resting on the ground begins nothing new";
 }
@@ -104,12 +104,14 @@ TEST(Contacts, ManyFixturesOfOneColliderBeginOnceAndRebuildingThemBeginsNothing)
   ContactScene world;
   // A valley between two convex pieces: the ball touches both.
   Object& valley = world.scene.CreateObject("valley");
-  valley.AddComponent<PolygonCollider2D>().SetPath(std::vector<Vec2>{{-2, -1}, {2, -1}, {2, 1}, {0, 0}, {-2, 1}});
+  valley.AddComponent<PolygonCollider2D>().SetPath(
+      std::vector<Vec2>{{-2, -1}, {2, -1}, {2, 1}, {0, 0}, {-2, 1}});
   ASSERT_EQ(valley.GetComponent<PolygonCollider2D>()->fixtures().size(), 2u);
   world.Record(world.Ball({0, 1}));
   world.Step(100);
   int touching = 0;
-  for (b2Contact* c = world.physics.box2d().GetContactList(); c; c = c->GetNext()) touching += c->IsTouching();
+  for (b2Contact* c = world.physics.box2d().GetContactList(); c; c = c->GetNext())
+    touching += c->IsTouching();
   EXPECT_EQ(touching, 2);
   EXPECT_EQ(world.journal, (Journal{"ball hit valley"}));
 
@@ -187,7 +189,9 @@ TEST(Contacts, CallbacksMayDestroyRetypeReparentAndAddSafely) {
   std::vector<Object*> balls;
   for (const char* name : {"a", "b", "c", "d", "e", "f"})
     balls.push_back(&world.Ball({2.0f * (name[0] - 'a') - 5, 1.0f}, 0.25f, name));
-  auto on = [&](int i, std::function<void()> act) { world.Record(*balls[i]).onCollision = [act](const Collision2D&) { act(); }; };
+  auto on = [&](int i, std::function<void()> act) {
+    world.Record(*balls[i]).onCollision = [act](const Collision2D&) { act(); };
+  };
   Object &a = *balls[0], &b = *balls[1], &c = *balls[2], &d = *balls[3], &e = *balls[4], &f = *balls[5];
   on(0, [&] { world.scene.Destroy(b); });
   world.Record(b);
@@ -206,7 +210,8 @@ TEST(Contacts, CallbacksMayDestroyRetypeReparentAndAddSafely) {
   on(5, [&] { world.scene.Destroy(*f.GetComponent<Rigidbody2D>()); });
   const Handle<Object> bHandle = b.handle();
   world.StepUntilNoted();
-  EXPECT_EQ(world.journal, (Journal{"a hit ground", "b hit ground", "c hit ground", "d hit ground", "e hit ground", "f hit ground"}))
+  EXPECT_EQ(world.journal, (Journal{"a hit ground", "b hit ground", "c hit ground", "d hit ground",
+                                    "e hit ground", "f hit ground"}))
       << "b was marked for destruction by a's callback, and still hears of its own landing";
   EXPECT_FALSE(bHandle) << "gone at the end of the frame";
 
@@ -219,7 +224,8 @@ TEST(Contacts, CallbacksMayDestroyRetypeReparentAndAddSafely) {
   EXPECT_EQ(d.GetComponent<Collider2D>()->attachedRigidbody(), d.GetComponent<Rigidbody2D>());
   EXPECT_EQ(e.GetComponents<CircleCollider2D>().size(), 2u);
   EXPECT_GT(e.transform().position().y, 0.9f) << "rests on its new, larger collider";
-  EXPECT_EQ(f.GetComponent<Collider2D>()->attachedRigidbody(), nullptr) << "its collider sits on the ground now";
+  EXPECT_EQ(f.GetComponent<Collider2D>()->attachedRigidbody(), nullptr)
+      << "its collider sits on the ground now";
   EXPECT_FALSE(f.GetComponent<Collider2D>()->fixtures().empty());
   EXPECT_EQ(world.journal.size(), 7u) << "and e's new collider landed";
   (void)a;

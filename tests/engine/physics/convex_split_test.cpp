@@ -1,7 +1,6 @@
 // The convex splitters that turn outlines and drawn bands into pieces Box2D can take.
-#include <gtest/gtest.h>
-
 #include <box2d/b2_polygon_shape.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -71,7 +70,10 @@ Polygons Quads(const Band& band) {
 class Raster {
  public:
   Raster(Vec2 lo, Vec2 hi, float cell)
-      : lo_(lo), cell_(cell), width_(int((hi.x - lo.x) / cell) + 1), height_(int((hi.y - lo.y) / cell) + 1),
+      : lo_(lo),
+        cell_(cell),
+        width_(int((hi.x - lo.x) / cell) + 1),
+        height_(int((hi.y - lo.y) / cell) + 1),
         cells_(size_t(width_) * height_, 0) {}
 
   void Fill(const Polygons& polygons) {
@@ -83,7 +85,8 @@ class Raster {
       }
       for (int y = std::max(0, Cell(a.y - lo_.y)); y <= std::min(height_ - 1, Cell(b.y - lo_.y)); ++y)
         for (int x = std::max(0, Cell(a.x - lo_.x)); x <= std::min(width_ - 1, Cell(b.x - lo_.x)); ++x)
-          if (Inside(poly, lo_ + Vec2{(x + 0.5f) * cell_, (y + 0.5f) * cell_})) cells_[size_t(y) * width_ + x] = 1;
+          if (Inside(poly, lo_ + Vec2{(x + 0.5f) * cell_, (y + 0.5f) * cell_}))
+            cells_[size_t(y) * width_ + x] = 1;
     }
   }
   // The area covered by exactly one of the two rasters.
@@ -204,11 +207,14 @@ TEST(SplitBand, NearlyCollinearSectionsGiveNoPiece) {
     b2PolygonShape shape;
     ASSERT_TRUE(MakeBox2DPolygon(piece, shape));
   }
-  EXPECT_NEAR(QuadArea(band), [&] {
-    double sum = 0;
-    for (const auto& piece : pieces) sum += Area(piece);
-    return sum;
-  }(), 1e-3);
+  EXPECT_NEAR(
+      QuadArea(band),
+      [&] {
+        double sum = 0;
+        for (const auto& piece : pieces) sum += Area(piece);
+        return sum;
+      }(),
+      1e-3);
 }
 
 TEST(MakeBox2DPolygon, RefusesWhatBox2DWouldReplaceWithABox) {
@@ -225,7 +231,9 @@ TEST(MakeBox2DPolygon, RefusesWhatBox2DWouldReplaceWithABox) {
       {"nearly collinear", {{0, 0}, {1, 1e-6f}, {2, 0}}, false},
       {"points within the weld distance", {{0, 0}, {0.003f, 0}, {0.003f, 0.003f}, {0, 0.003f}}, false},
       {"two points", {{0, 0}, {1, 1}}, false},
-      {"nine points", {{0, 0}, {1, 0}, {2, 0.2f}, {3, 0.6f}, {4, 1.2f}, {3, 2}, {2, 2.5f}, {1, 2.6f}, {0, 2.6f}}, false},
+      {"nine points",
+       {{0, 0}, {1, 0}, {2, 0.2f}, {3, 0.6f}, {4, 1.2f}, {3, 2}, {2, 2.5f}, {1, 2.6f}, {0, 2.6f}},
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -235,15 +243,16 @@ TEST(MakeBox2DPolygon, RefusesWhatBox2DWouldReplaceWithABox) {
     // Box2D kept the polygon: its vertices are the given ones, not a 2 x 2 box's.
     for (int i = 0; i < shape.m_count; ++i) {
       const Vec2 v = FromB2(shape.m_vertices[i]);
-      EXPECT_TRUE(std::any_of(c.points.begin(), c.points.end(), [&](Vec2 p) { return glm::length(p - v) < 1e-6f; }));
+      EXPECT_TRUE(
+          std::any_of(c.points.begin(), c.points.end(), [&](Vec2 p) { return glm::length(p - v) < 1e-6f; }));
     }
   }
 }
 
 TEST(ConvexBand, GrowingBandEqualsAFullSplitAndRecomputesOnlyItsTail) {
   // The band grows point by point with a tapered end, so its last pairs change each time.
-  for (const auto& [name, line] : {std::pair{"wave", testing::Wave(300, 3.0f, 0.5f, 1.5f)},
-                                   std::pair{"hairpin", testing::Hairpin()}}) {
+  for (const auto& [name, line] :
+       {std::pair{"wave", testing::Wave(300, 3.0f, 0.5f, 1.5f)}, std::pair{"hairpin", testing::Hairpin()}}) {
     SCOPED_TRACE(name);
     ConvexBand growing;
     std::vector<ConvexPiece> before;
@@ -272,7 +281,8 @@ TEST(ConvexBand, ShrinkingAndUnchangedBands) {
   split.Assign(band.left, band.right);
   const size_t all = split.pieces().size();
   EXPECT_EQ(split.Assign(band.left, band.right), all) << "nothing changed, nothing recomputed";
-  const std::vector<Vec2> left(band.left.begin(), band.left.begin() + 100), right(band.right.begin(), band.right.begin() + 100);
+  const std::vector<Vec2> left(band.left.begin(), band.left.begin() + 100),
+      right(band.right.begin(), band.right.begin() + 100);
   split.Assign(left, right);
   EXPECT_EQ(split.pieces(), SplitBand(left, right));
   split.Assign(std::vector<Vec2>{}, std::vector<Vec2>{});
@@ -345,8 +355,9 @@ TEST(SplitPolygon, DegenerateAndCrossingOutlines) {
   EXPECT_TRUE(SplitPolygon(std::vector<Vec2>{{0, 0}, {1, 0}, {2, 0}, {1, 0}}).empty());
   EXPECT_TRUE(SplitPolygon(std::vector<Vec2>{{0, 0}, {1, 1}}).empty());
   // Figures of eight still end in convex pieces.
-  for (const auto& outline : {std::vector<Vec2>{{0, 0}, {3, 3}, {3, 0}, {0, 1}},
-                              std::vector<Vec2>{{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, -1}, {3, -1}, {3, 2}, {0, 2}}}) {
+  for (const auto& outline :
+       {std::vector<Vec2>{{0, 0}, {3, 3}, {3, 0}, {0, 1}},
+        std::vector<Vec2>{{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, -1}, {3, -1}, {3, 2}, {0, 2}}}) {
     const auto pieces = SplitPolygon(outline);
     EXPECT_FALSE(pieces.empty());
     for (const auto& piece : pieces) EXPECT_TRUE(IsConvexPiece(piece));

@@ -52,7 +52,8 @@ TEST(RaycastAll, GivesEveryColliderAlongTheSegmentNearestFirstOnce) {
   // A concave collider of two pieces that the ray crosses both of: one hit.
   Object& valley = world.scene.CreateObject("valley");
   valley.transform().SetPosition({8, 0});
-  valley.AddComponent<PolygonCollider2D>().SetPath(std::vector<Vec2>{{-0.5f, -1}, {0.5f, -1}, {0.5f, 1}, {0, 0.2f}, {-0.5f, 1}});
+  valley.AddComponent<PolygonCollider2D>().SetPath(
+      std::vector<Vec2>{{-0.5f, -1}, {0.5f, -1}, {0.5f, 1}, {0, 0.2f}, {-0.5f, 1}});
 
   const auto hits = world.physics.RaycastAll({0, 0.5f}, {10, 0.5f});
   ASSERT_EQ(hits.size(), 4u);

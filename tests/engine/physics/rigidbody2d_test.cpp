@@ -1,7 +1,8 @@
 // Bodies: their types, mass, forces and constraints, and how they follow their transforms.
-#include <gtest/gtest.h>
+#include "engine/physics/rigidbody2d.h"
 
 #include <box2d/b2_body.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
@@ -11,7 +12,6 @@
 
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/circle_collider2d.h"
-#include "engine/physics/rigidbody2d.h"
 #include "tests/engine/physics/physics_scene.h"
 
 namespace engine {
@@ -86,8 +86,8 @@ TEST(Rigidbody2D, AutoMassIsTheCollidersDensityTimesAreaWithTheirCentreAndInerti
   const double pi = std::numbers::pi;
   const double boxMass = 4, wheelMass = pi * 0.25, mass = boxMass + wheelMass;
   const double cx = wheelMass * 2 / mass;
-  const double inertia = boxMass * (1 + 4) / 12 + boxMass * cx * cx + wheelMass * 0.25 / 2 +
-                         wheelMass * (2 - cx) * (2 - cx);
+  const double inertia =
+      boxMass * (1 + 4) / 12 + boxMass * cx * cx + wheelMass * 0.25 / 2 + wheelMass * (2 - cx) * (2 - cx);
   EXPECT_NEAR(body.mass(), mass, 1e-4);
   EXPECT_NEAR(body.centerOfMass().x, cx, 1e-4);
   EXPECT_NEAR(body.centerOfMass().y, 0, 1e-4);
@@ -132,8 +132,18 @@ TEST(Rigidbody2D, ForcesImpulsesGravityScaleAndFrozenRotation) {
   };
   const float h = 0.02f, g = 9.81f;
   const std::vector<Case> cases = {
-      {"impulse", [](Rigidbody2D& b) { b.AddForce({2, 0}, ForceMode2D::Impulse); }, {1, -g * h}, 0},
-      {"force", [](Rigidbody2D& b) { b.AddForce({2, 0}); }, {h, -g * h}, 0},
+      {"impulse",
+       [](Rigidbody2D& b) {
+         b.AddForce({2, 0}, ForceMode2D::Impulse);
+       },
+       {1, -g * h},
+       0},
+      {"force",
+       [](Rigidbody2D& b) {
+         b.AddForce({2, 0});
+       },
+       {h, -g * h},
+       0},
       {"no gravity", [](Rigidbody2D& b) { b.SetGravityScale(0); }, {0, 0}, 0},
       {"double gravity", [](Rigidbody2D& b) { b.SetGravityScale(2); }, {0, -2 * g * h}, 0},
       {"spin in degrees", [](Rigidbody2D& b) { b.SetAngularVelocity(90); }, {0, -g * h}, 90},
@@ -142,7 +152,8 @@ TEST(Rigidbody2D, ForcesImpulsesGravityScaleAndFrozenRotation) {
          b.SetAngularVelocity(90);
          b.SetFreezeRotation(true);
        },
-       {0, -g * h}, 0},
+       {0, -g * h},
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

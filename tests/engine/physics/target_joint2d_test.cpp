@@ -1,11 +1,11 @@
 // The target joint: Box2D's mouse joint pulling a body's anchor towards a point.
-#include <gtest/gtest.h>
+#include "engine/physics/target_joint2d.h"
 
 #include <box2d/b2_mouse_joint.h>
+#include <gtest/gtest.h>
 
 #include <numbers>
 
-#include "engine/physics/target_joint2d.h"
 #include "tests/engine/physics/physics_scene.h"
 
 namespace engine {
@@ -27,7 +27,8 @@ TEST(TargetJoint2D, PullsItsAnchorToTheTargetWithTheDefaultSpring) {
   EXPECT_NEAR(joint.joint()->GetStiffness(), mass * omega * omega, 1e-2);
 
   world.Step(10);
-  EXPECT_NEAR(bee.transform().position().y, 0, 0.02f) << "until a target is set, it holds the body where it was";
+  EXPECT_NEAR(bee.transform().position().y, 0, 0.02f)
+      << "until a target is set, it holds the body where it was";
 
   joint.SetTarget({3, 2});
   world.Step(100);
