@@ -60,6 +60,8 @@ class PhysicsWorld : public SceneSystem {
   // new parents, new layers. Each step and each query does it first.
   void SyncTransforms();
 
+  // Box2D's world, to read (tests, debug drawing). Its bodies, fixtures and joints belong
+  // to components: made around them, they would carry none of the world's bookkeeping.
   b2World& box2d() { return *world_; }
 
   void AfterFixedUpdate(float step) override;

@@ -163,7 +163,6 @@ void Rigidbody2D::Awake() {
   def.gravityScale = gravityScale_;
   def.fixedRotation = freezeRotation_;
   def.enabled = false;
-  def.userData.pointer = reinterpret_cast<uintptr_t>(this);
   body_ = world_->box2d().CreateBody(&def);
   syncedPosition_ = transform().position();
   syncedRotation_ = transform().rotation();
@@ -190,7 +189,7 @@ void Rigidbody2D::OnDestroy() {
   for (const auto& handle : attached)
     if (Collider2D* collider = handle.get()) collider->ForgetShapes();
   for (b2JointEdge* edge = body_->GetJointList(); edge; edge = edge->next)
-    reinterpret_cast<TargetJoint2D*>(edge->joint->GetUserData().pointer)->Forget();
+    if (auto* joint = reinterpret_cast<TargetJoint2D*>(edge->joint->GetUserData().pointer)) joint->Forget();
   world_->box2d().DestroyBody(body_);
   body_ = nullptr;
   world_->Unregister(*this);
