@@ -12,6 +12,8 @@ namespace engine {
 struct AnalyticsParameter {
   std::string name;
   std::variant<int64_t, double, std::string> value;
+
+  friend bool operator==(const AnalyticsParameter&, const AnalyticsParameter&) = default;
 };
 
 class Analytics {

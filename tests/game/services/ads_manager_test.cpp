@@ -1,0 +1,243 @@
+// Interstitial pacing and the ad glue: the "inter_time" interval counted from the last
+// advert shown, the game paused while one is up, focus requests, load retries, revenue.
+#include "game/services/ads_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/content/component_registry.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/core/trace.h"
+#include "engine/store/memory_store.h"
+#include "engine/store/prefs.h"
+#include "game/core/data.h"
+#include "game/services/applovin_manager.h"
+#include "game/services/service_components.h"
+#include "tests/game/services/fake_services.h"
+
+namespace inkwall {
+namespace {
+
+constexpr float kFrame = 1 / 60.0f;
+constexpr const char* kUnit = "0123456789abcdef";
+
+// The advert object (glue and facade) over a fake mediation, after its first frame.
+class AdsManagerTest : public testing::Test {
+ protected:
+  AdsManagerTest() {
+    engine::Log::SetStderr(false);
+    engine::Prefs::Use(&store);
+    engine::AdMediation::Use(&mediation);
+    engine::Analytics::Use(&analytics);
+    engine::Trace::SetSink([this](std::string_view type, const nlohmann::json& fields) {
+      if (type == "ad") adRecords.push_back(fields["action"].get<std::string>());
+    });
+    RegisterServiceComponents(registry);
+  }
+  ~AdsManagerTest() override {
+    scene.Clear();
+    engine::Trace::SetSink({});
+    engine::Analytics::Use(nullptr);
+    engine::AdMediation::Use(nullptr);
+    engine::Prefs::Use(nullptr);
+  }
+
+  void Build() {
+    auto& object = scene.CreateObject("AdsManager");
+    glue = &object.AddComponent<ApplovinManager>();
+    glue->MAX_InterstitialAdUnitId = kUnit;
+    ads = &object.AddComponent<AdsManager>();
+    RunSeconds(kFrame);
+  }
+  void RunSeconds(float seconds) {
+    for (int i = 0, n = static_cast<int>(std::lround(seconds / kFrame)); i < n; ++i) scene.RunFrame(kFrame);
+  }
+  // A paced request, given the frame in which the glue answers it.
+  void RequestPaced() {
+    ads->ShowInterstitial();
+    RunSeconds(kFrame);
+  }
+  float timeScale() const { return scene.time.timeScale; }
+
+  engine::MemoryStore store;
+  engine::ComponentRegistry registry;
+  engine::Scene scene;
+  FakeAdMediation mediation{scene.time};
+  FakeAnalytics analytics;
+  engine::LogCapture log;
+  std::vector<std::string> adRecords;
+  ApplovinManager* glue = nullptr;
+  AdsManager* ads = nullptr;
+};
+
+TEST_F(AdsManagerTest, PacedRequestsWaitTheStoredIntervalCountedFromTheLastAdvertShown) {
+  Build();
+  EXPECT_EQ(mediation.loadTimes.size(), 1u) << "the first interstitial loads at start-up";
+
+  RunSeconds(24.5f);
+  RequestPaced();
+  EXPECT_EQ(mediation.shows, 0) << "the default interval is 25 s from start-up";
+
+  RunSeconds(1);
+  RequestPaced();
+  ASSERT_EQ(mediation.shows, 1);
+  EXPECT_EQ(timeScale(), 0) << "a full-screen advert pauses the game";
+  EXPECT_EQ(ads->_timeInter, 0) << "the interval restarts when the advert is put on screen";
+
+  RunSeconds(30);
+  EXPECT_EQ(ads->_timeInter, 0) << "the interval stands still while the game is paused";
+
+  mediation.Close(kUnit);
+  EXPECT_EQ(timeScale(), 1);
+  EXPECT_TRUE(mediation.ready) << "the next interstitial loads as soon as one closes";
+
+  RunSeconds(24.5f);
+  RequestPaced();
+  EXPECT_EQ(mediation.shows, 1);
+  RunSeconds(1);
+  RequestPaced();
+  EXPECT_EQ(mediation.shows, 2);
+  EXPECT_EQ(adRecords, (std::vector<std::string>{"show", "close", "show"}));
+  EXPECT_EQ(log.Count("-------------------------------MAX Interstitial Ad Showing"), 2);
+}
+
+TEST_F(AdsManagerTest, TheIntervalIsReadFromTheStoreAtEachRequest) {
+  store.SetInt(Data::FIREBASE_REMOTE_CONFIG_TIME, 0);
+  Build();
+  for (int shown = 1; shown <= 3; ++shown) {
+    RequestPaced();
+    EXPECT_EQ(mediation.shows, shown) << "with 0 every paced request shows one";
+    mediation.Close(kUnit);
+  }
+  store.SetInt(Data::FIREBASE_REMOTE_CONFIG_TIME, 5);
+  RunSeconds(4);
+  RequestPaced();
+  EXPECT_EQ(mediation.shows, 3);
+  RunSeconds(1.5f);
+  RequestPaced();
+  EXPECT_EQ(mediation.shows, 4);
+}
+
+TEST_F(AdsManagerTest, ARequestThatFindsNoAdvertReadyLeavesTheIntervalRunning) {
+  mediation.fill = false;
+  Build();
+  RunSeconds(26);
+  const size_t loads = mediation.loadTimes.size();
+  RequestPaced();
+  EXPECT_EQ(mediation.shows, 0);
+  EXPECT_TRUE(log.Contains("-------------------------------MAX Interstitial Ad not ready"));
+  EXPECT_EQ(mediation.loadTimes.size(), loads + 1) << "a not-ready answer starts a load";
+  EXPECT_GT(ads->_timeInter, 25);
+
+  mediation.ready = true;
+  RequestPaced();
+  EXPECT_EQ(mediation.shows, 1) << "the next paced request tries again";
+  EXPECT_EQ(ads->_timeInter, 0);
+}
+
+TEST_F(AdsManagerTest, UnpacedRequestsNeitherWaitForNorRestartTheInterval) {
+  Build();
+  RunSeconds(3);
+  ads->ShowInterstitial(nullptr, true);
+  RunSeconds(kFrame);
+  EXPECT_EQ(mediation.shows, 1);
+  EXPECT_GT(ads->_timeInter, 3);
+}
+
+TEST_F(AdsManagerTest, RegainingFocusShowsAnUnpacedAdvertOnlyWhenInterResumeIsSet) {
+  Build();
+  struct Case {
+    int interResume;
+    int shows;
+  };
+  for (const Case& c : {Case{0, 0}, Case{1, 1}, Case{2, 2}}) {
+    store.SetInt(Data::FIREBASE_REMOTE_CONFIG_RESUME, c.interResume);
+    log.lines.clear();
+    scene.SendApplicationFocus(true);
+    scene.SendApplicationFocus(false);
+    RunSeconds(kFrame);
+    mediation.Close(kUnit);
+    EXPECT_EQ(mediation.shows, c.shows) << "inter_resume " << c.interResume;
+    EXPECT_EQ(log.Count(std::to_string(c.interResume)), 1) << "the stored value is logged on focus only";
+  }
+  EXPECT_LT(ads->_timeInter, 25) << "still inside the first interval: the focus adverts did not pace";
+}
+
+TEST_F(AdsManagerTest, WithoutAnyAdvertInTheBuildNothingIsShownAndTheGameRunsOn) {
+  engine::AdMediation::Use(nullptr);
+  Build();
+  RunSeconds(26);
+  RequestPaced();
+  EXPECT_EQ(timeScale(), 1);
+  EXPECT_TRUE(adRecords.empty());
+  EXPECT_TRUE(log.Contains("-------------------------------MAX Interstitial Ad not ready"));
+}
+
+TEST_F(AdsManagerTest, FailedLoadsRetryAfterDoublingDelaysUntilOneLoads) {
+  mediation.fill = false;
+  Build();
+  RunSeconds(15);  // loads at start-up, +2, +6 and +14 s, each failing
+  ASSERT_EQ(mediation.loadTimes.size(), 4u);
+  EXPECT_EQ(glue->interstitialRetryAttempt, 4);
+  mediation.fill = true;
+  RunSeconds(14.5f);
+  EXPECT_EQ(mediation.loadTimes.size(), 4u) << "the fourth failure waits 16 s";
+  RunSeconds(1);
+  ASSERT_EQ(mediation.loadTimes.size(), 5u);
+  EXPECT_EQ(glue->interstitialRetryAttempt, 0) << "a load that fills resets the count";
+  EXPECT_TRUE(log.Contains("-------------------------------MAX Interstitial Ad loaded"));
+
+  // The next failure, of the load after the shown advert closes, waits 2 s again.
+  store.SetInt(Data::FIREBASE_REMOTE_CONFIG_TIME, 0);
+  RequestPaced();
+  mediation.fill = false;
+  mediation.Close(kUnit);
+  RunSeconds(2.5f);
+  ASSERT_EQ(mediation.loadTimes.size(), 7u);
+
+  std::vector<double> gaps;
+  for (size_t i = 1; i < mediation.loadTimes.size(); ++i)
+    gaps.push_back(std::round(mediation.loadTimes[i] - mediation.loadTimes[i - 1]));
+  EXPECT_EQ(gaps[0], 2);
+  EXPECT_EQ(gaps[1], 4);
+  EXPECT_EQ(gaps[2], 8);
+  EXPECT_EQ(gaps[3], 16);
+  EXPECT_EQ(gaps[5], 2);
+  EXPECT_TRUE(log.Contains("-------------------------------MAX Interstitial failed to load with error code: no fill"));
+}
+
+TEST_F(AdsManagerTest, ADisplayFailureRestoresTimeAndLoadsAnother) {
+  store.SetInt(Data::FIREBASE_REMOTE_CONFIG_TIME, 0);
+  mediation.failDisplay = true;
+  Build();
+  const size_t loads = mediation.loadTimes.size();
+  RequestPaced();
+  EXPECT_EQ(timeScale(), 1);
+  EXPECT_EQ(mediation.loadTimes.size(), loads + 1);
+  EXPECT_EQ(adRecords, (std::vector<std::string>{"show", "display_failed"}));
+  EXPECT_TRUE(log.Contains(
+      "-------------------------------MAX Interstitial failed to display with error code: display failed"));
+}
+
+TEST_F(AdsManagerTest, EveryPaidImpressionIsReportedAsAdImpression) {
+  Build();
+  mediation.listener(engine::AdFormat::Interstitial)
+      .onRevenuePaid(kUnit, engine::AdInfo{"AdMob", kUnit, "INTER", 0.0125});
+  ASSERT_EQ(analytics.events.size(), 1u);
+  EXPECT_EQ(analytics.events[0].name, "ad_impression");
+  using P = engine::AnalyticsParameter;
+  EXPECT_EQ(analytics.events[0].parameters,
+            (std::vector<P>{{"ad_platform", std::string("AppLovin")},
+                            {"ad_source", std::string("AdMob")},
+                            {"ad_unit_name", std::string(kUnit)},
+                            {"ad_format", std::string("INTER")},
+                            {"value", 0.0125},
+                            {"currency", std::string("USD")}}));
+}
+
+}  // namespace
+}  // namespace inkwall
