@@ -2,30 +2,40 @@
 // plays the game in a window, or headless for tests, level checks and bug reports.
 #include <cstdio>
 #include <exception>
+#include <optional>
 
 #include <CLI/CLI.hpp>
 
 #include "engine/app/engine_options.h"
-#include "engine/app/main_loop.h"
-#include "engine/app/run_context.h"
 #include "engine/app/sdl_window.h"
-#include "engine/content/instantiate.h"
 #include "engine/core/log.h"
 #include "game/boot/game_content.h"
+#include "game/boot/game_session.h"
+#include "game/boot/stroke_script.h"
 
 namespace {
 
 struct GameOptions {
   std::string contentDir = INKWALL_CONTENT_DIR;
+  std::optional<int> level;
+  std::string levelFile;
+  std::string stroke;
+  bool hint = false;
 };
+
+// Seconds the run goes on after a level is decided, so that the result is shown.
+constexpr double kAfterTheEnd = 1.5;
+// A headless level that nothing decides stops here.
+constexpr double kHeadlessLimit = 120;
 
 int Play(const engine::EngineOptions& options, const GameOptions& game) {
   // Loaded first, so that it outlives the scene whose objects refer to its templates.
-  const auto content = inkwall::LoadGameContent(game.contentDir);
-  engine::RunContext run(options);
-  engine::Instantiate(run.scene(), content->library.Get("Game"));
-  engine::MainLoop::Hooks hooks;
-  hooks.pollInput = [&](engine::Scene&) { run.PollInput(); };
+  auto content = inkwall::LoadGameContent(game.contentDir);
+  // A level file may be a shipped level being edited: it is loaded over the game's content
+  // and may keep that level's name.
+  engine::TemplateLibrary levelFiles(content->registry, content->library);
+  const engine::Template* levelFromFile = game.levelFile.empty() ? nullptr : &levelFiles.LoadFile(game.levelFile);
+  const auto stroke = game.stroke.empty() ? std::vector<engine::Vec2>{} : inkwall::ParseStroke(game.stroke);
 
   std::unique_ptr<engine::SdlWindow> window;
   if (!options.headless) {
@@ -33,6 +43,7 @@ int Play(const engine::EngineOptions& options, const GameOptions& game) {
     window = engine::SdlWindow::Open("Inkwall", why);
     if (!window) engine::Log::Warning("no display (" + why + "): running headless");
   }
+  engine::MainLoop::Hooks hooks;
   if (window) {
     hooks.frameClock = [&] { return window->FrameSeconds(); };
     hooks.render = [&](engine::Scene&) {
@@ -41,10 +52,25 @@ int Play(const engine::EngineOptions& options, const GameOptions& game) {
       return true;
     };
   }
+  inkwall::GameSession session(*content, options, true, std::move(hooks));
 
-  engine::MainLoop loop(run.scene(), std::move(hooks));
-  loop.Run(options.seconds);
-  run.Finish();
+  // Without a window and without anything asked for, the first level plays its hint.
+  const bool demo = !window && !game.level && !levelFromFile && options.seconds <= 0;
+  if (levelFromFile)
+    session.PlayTemplate(*levelFromFile);
+  else if (game.level || demo)
+    session.PlayLevel(game.level.value_or(0));
+  if (!stroke.empty())
+    session.DrawStroke(stroke);
+  else if (game.hint || demo)
+    session.DrawStroke(session.HintPoints());
+
+  const bool playsALevel = game.level || levelFromFile || demo;
+  if (options.seconds > 0 || window || !playsALevel)
+    session.loop().Run(options.seconds);
+  else
+    session.PlayOut(kAfterTheEnd, kHeadlessLimit);
+  session.run().Finish();
   return 0;
 }
 
@@ -56,8 +82,17 @@ int main(int argc, char** argv) {
   engine::AddEngineOptions(app, options);
   GameOptions game;
   app.add_option("--content", game.contentDir, "Folder of the game's content")->capture_default_str();
+  app.add_option("--level", game.level, "Start level index N (0 is the first level)")->check(CLI::NonNegativeNumber);
+  app.add_option("--level-file", game.levelFile, "Play the level template in this file")->check(CLI::ExistingFile);
+  app.add_option("--stroke", game.stroke, "Draw this stroke: \"x,y x,y ...\" in world units, one point a frame");
+  app.add_flag("--hint", game.hint, "Draw the level's own hint stroke");
+  auto* check = app.add_subcommand("check-levels", "Play every level headless with its hint; fail if one is not won");
   CLI11_PARSE(app, argc, argv);
   try {
+    if (check->parsed()) {
+      const auto content = inkwall::LoadGameContent(game.contentDir);
+      return inkwall::CheckLevels(*content, stdout) == 0 ? 0 : 1;
+    }
     return Play(options, game);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "inkwall: %s\n", e.what());

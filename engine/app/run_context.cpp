@@ -4,18 +4,23 @@
 #include "engine/core/trace.h"
 #include "engine/input/scripted_input_source.h"
 #include "engine/store/data_folder.h"
+#include "engine/store/memory_store.h"
 #include "engine/store/prefs.h"
 #include "engine/store/sqlite_store.h"
 
 namespace engine {
 
-RunContext::RunContext(const EngineOptions& options) {
+RunContext::RunContext(const EngineOptions& options, bool playerData) {
   if (!options.tracePath.empty()) trace_ = std::make_unique<TraceFile>(options.tracePath);
 
-  const auto folder = DataFolder::Resolve(options.dataDir.empty()
-                                              ? std::nullopt
-                                              : std::optional<std::filesystem::path>(options.dataDir));
-  store_ = std::make_unique<SqliteStore>(folder);
+  if (playerData) {
+    const auto folder = DataFolder::Resolve(options.dataDir.empty()
+                                                ? std::nullopt
+                                                : std::optional<std::filesystem::path>(options.dataDir));
+    store_ = std::make_unique<SqliteStore>(folder);
+  } else {
+    store_ = std::make_unique<MemoryStore>();
+  }
   store_->SetObserver({.onSet = [](const std::string& key,
                                    int value) { Trace::Emit("store", {{"key", key}, {"value", value}}); },
                        .onDeleteAll = [] { Trace::Emit("store_clear"); }});

@@ -20,7 +20,9 @@ class RunContext {
  public:
   // Opens the trace first, so that what goes wrong later is traced too. Throws (with a
   // message fit to print) when the trace, the data folder or the input script is unusable.
-  explicit RunContext(const EngineOptions& options);
+  // With `playerData` false the store lives in memory only (level checks never touch the
+  // player's progress).
+  explicit RunContext(const EngineOptions& options, bool playerData = true);
   ~RunContext();
   RunContext(const RunContext&) = delete;
   RunContext& operator=(const RunContext&) = delete;

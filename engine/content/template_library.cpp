@@ -37,24 +37,36 @@ void TemplateLibrary::LoadFolder(const std::filesystem::path& folder) {
   Load(files);
 }
 
-void TemplateLibrary::LoadFile(const std::filesystem::path& file) { Load({{file.string(), ReadFile(file)}}); }
+const Template& TemplateLibrary::LoadFile(const std::filesystem::path& file) {
+  return *Load({{file.string(), ReadFile(file)}}).front();
+}
 
 void TemplateLibrary::LoadText(std::string_view text, std::string_view sourceName) {
   Load({{std::string(sourceName), std::string(text)}});
 }
 
-void TemplateLibrary::Load(const std::vector<std::pair<std::string, std::string>>& files) {
-  TemplateLoader loader(registry_, [this](std::string_view name) { return Find(name); });
+std::vector<const Template*> TemplateLibrary::Load(const std::vector<std::pair<std::string, std::string>>& files) {
+  TemplateLoader loader(
+      registry_, [this](std::string_view name) { return Find(name); },
+      [this](std::string_view name) { return FindHere(name); });
   for (const auto& [file, text] : files) loader.Add(file, text);
+  std::vector<const Template*> loaded;
   for (auto& made : loader.Finish()) {
+    loaded.push_back(made.get());
     std::string name = made->name();
     templates_.emplace(std::move(name), std::move(made));
   }
+  return loaded;
+}
+
+const Template* TemplateLibrary::FindHere(std::string_view name) const {
+  auto it = templates_.find(name);
+  return it == templates_.end() ? nullptr : it->second.get();
 }
 
 const Template* TemplateLibrary::Find(std::string_view name) const {
-  auto it = templates_.find(name);
-  return it == templates_.end() ? nullptr : it->second.get();
+  if (const Template* here = FindHere(name)) return here;
+  return base_ ? base_->Find(name) : nullptr;
 }
 
 const Template& TemplateLibrary::Get(std::string_view name) const {

@@ -20,12 +20,17 @@ class TemplateLibrary {
  public:
   // The registry must outlive the library: templates refer to its component types.
   explicit TemplateLibrary(const ComponentRegistry& registry) : registry_(registry) {}
+  // A library over `base`: names not found here are looked up there, and a template loaded
+  // here may take the name of one in the base (a level file being edited, say).
+  TemplateLibrary(const ComponentRegistry& registry, const TemplateLibrary& base)
+      : registry_(registry), base_(&base) {}
   TemplateLibrary(const TemplateLibrary&) = delete;
   TemplateLibrary& operator=(const TemplateLibrary&) = delete;
 
   // Every *.json file under `folder` and its subfolders, as one load.
   void LoadFolder(const std::filesystem::path& folder);
-  void LoadFile(const std::filesystem::path& file);
+  // Returns the file's template.
+  const Template& LoadFile(const std::filesystem::path& file);
   // A template written in `text`; `sourceName` stands for its file in names and messages.
   void LoadText(std::string_view text, std::string_view sourceName);
 
@@ -37,9 +42,11 @@ class TemplateLibrary {
 
  private:
   // Files as (name in messages, text).
-  void Load(const std::vector<std::pair<std::string, std::string>>& files);
+  std::vector<const Template*> Load(const std::vector<std::pair<std::string, std::string>>& files);
+  const Template* FindHere(std::string_view name) const;
 
   const ComponentRegistry& registry_;
+  const TemplateLibrary* base_ = nullptr;
   std::map<std::string, std::unique_ptr<Template>, std::less<>> templates_;
 };
 

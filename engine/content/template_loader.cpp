@@ -51,8 +51,8 @@ int FreeLayers() {
 
 }  // namespace
 
-TemplateLoader::TemplateLoader(const ComponentRegistry& registry, FindLoaded findLoaded)
-    : registry_(registry), findLoaded_(std::move(findLoaded)) {}
+TemplateLoader::TemplateLoader(const ComponentRegistry& registry, FindLoaded findLoaded, FindLoaded findTaken)
+    : registry_(registry), findLoaded_(std::move(findLoaded)), findTaken_(findTaken ? std::move(findTaken) : findLoaded_) {}
 
 const Template* TemplateLoader::Find(std::string_view name) const {
   if (auto it = byName_.find(name); it != byName_.end()) return it->second->made.get();
@@ -79,7 +79,8 @@ void TemplateLoader::Add(std::string file, std::string_view text) {
   }
   const ContentValue& at = nameValue ? *nameValue : root;
   if (name.empty()) at.Fail("a template needs a name");
-  if (const Template* taken = Find(name))
+  const auto inThisLoad = byName_.find(name);
+  if (const Template* taken = inThisLoad != byName_.end() ? inThisLoad->second->made.get() : findTaken_(name))
     at.Fail(fmt::format("a template named \"{}\" is already loaded from {}", name, taken->file()));
   entry->made = std::make_unique<Template>(name, std::move(file));
   byName_[name] = entry.get();

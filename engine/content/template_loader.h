@@ -24,7 +24,9 @@ class TemplateLoader {
  public:
   using FindLoaded = std::function<const Template*(std::string_view)>;
 
-  TemplateLoader(const ComponentRegistry& registry, FindLoaded findLoaded);
+  // `findLoaded` resolves names this load refers to; `findTaken` tells names a new
+  // template may not have (by default the same look-up).
+  TemplateLoader(const ComponentRegistry& registry, FindLoaded findLoaded, FindLoaded findTaken = {});
   TemplateLoader(const TemplateLoader&) = delete;
   TemplateLoader& operator=(const TemplateLoader&) = delete;
 
@@ -59,6 +61,7 @@ class TemplateLoader {
 
   const ComponentRegistry& registry_;
   FindLoaded findLoaded_;
+  FindLoaded findTaken_;
   std::vector<std::unique_ptr<Entry>> entries_;
   std::map<std::string, Entry*, std::less<>> byName_;
   std::vector<std::string> building_;  // templates being built, outermost first

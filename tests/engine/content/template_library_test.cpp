@@ -156,6 +156,22 @@ TEST_F(ContentTest, AFolderWithACycleLoadsNothingOfIt) {
   EXPECT_TRUE(library.names().empty());
 }
 
+TEST_F(ContentTest, ALibraryOverAnotherMayShadowItsNamesButNeverItsOwn) {
+  Load("Bee", R"({"children": [{"name": "Wing"}]})");
+  Load("First", R"({"children": [{"template": "Bee"}]})");
+  EXPECT_THAT(LoadError(library, "{}", "First.json"), HasSubstr(R"(a template named "First" is already loaded)"));
+
+  // A level being edited is loaded over the game's content under its own name.
+  TemplateLibrary edits(registry, library);
+  TemplateFolder folder;
+  folder.Write("First.json", R"({"children": [{"template": "Bee"}, {"template": "Bee"}]})");
+  const Template& edited = edits.LoadFile(folder.path() / "First.json");
+  EXPECT_EQ(&edits.Get("First"), &edited);
+  EXPECT_NE(&library.Get("First"), &edited);
+  EXPECT_EQ(&edits.Get("Bee"), &library.Get("Bee"));
+  EXPECT_EQ(Instantiate(scene, edited).transform().childCount(), 2);
+}
+
 TEST_F(ContentTest, LoadsAFolderRecursivelyWhateverTheOrderOfItsFiles) {
   TemplateFolder folder;
   folder.Write("levels/level_001.json", R"({"name": "First", "children": [{"template": "Bee"}],

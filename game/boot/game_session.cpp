@@ -1,0 +1,102 @@
+#include "game/boot/game_session.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "engine/content/instantiate.h"
+#include "engine/core/object.h"
+#include "engine/input/scripted_input_source.h"
+#include "engine/store/prefs.h"
+#include "game/boot/stroke_script.h"
+#include "game/core/data.h"
+#include "game/level/game_manager.h"
+#include "game/level/hint_stroke.h"
+
+namespace inkwall {
+namespace {
+
+// Input comes in after the level has had a few frames to settle.
+constexpr double kStrokeDelay = 0.2;
+
+GameManager& Manager() {
+  GameManager* game = GameManager::Instance();
+  if (!game) throw std::logic_error("the game screen has no GameManager");
+  return *game;
+}
+
+}  // namespace
+
+GameSession::GameSession(const GameContent& content, const engine::EngineOptions& options, bool playerData,
+                         engine::MainLoop::Hooks hooks)
+    : run_(options, playerData), loop_(run_.scene(), [&] {
+        hooks.pollInput = [this](engine::Scene&) { run_.PollInput(); };
+        return std::move(hooks);
+      }()) {
+  engine::Instantiate(run_.scene(), content.library.Get("Game"));
+  // The managers start (GameManager sets its stage to idle) before any level is played.
+  loop_.Frame();
+}
+
+int GameSession::levelCount() const { return static_cast<int>(Manager().levels.size()); }
+
+void GameSession::PlayLevel(int index) {
+  if (index < 0 || index >= levelCount())
+    throw std::out_of_range("no level index " + std::to_string(index) + ": the game has levels 0 to " +
+                            std::to_string(levelCount() - 1));
+  Manager().Play(index, false);
+}
+
+void GameSession::PlayTemplate(const engine::Template& level) {
+  Manager().levels.emplace_back(&level);
+  PlayLevel(levelCount() - 1);
+}
+
+void GameSession::DrawStroke(const std::vector<engine::Vec2>& points) {
+  run_.SetInputSource(std::make_unique<engine::ScriptedInputSource>(
+      StrokeEvents(points, run_.scene().time.unscaledTime + kStrokeDelay)));
+}
+
+std::vector<engine::Vec2> GameSession::HintPoints() const {
+  const GameManager& game = Manager();
+  if (!game._currentLevel) return {};
+  const auto* hint = game._currentLevel->GetComponentInChildren<HintStroke>(true);
+  return hint ? hint->WorldPoints() : std::vector<engine::Vec2>{};
+}
+
+GameStage GameSession::stage() const { return Manager().gameStage; }
+
+void GameSession::PlayOut(double after, double limit) {
+  const engine::Time& time = run_.scene().time;
+  std::optional<double> decidedAt;
+  while (!loop_.quitting() && time.unscaledTime < limit) {
+    loop_.Frame();
+    const GameStage s = stage();
+    if (!decidedAt && (s == GameStage::win || s == GameStage::lose)) decidedAt = time.unscaledTime;
+    if (decidedAt && time.unscaledTime >= *decidedAt + after) break;
+  }
+}
+
+int CheckLevels(const GameContent& content, std::FILE* out) {
+  engine::EngineOptions options;
+  options.headless = true;
+  int failures = 0;
+  const int count = GameSession(content, options, false).levelCount();
+  for (int index = 0; index < count; ++index) {
+    GameSession session(content, options, false);
+    session.PlayLevel(index);
+    const auto hint = session.HintPoints();
+    if (!hint.empty()) session.DrawStroke(hint);
+    session.PlayOut(0, 60);
+    const GameStage stage = session.stage();
+    const bool won = stage == GameStage::win;
+    // A fresh store: the level's best stars are the ones of this win.
+    const int stars = won ? engine::Prefs::GetInt(Data::LevelKey(index)) : 0;
+    const char* outcome = won ? "won" : stage == GameStage::lose ? "lost" : "undecided";
+    std::fprintf(out, "level %d: %s, %d stars, %.2f s%s\n", index, outcome, stars, session.run().scene().time.time,
+                 hint.empty() ? " (no hint)" : "");
+    if (!won) ++failures;
+  }
+  return failures;
+}
+
+}  // namespace inkwall

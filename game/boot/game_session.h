@@ -1,0 +1,51 @@
+// One run of the game: its content, the run context and the frame loop, with what the
+// command line can ask of it: start a level, draw a stroke or the level's hint, and play
+// until the level is decided.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/app/engine_options.h"
+#include "engine/app/main_loop.h"
+#include "engine/app/run_context.h"
+#include "game/boot/game_content.h"
+#include "game/core/game_stage.h"
+
+namespace inkwall {
+
+class GameSession {
+ public:
+  GameSession(const GameContent& content, const engine::EngineOptions& options, bool playerData,
+              engine::MainLoop::Hooks hooks = {});
+
+  engine::RunContext& run() { return run_; }
+  engine::MainLoop& loop() { return loop_; }
+
+  int levelCount() const;
+  // Starts level `index` as the navigation would; throws std::out_of_range for a bad index.
+  void PlayLevel(int index);
+  // Adds a level template to the list and starts it.
+  void PlayTemplate(const engine::Template& level);
+  // Draws these world points from the next frame on, one a frame.
+  void DrawStroke(const std::vector<engine::Vec2>& points);
+  // The current level's own winning stroke, in world units; empty when it has none.
+  std::vector<engine::Vec2> HintPoints() const;
+
+  GameStage stage() const;
+  // Plays until the level is won or lost and `after` more seconds have passed, or until
+  // `limit` seconds of the run.
+  void PlayOut(double after, double limit);
+
+ private:
+  engine::RunContext run_;
+  engine::MainLoop loop_;
+};
+
+// Plays every level of the list with its hint, headless; prints a line a level and
+// returns how many were not won.
+int CheckLevels(const GameContent& content, std::FILE* out);
+
+}  // namespace inkwall
