@@ -47,6 +47,19 @@ double Area(const std::vector<Vec2>& polygon) {
   return ::testing::AssertionSuccess();
 }
 
+// Box2D takes the piece as it is: its polygon is made of the piece's own points, never the
+// 2 x 2 box it puts in place of a piece it cannot use.
+::testing::AssertionResult Box2DTakesAsIs(const std::vector<Vec2>& piece) {
+  b2PolygonShape shape;
+  if (!MakeBox2DPolygon(piece, shape)) return ::testing::AssertionFailure() << "refused";
+  for (int i = 0; i < shape.m_count; ++i) {
+    const Vec2 v = FromB2(shape.m_vertices[i]);
+    if (std::none_of(piece.begin(), piece.end(), [&](Vec2 p) { return glm::length(p - v) < 1e-6f; }))
+      return ::testing::AssertionFailure() << "vertex (" << v.x << ", " << v.y << ") is not the piece's";
+  }
+  return ::testing::AssertionSuccess();
+}
+
 // Even-odd rule: for a self-crossing quad (a bow tie) that is its two triangles.
 bool Inside(const std::vector<Vec2>& polygon, Vec2 p) {
   bool in = false;
@@ -179,6 +192,7 @@ TEST(SplitBand, PiecesAreConvexWithinEightVerticesAndCoverTheBand) {
     double pieceArea = 0;
     for (const auto& piece : pieces) {
       EXPECT_TRUE(IsConvexPiece(piece));
+      EXPECT_TRUE(Box2DTakesAsIs(piece));
       pieceArea += Area(piece);
     }
     const double bandArea = QuadArea(c.band);
@@ -204,8 +218,7 @@ TEST(SplitBand, NearlyCollinearSectionsGiveNoPiece) {
   for (const auto& piece : pieces) {
     EXPECT_TRUE(IsConvexPiece(piece));
     EXPECT_GE(Area(piece), kMinPieceArea);
-    b2PolygonShape shape;
-    ASSERT_TRUE(MakeBox2DPolygon(piece, shape));
+    EXPECT_TRUE(Box2DTakesAsIs(piece));
   }
   EXPECT_NEAR(
       QuadArea(band),
@@ -239,13 +252,7 @@ TEST(MakeBox2DPolygon, RefusesWhatBox2DWouldReplaceWithABox) {
     SCOPED_TRACE(c.name);
     b2PolygonShape shape;
     EXPECT_EQ(MakeBox2DPolygon(c.points, shape), c.accepted);
-    if (!c.accepted) continue;
-    // Box2D kept the polygon: its vertices are the given ones, not a 2 x 2 box's.
-    for (int i = 0; i < shape.m_count; ++i) {
-      const Vec2 v = FromB2(shape.m_vertices[i]);
-      EXPECT_TRUE(
-          std::any_of(c.points.begin(), c.points.end(), [&](Vec2 p) { return glm::length(p - v) < 1e-6f; }));
-    }
+    if (c.accepted) EXPECT_TRUE(Box2DTakesAsIs(c.points));
   }
 }
 
