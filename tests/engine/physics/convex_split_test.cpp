@@ -252,7 +252,9 @@ TEST(MakeBox2DPolygon, RefusesWhatBox2DWouldReplaceWithABox) {
     SCOPED_TRACE(c.name);
     b2PolygonShape shape;
     EXPECT_EQ(MakeBox2DPolygon(c.points, shape), c.accepted);
-    if (c.accepted) EXPECT_TRUE(Box2DTakesAsIs(c.points));
+    if (c.accepted) {
+      EXPECT_TRUE(Box2DTakesAsIs(c.points));
+    }
   }
 }
 
