@@ -14,8 +14,7 @@ void RegisterDogComponents(engine::ComponentRegistry& registry) {
       .Field("skins", &Player::skins)
       .Field("ANIM_IDLE", &Player::ANIM_IDLE)
       .Field("ANIM_CRY_1", &Player::ANIM_CRY_1)
-      .Field("ANIM_CRY_2", &Player::ANIM_CRY_2)
-      .Method("GetHit", &Player::GetHit);
+      .Field("ANIM_CRY_2", &Player::ANIM_CRY_2);
   registry.Add<PlayerTrigger>("PlayerTrigger")
       .Field("levelCtl", &PlayerTrigger::levelCtl)
       .Field("isHit", &PlayerTrigger::isHit)
