@@ -45,13 +45,15 @@ void BeeMovement::Awake() {
   if (auto* rig = GetComponent<engine::Rigidbody2D>()) mRig = rig->HandleOf<engine::Rigidbody2D>();
 }
 
-void BeeMovement::Init(engine::Object& lookAt1, engine::Handle<LevelController> lvcontroller, engine::Object& lookAt2) {
+void BeeMovement::Init(engine::Object& lookAt1, engine::Handle<LevelController> lvcontroller,
+                       engine::Object& lookAt2) {
   SoundController::PlaySoundEffect(&SoundController::BeeSound);
   if (animator) animator->Play(mAnimationName);
 
   mLevelController = std::move(lvcontroller);
   mLookAt1 = lookAt1.handle();
-  if (auto* joint = GetComponent<engine::TargetJoint2D>()) mTargetJoint = joint->HandleOf<engine::TargetJoint2D>();
+  if (auto* joint = GetComponent<engine::TargetJoint2D>())
+    mTargetJoint = joint->HandleOf<engine::TargetJoint2D>();
   mCompleteMoveCase = false;
   mIsForceToTarget = false;
   mIsCompleteMoveTween = false;

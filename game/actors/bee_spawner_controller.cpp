@@ -41,10 +41,12 @@ engine::Routine BeeSpawnerController::IE_Spawn(int count, std::vector<engine::Ha
   for (int i = 0; i < count; ++i) {
     const auto point = static_cast<std::size_t>(i);
     if (!bee || !spawnPoint || point >= randomMoveToPos.size() || !randomMoveToPos[point]) {
-      engine::Log::Error(fmt::format("hive {}: no bee template, spawn point or exit point for bee {}", object().name, i));
+      engine::Log::Error(
+          fmt::format("hive {}: no bee template, spawn point or exit point for bee {}", object().name, i));
       co_return;
     }
-    engine::Object& beeObject = engine::Instantiate(scene(), *bee, spawnPoint->transform().position(), &transform());
+    engine::Object& beeObject =
+        engine::Instantiate(scene(), *bee, spawnPoint->transform().position(), &transform());
     beeObject.transform().SetLocalScale({1, 1});
     auto* movement = beeObject.GetComponent<BeeMovement>();
     if (!movement) {
