@@ -30,7 +30,9 @@ void AdMediation::SetListener(AdFormat format, AdListener listener) {
   listeners_[static_cast<int>(format)] = std::move(listener);
 }
 
-const AdListener& AdMediation::listener(AdFormat format) const { return listeners_[static_cast<int>(format)]; }
+const AdListener& AdMediation::listener(AdFormat format) const {
+  return listeners_[static_cast<int>(format)];
+}
 
 AdMediation& AdMediation::Current() { return installed ? *installed : localMediation(); }
 

@@ -16,18 +16,21 @@ namespace {
 
 TEST(LocalAnalytics, WritesEachEventAsOneTraceRecordWithItsTypedParameters) {
   std::vector<std::pair<std::string, nlohmann::json>> records;
-  Trace::SetSink([&](std::string_view type, const nlohmann::json& fields) { records.emplace_back(type, fields); });
-  Analytics::Current().LogEvent("ad_impression", {{"ad_source", std::string("Local")},
-                                                  {"value", 0.25},
-                                                  {"big", int64_t{5'000'000'000}}});
+  Trace::SetSink(
+      [&](std::string_view type, const nlohmann::json& fields) { records.emplace_back(type, fields); });
+  Analytics::Current().LogEvent(
+      "ad_impression",
+      {{"ad_source", std::string("Local")}, {"value", 0.25}, {"big", int64_t{5'000'000'000}}});
   Analytics::Current().LogEvent("start_level_000", {});
   Trace::SetSink({});
 
   ASSERT_EQ(records.size(), 2u);
   EXPECT_EQ(records[0].first, "analytics");
-  EXPECT_EQ(records[0].second, (nlohmann::json{{"event", "ad_impression"},
-                                               {"params", {{"ad_source", "Local"}, {"value", 0.25}, {"big", 5'000'000'000}}}}));
-  EXPECT_EQ(records[1].second, (nlohmann::json{{"event", "start_level_000"}, {"params", nlohmann::json::object()}}));
+  EXPECT_EQ(records[0].second,
+            (nlohmann::json{{"event", "ad_impression"},
+                            {"params", {{"ad_source", "Local"}, {"value", 0.25}, {"big", 5'000'000'000}}}}));
+  EXPECT_EQ(records[1].second,
+            (nlohmann::json{{"event", "start_level_000"}, {"params", nlohmann::json::object()}}));
 }
 
 TEST(LocalAdMediation, StartsAtOnceAndAnswersEveryLoadWithNoFill) {

@@ -207,7 +207,8 @@ TEST_F(AdsManagerTest, FailedLoadsRetryAfterDoublingDelaysUntilOneLoads) {
   EXPECT_EQ(gaps[2], 8);
   EXPECT_EQ(gaps[3], 16);
   EXPECT_EQ(gaps[5], 2);
-  EXPECT_TRUE(log.Contains("-------------------------------MAX Interstitial failed to load with error code: no fill"));
+  EXPECT_TRUE(log.Contains(
+      "-------------------------------MAX Interstitial failed to load with error code: no fill"));
 }
 
 TEST_F(AdsManagerTest, ADisplayFailureRestoresTimeAndLoadsAnother) {
@@ -230,13 +231,12 @@ TEST_F(AdsManagerTest, EveryPaidImpressionIsReportedAsAdImpression) {
   ASSERT_EQ(analytics.events.size(), 1u);
   EXPECT_EQ(analytics.events[0].name, "ad_impression");
   using P = engine::AnalyticsParameter;
-  EXPECT_EQ(analytics.events[0].parameters,
-            (std::vector<P>{{"ad_platform", std::string("AppLovin")},
-                            {"ad_source", std::string("AdMob")},
-                            {"ad_unit_name", std::string(kUnit)},
-                            {"ad_format", std::string("INTER")},
-                            {"value", 0.0125},
-                            {"currency", std::string("USD")}}));
+  EXPECT_EQ(analytics.events[0].parameters, (std::vector<P>{{"ad_platform", std::string("AppLovin")},
+                                                            {"ad_source", std::string("AdMob")},
+                                                            {"ad_unit_name", std::string(kUnit)},
+                                                            {"ad_format", std::string("INTER")},
+                                                            {"value", 0.0125},
+                                                            {"currency", std::string("USD")}}));
 }
 
 }  // namespace

@@ -1,0 +1,169 @@
+// The result hand-over: ShowResultPanel's interstitial request, and the result presented
+// one second of game time later, only while a level is in play.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/audio/null_audio_backend.h"
+#include "engine/content/component_registry.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/core/trace.h"
+#include "engine/store/memory_store.h"
+#include "engine/store/prefs.h"
+#include "game/audio/sound_controller.h"
+#include "game/core/data.h"
+#include "game/level/game_manager.h"
+#include "game/screens/ui_navigation.h"
+#include "game/services/ads_manager.h"
+#include "game/services/applovin_manager.h"
+#include "game/services/service_components.h"
+#include "tests/game/services/fake_services.h"
+
+namespace inkwall {
+namespace {
+
+constexpr float kFrame = 1 / 60.0f;
+constexpr const char* kUnit = "0123456789abcdef";
+
+std::shared_ptr<const engine::AudioClip> Clip(std::string name) {
+  return std::make_shared<const engine::AudioClip>(engine::AudioClip{std::move(name), 5});
+}
+
+// The game scene's managers with a hidden result panel; the advert object is added by the
+// tests that look at adverts.
+class ResultHandOverTest : public testing::Test {
+ protected:
+  ResultHandOverTest() {
+    engine::Log::SetStderr(false);
+    engine::Prefs::Use(&store);
+    engine::AudioBackend::Use(&audio);
+    engine::AdMediation::Use(&mediation);
+    engine::Trace::SetSink([this](std::string_view type, const nlohmann::json& fields) {
+      if (type == "sound") sounds.push_back(fields["name"].get<std::string>());
+    });
+    sound = &scene.CreateObject("SoundController").AddComponent<SoundController>();
+    sound->GameWinSound = {Clip("win"), 1};
+    sound->GameLoseSound = {Clip("lose"), 1};
+    sound->BeeSound = {Clip("bee"), 1};
+    game = &scene.CreateObject("GameManager").AddComponent<GameManager>();
+    resultPanel = &scene.CreateObject("Result");
+    resultPanel->SetActive(false);
+    navigation = &scene.CreateObject("UINavigation").AddComponent<UINavigation>();
+    navigation->resultPanel = resultPanel->handle();
+    navigation->resultScreenInit = [this](bool isWin, int star) { inits.emplace_back(isWin, star); };
+    RunSeconds(kFrame);
+  }
+  ~ResultHandOverTest() override {
+    scene.Clear();
+    engine::Trace::SetSink({});
+    engine::AdMediation::Use(nullptr);
+    engine::AudioBackend::Use(nullptr);
+    engine::Prefs::Use(nullptr);
+  }
+
+  void AddAdverts() {
+    RegisterServiceComponents(registry);
+    auto& object = scene.CreateObject("AdsManager");
+    object.AddComponent<ApplovinManager>().MAX_InterstitialAdUnitId = kUnit;
+    object.AddComponent<AdsManager>();
+    RunSeconds(kFrame);
+  }
+  void RunSeconds(float seconds) {
+    for (int i = 0, n = static_cast<int>(std::lround(seconds / kFrame)); i < n; ++i) scene.RunFrame(kFrame);
+  }
+  // A level ended in `stage`: what the game manager does before handing over.
+  void EndLevel(GameStage stage) {
+    game->gameStage = stage;
+    game->CanBackGame = false;
+  }
+
+  engine::MemoryStore store;
+  engine::NullAudioBackend audio;
+  engine::ComponentRegistry registry;
+  engine::Scene scene;
+  FakeAdMediation mediation{scene.time};
+  SoundController* sound = nullptr;
+  GameManager* game = nullptr;
+  engine::Object* resultPanel = nullptr;
+  UINavigation* navigation = nullptr;
+  std::vector<std::string> sounds;
+  std::vector<std::pair<bool, int>> inits;
+};
+
+TEST_F(ResultHandOverTest, ShowsTheResultOneSecondLaterAndFillsItByTheStage) {
+  struct Case {
+    GameStage stage;
+    int star;
+    std::vector<std::pair<bool, int>> inits;
+    std::vector<std::string> sounds;
+  };
+  const std::vector<Case> cases = {
+      {GameStage::win, 3, {{true, 3}}, {"win"}},
+      {GameStage::win, 1, {{true, 1}}, {"win"}},
+      {GameStage::lose, 0, {{false, 0}}, {"lose"}},
+      {GameStage::playing, 2, {}, {}},
+  };
+  navigation->IsInHome = true;
+  for (const Case& c : cases) {
+    const int stage = static_cast<int>(c.stage);
+    resultPanel->SetActive(false);
+    inits.clear();
+    SoundController::PlaySoundEffect(&SoundController::BeeSound);
+    sounds.clear();
+    EndLevel(c.stage);
+
+    navigation->ShowResultPanel(c.star);
+    RunSeconds(0.95f);
+    EXPECT_FALSE(resultPanel->activeSelf()) << stage;
+    EXPECT_FALSE(game->CanBackGame) << stage;
+    RunSeconds(0.1f);
+    EXPECT_TRUE(resultPanel->activeSelf()) << stage;
+    EXPECT_TRUE(game->CanBackGame) << stage;
+    EXPECT_EQ(inits, c.inits) << stage;
+    EXPECT_EQ(sounds, c.sounds) << stage;
+    for (const auto& player : sound->Spawns)
+      EXPECT_FALSE(player->isPlaying() && player->clip->name == "bee")
+          << "effects stop when the result shows";
+  }
+}
+
+TEST_F(ResultHandOverTest, AfterGoingHomeOnlyTheInterstitialIsRequested) {
+  store.SetInt(Data::FIREBASE_REMOTE_CONFIG_TIME, 0);
+  AddAdverts();
+  navigation->IsInHome = false;
+  EndLevel(GameStage::win);
+  navigation->ShowResultPanel(2);
+  RunSeconds(kFrame);
+  EXPECT_EQ(mediation.shows, 1) << "the request is made even when no result follows";
+  mediation.Close(kUnit);
+  RunSeconds(2);
+  EXPECT_FALSE(resultPanel->activeSelf());
+  EXPECT_FALSE(game->CanBackGame);
+  EXPECT_TRUE(inits.empty());
+  EXPECT_TRUE(sounds.empty());
+}
+
+TEST_F(ResultHandOverTest, AnInterstitialShownAtTheEndHoldsTheResultUntilItCloses) {
+  store.SetInt(Data::FIREBASE_REMOTE_CONFIG_TIME, 0);
+  AddAdverts();
+  navigation->IsInHome = true;
+  EndLevel(GameStage::lose);
+  navigation->ShowResultPanel(0);
+  RunSeconds(5);
+  EXPECT_EQ(mediation.shows, 1);
+  EXPECT_FALSE(resultPanel->activeSelf()) << "the result waits in game time, paused under the advert";
+
+  mediation.Close(kUnit);
+  RunSeconds(0.9f);
+  EXPECT_FALSE(resultPanel->activeSelf());
+  RunSeconds(0.2f);
+  EXPECT_TRUE(resultPanel->activeSelf());
+  EXPECT_EQ(inits, (std::vector<std::pair<bool, int>>{{false, 0}}));
+}
+
+}  // namespace
+}  // namespace inkwall
