@@ -82,6 +82,9 @@ void TargetJoint2D::Connect() {
   // The joint's anchor is the body point under def.target when it is made.
   def.target = def.bodyB->GetWorldPoint(ToB2(anchor_));
   def.maxForce = maxForce_;
+  // The joint hangs on the static ground body, which also carries every collider without a
+  // body of its own (walls, thorns, borders); the pulled body must still touch those.
+  def.collideConnected = true;
   b2LinearStiffness(def.stiffness, def.damping, frequency_, dampingRatio_, def.bodyA, def.bodyB);
   def.userData.pointer = reinterpret_cast<uintptr_t>(this);
   joint_ = static_cast<b2MouseJoint*>(world_->box2d().CreateJoint(&def));

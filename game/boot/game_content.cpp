@@ -4,7 +4,13 @@
 #include "engine/registry/engine_components.h"
 #include "game/audio/audio_components.h"
 #include "game/core/event_dispatcher.h"
+#include "game/actors/bee_components.h"
+#include "game/actors/dog_components.h"
 #include "game/drawing/drawing_components.h"
+#include "game/level/hint_stroke.h"
+#include "game/level/level_components.h"
+#include "game/screens/screen_components.h"
+#include "game/services/service_components.h"
 
 namespace inkwall {
 
@@ -13,6 +19,12 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Add<EventDispatcher>("EventDispatcher");
   RegisterAudioComponents(registry);
   RegisterDrawingComponents(registry);
+  RegisterLevelComponents(registry);
+  registry.Add<HintStroke>("HintStroke").Field("points", &HintStroke::points);
+  RegisterBeeComponents(registry);
+  RegisterDogComponents(registry);
+  RegisterScreenComponents(registry);
+  RegisterServiceComponents(registry);
 }
 
 std::unique_ptr<GameContent> LoadGameContent(const std::filesystem::path& contentDir) {
