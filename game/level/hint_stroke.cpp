@@ -1,8 +1,16 @@
 #include "game/level/hint_stroke.h"
 
 #include "engine/core/object.h"
+#include "engine/render/line_renderer.h"
 
 namespace inkwall {
+
+void HintStroke::Awake() {
+  if (auto* line = GetComponent<engine::LineRenderer>()) {
+    line->useWorldSpace = false;
+    line->SetPositions(points);
+  }
+}
 
 std::vector<engine::Vec2> HintStroke::WorldPoints() const {
   std::vector<engine::Vec2> world;

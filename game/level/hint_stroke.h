@@ -13,6 +13,9 @@ class HintStroke : public engine::Component {
  public:
   std::vector<engine::Vec2> points;
 
+  // Shows the points through the object's line renderer, when it has one.
+  void Awake() override;
+
   // The points where they lie in the world, wherever the level was placed and scaled.
   std::vector<engine::Vec2> WorldPoints() const;
 };
