@@ -28,10 +28,14 @@ constexpr float kBeeHitScale = 0.2f;
 
 const char* StageName(GameStage stage) {
   switch (stage) {
-    case GameStage::idle: return "idle";
-    case GameStage::playing: return "playing";
-    case GameStage::win: return "win";
-    case GameStage::lose: return "lose";
+    case GameStage::idle:
+      return "idle";
+    case GameStage::playing:
+      return "playing";
+    case GameStage::win:
+      return "win";
+    case GameStage::lose:
+      return "lose";
   }
   return "unknown";
 }
@@ -49,14 +53,18 @@ void LogLevelEvent(const char* prefix, int level) {
 
 void GameManager::Awake() {
   ClaimInstance(*this);
-  EventDispatcherExtension::RegisterListener(
-      *this, EventID::StartDraw, EventCallback([self = HandleOf<GameManager>()](const std::any&) {
-        if (!self) return;
-        if (LevelController* level = self->CurrentLevelController()) level->HideHint();
-      }));
+  EventDispatcherExtension::RegisterListener(*this, EventID::StartDraw,
+                                             EventCallback([self = HandleOf<GameManager>()](const std::any&) {
+                                               if (!self) return;
+                                               if (LevelController* level = self->CurrentLevelController())
+                                                 level->HideHint();
+                                             }));
 }
 
-void GameManager::Start() { SetStage(GameStage::idle); }
+// A level built before the first frame (a run that plays one at once) keeps its stage.
+void GameManager::Start() {
+  if (!_currentLevel) SetStage(GameStage::idle);
+}
 
 void GameManager::Update() {
   // A drawn trigger that touches a dog writes the stage directly; trace it here.

@@ -25,8 +25,6 @@ void RegisterLevelComponents(engine::ComponentRegistry& registry) {
       .Field("coinTxt", &GameManager::coinTxt)
       .Field("starLst", &GameManager::starLst)
       .Field("processDrawImg", &GameManager::processDrawImg)
-      .Field("CanBackGame", &GameManager::CanBackGame)
-      .Field("mLenghLimit", &GameManager::mLenghLimit)
       .Method("Win", &GameManager::Win)
       .Method("Lose", &GameManager::Lose)
       .Method("DestroyOldLevel", &GameManager::DestroyOldLevel)

@@ -76,7 +76,8 @@ void LevelController::FreezePlayer() {
   if (!isPlayerFreezeAfterDraw) return;
   for (const auto& dog : player)
     if (dog)
-      if (auto* body = dog->GetComponent<engine::Rigidbody2D>()) body->SetBodyType(engine::RigidbodyType2D::Dynamic);
+      if (auto* body = dog->GetComponent<engine::Rigidbody2D>())
+        body->SetBodyType(engine::RigidbodyType2D::Dynamic);
 }
 
 void LevelController::ShowHint() {
@@ -91,7 +92,8 @@ engine::Routine LevelController::IE_FadeFX(engine::Handle<engine::Object> hitObj
   if (!hitObj) co_return;
   engine::Handle<engine::Object> effect;
   if (ExplosionFX) {
-    engine::Object& fx = engine::Instantiate(scene(), *ExplosionFX, hitObj->transform().position(), &transform());
+    engine::Object& fx =
+        engine::Instantiate(scene(), *ExplosionFX, hitObj->transform().position(), &transform());
     fx.transform().SetLocalScale({kExplosionScale, kExplosionScale});
     effect = fx.handle();
   }

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -271,7 +270,8 @@ class GameManagerBees : public testing::Test {
   GameManagerBees() {
     f.game->Play(0);
     for (int i = 0; i < 5; ++i) {
-      engine::Object& bee = f.scene.CreateObject("Bee" + std::to_string(i), &f.game->_currentLevel->transform());
+      engine::Object& bee =
+          f.scene.CreateObject("Bee" + std::to_string(i), &f.game->_currentLevel->transform());
       bee.transform().SetPosition({static_cast<float>(i), 1});
       f.game->AddBee(bee, bee.AddComponent<BeeMovement>());
       bees.push_back(&bee);

@@ -5,10 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "chain_probe.h"
 #include "engine/physics/rigidbody2d.h"
@@ -33,9 +32,10 @@ std::string Dog(const char* name, Vec2 at) {
 }
 
 std::string Probe(const char* label) {
-  return nlohmann::json{{"name", std::string("Probe") + label},
-                        {"components",
-                         {{{"type", "ChainProbe"}, {"fields", {{"lvController", "."}, {"label", label}, {"dog", "Dog"}}}}}}}
+  return nlohmann::json{
+      {"name", std::string("Probe") + label},
+      {"components",
+       {{{"type", "ChainProbe"}, {"fields", {{"lvController", "."}, {"label", label}, {"dog", "Dog"}}}}}}}
       .dump();
 }
 
@@ -48,7 +48,9 @@ std::string Hive() {
                         {"components",
                          {{{"type", "BeeSpawnerController"},
                            {"fields",
-                            {{"lvController", "."}, {"bee", "Bee"}, {"groupMoveTo", "Hive/Exits"},
+                            {{"lvController", "."},
+                             {"bee", "Bee"},
+                             {"groupMoveTo", "Hive/Exits"},
                              {"spawnPoint", "Hive/Spawn"}}}}}},
                         {"children", {{{"name", "Exits"}, {"children", exits}}, {{"name", "Spawn"}}}}}
       .dump();
@@ -87,7 +89,8 @@ TEST(LevelControllerWake, PlacesTheBordersFromTheScreenCorner) {
 TEST(LevelControllerChain, RunsInSubscriptionOrderAfterTheHivesWithTheGameManagerLast) {
   for (bool freeze : {true, false}) {
     SCOPED_TRACE(freeze);
-    const std::string fields = nlohmann::json{{"player", {"Dog"}}, {"isPlayerFreezeAfterDraw", freeze}}.dump();
+    const std::string fields =
+        nlohmann::json{{"player", {"Dog"}}, {"isPlayerFreezeAfterDraw", freeze}}.dump();
     LevelFixture f(fields, "[" + Probe("A") + "," + Dog("Dog", {0, -3}) + "," + Probe("B") + "]");
     std::vector<std::string> order;
     f.game->OnDrawCompleted = [&] {

@@ -46,28 +46,30 @@ nlohmann::json GameScreen() {
                            {"starLst", {"Stars/Star0", "Stars/Star1", "Stars/Star2"}},
                            {"processDrawImg", "Gauge"},
                            {"lineLenghtLimitDrawing", 30}};
-  return {{"name", "GameScreen"},
-          {"components", {{{"type", "GameManager"}, {"fields", fields}}}},
-          {"children",
-           {{{"name", "LevelRoot"}},
-            {{"name", "CountdownPanel"}, {"children", {Text("Countdown")}}},
-            Text("LevelCount"),
-            Text("Coin"),
-            {{"name", "Next"}},
-            {{"name", "Skip"}},
-            {{"name", "Tick"}, {"components", {{{"type", "RectTransform"}}, {{"type", "Image"}}}}},
-            {{"name", "HintButton"}},
-            {{"name", "Stars"}, {"children", {{{"name", "Star0"}}, {{"name", "Star1"}}, {{"name", "Star2"}}}}},
-            {{"name", "Gauge"}, {"components", {{{"type", "Image"}}}}}}}};
+  return {
+      {"name", "GameScreen"},
+      {"components", {{{"type", "GameManager"}, {"fields", fields}}}},
+      {"children",
+       {{{"name", "LevelRoot"}},
+        {{"name", "CountdownPanel"}, {"children", {Text("Countdown")}}},
+        Text("LevelCount"),
+        Text("Coin"),
+        {{"name", "Next"}},
+        {{"name", "Skip"}},
+        {{"name", "Tick"}, {"components", {{{"type", "RectTransform"}}, {{"type", "Image"}}}}},
+        {{"name", "HintButton"}},
+        {{"name", "Stars"}, {"children", {{{"name", "Star0"}}, {{"name", "Star1"}}, {{"name", "Star2"}}}}},
+        {{"name", "Gauge"}, {"components", {{{"type", "Image"}}}}}}}};
 }
 
 // A level template: its controller, a drawing component with its pointer, and the hint.
-nlohmann::json Level(const char* name, const std::string& controllerFields, const std::string& extraChildren) {
-  nlohmann::json fields = {{"draw", "DrawingManager"}, {"hint", "Hint"},         {"borderLeft", "Border"},
-                           {"borderRight", "Border"},  {"ExplosionFX", "Boom"},  {"LineLenghLimit", 10}};
+nlohmann::json Level(const char* name, const std::string& controllerFields,
+                     const std::string& extraChildren) {
+  nlohmann::json fields = {{"draw", "DrawingManager"}, {"hint", "Hint"},        {"borderLeft", "Border"},
+                           {"borderRight", "Border"},  {"ExplosionFX", "Boom"}, {"LineLenghLimit", 10}};
   fields.merge_patch(nlohmann::json::parse(controllerFields));
-  nlohmann::json drawing = {{"path", "Stroke"},    {"massCenter", "Marker"}, {"mousePointer", "Pointer"},
-                            {"widthStart", 0.2},   {"widthEnd", 0.2},        {"massScale", 1},
+  nlohmann::json drawing = {{"path", "Stroke"},  {"massCenter", "Marker"}, {"mousePointer", "Pointer"},
+                            {"widthStart", 0.2}, {"widthEnd", 0.2},        {"massScale", 1},
                             {"gravityScale", 1}};
   nlohmann::json level = {
       {"name", name},

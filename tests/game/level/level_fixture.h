@@ -3,11 +3,10 @@
 // camera, physics, tweens and a finger, and the trace records of the run.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/content/component_registry.h"
 #include "engine/content/template_library.h"
