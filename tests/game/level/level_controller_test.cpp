@@ -21,6 +21,13 @@ namespace {
 using engine::RigidbodyType2D;
 using engine::Vec2;
 
+// The children of a level as a JSON array.
+std::string Children(std::initializer_list<std::string> nodes) {
+  std::string array = "[";
+  for (const std::string& node : nodes) array += (array.size() > 1 ? "," : "") + node;
+  return array + "]";
+}
+
 std::string Dog(const char* name, Vec2 at) {
   return nlohmann::json{{"name", name},
                         {"transform", {{"position", {at.x, at.y}}}},
@@ -91,7 +98,7 @@ TEST(LevelControllerChain, RunsInSubscriptionOrderAfterTheHivesWithTheGameManage
     SCOPED_TRACE(freeze);
     const std::string fields =
         nlohmann::json{{"player", {"Dog"}}, {"isPlayerFreezeAfterDraw", freeze}}.dump();
-    LevelFixture f(fields, "[" + Probe("A") + "," + Dog("Dog", {0, -3}) + "," + Probe("B") + "]");
+    LevelFixture f(fields, Children({Probe("A"), Dog("Dog", {0, -3}), Probe("B")}));
     std::vector<std::string> order;
     f.game->OnDrawCompleted = [&] {
       order.push_back("GameManager");
@@ -144,7 +151,7 @@ TEST(LevelControllerPlay, LevelWithoutHivesIsWonTenSecondsAfterTheStroke) {
 
 TEST(LevelControllerHives, LossStopsTheHivesWhereTheyAre) {
   LevelFixture f(nlohmann::json{{"player", {"Dog"}}, {"beeSpawnLst", {"Hive"}}}.dump(),
-                 "[" + Dog("Dog", {0, -5}) + "," + Hive() + "]");
+                 Children({Dog("Dog", {0, -5}), Hive()}));
   f.game->Play(0);
   f.CompleteStroke();
   f.Frames(58);  // bees at 0, 0.3, 0.6 and 0.9 s
@@ -159,7 +166,7 @@ TEST(LevelControllerHives, LossStopsTheHivesWhereTheyAre) {
 // once, half a second later.
 TEST(LevelControllerExplosion, DestroyAllExplodesEveryDogAndLosesOnce) {
   LevelFixture f(nlohmann::json{{"player", {"Dog", "Dog2"}}, {"beeSpawnLst", {"Hive"}}}.dump(),
-                 "[" + Dog("Dog", {-2, -5}) + "," + Dog("Dog2", {2, -5}) + "," + Hive() + "]");
+                 Children({Dog("Dog", {-2, -5}), Dog("Dog2", {2, -5}), Hive()}));
   f.game->Play(1);
   f.CompleteStroke();
   f.Frames(40);
