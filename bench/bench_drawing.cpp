@@ -2,6 +2,7 @@
 // 100 and at 2,000 points must be about the same (Release build: ./dev.sh bench Refresh).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/scene.h"
@@ -12,10 +13,13 @@
 
 namespace {
 
-engine::Vec2 WavyPoint(int i) { return {i * 0.01f, std::sin(i * 0.05f) * 2}; }
+// A wave of 100 points a period, so that the stroke's end has the same shape at both lengths.
+engine::Vec2 WavyPoint(int i) { return {i * 0.01f, 0.3f * std::sin(2 * 3.14159265f * i / 100)}; }
 
-// Draws `n` points, then measures adding one more point and refreshing the collider, as
-// the drawing part does after every accepted point.
+// Draws `n` points, then times what the drawing part does after each accepted point: the
+// band's new cross-sections and the collider refresh. Each timed refresh grows the stroke
+// from n to n+1 points; the point is taken back (untimed) so that every one is measured at
+// the same length, with physics frames between as in play.
 void BM_StrokeColliderRefresh(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   engine::Scene scene;
@@ -26,23 +30,27 @@ void BM_StrokeColliderRefresh(benchmark::State& state) {
   inkwall::StrokeBand band;
   float angle = 0;
   std::vector<engine::Vec2> points;
-  auto addPoint = [&] {
-    points.push_back(WavyPoint(static_cast<int>(points.size())));
+  auto refresh = [&] {
     band.RefreshWhileDrawing(points, 0.2f, 0.2f, angle);
     collider.SetBand(band.plusSide(), band.minusSide());
   };
-  for (int i = 0; i < n; ++i) addPoint();
+  for (int i = 0; i < n; ++i) {
+    points.push_back(WavyPoint(i));
+    refresh();
+  }
   for (auto _ : state) {
-    addPoint();
-    state.PauseTiming();
-    points.pop_back();  // measure at the same length every time
-    band.RefreshWhileDrawing(points, 0.2f, 0.2f, angle);
-    collider.SetBand(band.plusSide(), band.minusSide());
-    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    points.push_back(WavyPoint(n));
+    refresh();
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    scene.RunFrame(scene.time.fixedDeltaTime);
+    points.pop_back();
+    refresh();
+    scene.RunFrame(scene.time.fixedDeltaTime);
   }
   scene.Clear();
 }
-BENCHMARK(BM_StrokeColliderRefresh)->Arg(100)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StrokeColliderRefresh)->Arg(100)->Arg(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
