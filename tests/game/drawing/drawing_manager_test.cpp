@@ -217,3 +217,27 @@ TEST(DrawingManager, FixedPositionLeavesTheBodyStaticAndTheMarkerOnItsCentre) {
 
 }  // namespace
 }  // namespace inkwall
+
+namespace inkwall {
+namespace {
+
+TEST(FreezeMoving, HoldsFinishedBodiesStillWhileTheNextStrokeIsDrawn) {
+  DrawingFixture f(R"({"freezeWhileDrawing": true})");
+  f.Drag({-2, 2}, {2, 2}, 6, 3);
+  f.Release();
+  auto* first = f.level->transform().Find("Drawing0")->object().GetComponent<engine::Rigidbody2D>();
+  f.Frame();
+  EXPECT_EQ(first->bodyType(), engine::RigidbodyType2D::Dynamic);
+
+  f.Drag({-2, -4}, {2, -4}, 6, 3);
+  EXPECT_TRUE(FreezeMoving::freeze);
+  EXPECT_EQ(first->bodyType(), engine::RigidbodyType2D::Static);
+  EXPECT_NE(f.level->transform().Find("Drawing1"), nullptr) << "the second stroke is named after the first";
+  f.Release();
+  f.Frame();
+  EXPECT_FALSE(FreezeMoving::freeze);
+  EXPECT_EQ(first->bodyType(), engine::RigidbodyType2D::Dynamic);
+}
+
+}  // namespace
+}  // namespace inkwall
