@@ -4,6 +4,7 @@
 
 #include "engine/content/instantiate.h"
 #include "engine/registry/engine_components.h"
+#include "engine/store/prefs.h"
 #include "game/drawing/drawing_components.h"
 #include "game/drawing/freeze_moving.h"
 
@@ -23,6 +24,7 @@ constexpr const char* kMarker = R"({"name": "Marker"})";
 DrawingFixture::DrawingFixture(const std::string& managerFields, const std::string& extraObjects) {
   engine::Scene::SetActive(&scene);
   engine::Input::SetActive(&input);
+  engine::Prefs::Use(&store);
   FreezeMoving::freeze = false;
   engine::RegisterEngineComponents(registry);
   RegisterDrawingComponents(registry);
@@ -64,6 +66,7 @@ DrawingFixture::DrawingFixture(const std::string& managerFields, const std::stri
 DrawingFixture::~DrawingFixture() {
   scene.Clear();
   engine::Input::SetActive(nullptr);
+  engine::Prefs::Use(nullptr);
 }
 
 void DrawingFixture::Frame() {

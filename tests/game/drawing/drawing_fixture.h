@@ -12,6 +12,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
+#include "engine/store/memory_store.h"
 #include "game/drawing/drawing_manager.h"
 #include "game/level/game_manager.h"
 
@@ -30,6 +31,7 @@ class DrawingFixture {
   // Presses at `from`, moves in `steps` frames to `to`, holding each point `settle` frames.
   void Drag(engine::Vec2 from, engine::Vec2 to, int steps, int settle = 2);
 
+  engine::MemoryStore store;
   engine::Scene scene;
   engine::PhysicsWorld physics{scene};
   engine::Input input;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "drawing_fixture.h"
+#include "engine/audio/audio_clips.h"
+#include "engine/core/trace.h"
+#include "game/audio/sound_controller.h"
 #include "engine/core/layers.h"
 #include "engine/physics/polygon_collider2d.h"
 #include "game/drawing/freeze_moving.h"
@@ -11,6 +14,20 @@ namespace inkwall {
 namespace {
 
 using engine::Vec2;
+
+// Counts the drawing sound as the trace sees it.
+class DrawSoundCounter {
+ public:
+  explicit DrawSoundCounter(engine::Scene& scene) {
+    auto& sound = scene.CreateObject("SoundController").AddComponent<SoundController>();
+    sound.DrawSound = {engine::AudioClips::Add({"draw", 0.3f}), 1};
+    engine::Trace::SetSink([this](std::string_view type, const nlohmann::json& fields) {
+      if (type == "sound" && fields["name"] == "draw") ++count;
+    });
+  }
+  ~DrawSoundCounter() { engine::Trace::SetSink({}); }
+  int count = 0;
+};
 
 engine::Object* StrokeObject(DrawingFixture& f, const std::string& name) {
   auto* t = f.level->transform().Find(name);
@@ -81,6 +98,8 @@ TEST(DrawingManager, PressNearAButtonStartsNothingThenTheHoldStartsTheStroke) {
   auto& button = f.scene.CreateObject("Replay");
   button.transform().SetPosition({0, 0.5f});
   nav.buttonsIngame = {button.handle()};
+  DrawSoundCounter sounds(f.scene);
+  f.Frame();
 
   f.Press({0, 0});
   EXPECT_FALSE(f.drawing->mStartDraw);
@@ -92,15 +111,19 @@ TEST(DrawingManager, PressNearAButtonStartsNothingThenTheHoldStartsTheStroke) {
   EXPECT_TRUE(f.drawing->mStartDraw);
   EXPECT_NE(StrokeObject(f, "Drawing0"), nullptr);
   EXPECT_FALSE(FreezeMoving::freeze);
+  EXPECT_EQ(sounds.count, 0) << "a stroke started by the hold plays no drawing sound";
 }
 
 TEST(DrawingManager, PressOnAForbiddenTagStartsNothingUntilTheFingerSlidesOff) {
   DrawingFixture f(R"({"tagCantDraw": "Wall", "layerMask": ["Default"]})",
                    R"([{"name": "Wall", "tag": "Wall", "transform": {"position": [-2, 0]},
                         "components": [{"type": "BoxCollider2D", "fields": {"size": [1, 1]}}]}])");
+  DrawSoundCounter sounds(f.scene);
+  f.Frame();
   f.Press({-2, 0});
   EXPECT_FALSE(f.drawing->mStartDraw);
   EXPECT_FALSE(f.drawing->mMouseCanMove);
+  EXPECT_EQ(sounds.count, 1) << "a press on a forbidden object still plays the drawing sound";
   f.Move({-1.8f, 0});
   EXPECT_FALSE(f.drawing->mStartDraw);
   f.Move({0, 0});
