@@ -43,16 +43,23 @@ int Play(const engine::EngineOptions& options, const GameOptions& game) {
     window = engine::SdlWindow::Open("Inkwall", why);
     if (!window) engine::Log::Warning("no display (" + why + "): running headless");
   }
+  // The window's events are the input, unless a script draws; then they only tell a close.
+  const bool scripted = !options.inputPath.empty() || !stroke.empty() || game.hint;
   engine::MainLoop::Hooks hooks;
   if (window) {
     hooks.frameClock = [&] { return window->FrameSeconds(); };
-    hooks.render = [&](engine::Scene&) {
-      if (!window->PumpEvents()) return false;
+    hooks.render = [&, scripted](engine::Scene&) {
+      if (scripted) {
+        engine::Input ignored;
+        window->Poll(ignored, 0);
+      }
+      window->Clear();
       window->Present();
-      return true;
+      return !window->closed();
     };
   }
   inkwall::GameSession session(*content, options, true, std::move(hooks));
+  if (window && !scripted) session.run().SetInputSource(*window);
 
   // Without a window and without anything asked for, the first level plays its hint.
   const bool demo = !window && !game.level && !levelFromFile && options.seconds <= 0;

@@ -38,7 +38,7 @@ RunContext::RunContext(const EngineOptions& options, bool playerData) {
     auto script = std::make_unique<ScriptedInputSource>(InputScript::Load(options.inputPath).events());
     // The UI says itself when no button of that name can be tapped.
     script->SetTapHandler([this](const std::string& name) { ui_->ClickNamed(name); });
-    source_ = std::move(script);
+    SetInputSource(std::move(script));
   }
 }
 

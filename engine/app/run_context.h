@@ -33,7 +33,15 @@ class RunContext {
   UIInput& ui() { return *ui_; }
   // Where the pointer and keys come from: the scripted input when the run has one; a
   // window installs its own source.
-  void SetInputSource(std::unique_ptr<InputSource> source) { source_ = std::move(source); }
+  void SetInputSource(std::unique_ptr<InputSource> source) {
+    ownedSource_ = std::move(source);
+    source_ = ownedSource_.get();
+  }
+  // A source that lives elsewhere (the window) and outlives the run.
+  void SetInputSource(InputSource& source) {
+    ownedSource_.reset();
+    source_ = &source;
+  }
 
   // Reads this frame's input and routes pointer presses and releases to the UI.
   void PollInput();
@@ -50,7 +58,8 @@ class RunContext {
   std::unique_ptr<TweenSystem> tweens_;
   std::unique_ptr<UIInput> ui_;
   Input input_;
-  std::unique_ptr<InputSource> source_;
+  std::unique_ptr<InputSource> ownedSource_;
+  InputSource* source_ = nullptr;
   bool finished_ = false;
 };
 

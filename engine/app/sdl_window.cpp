@@ -2,20 +2,39 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cctype>
+
+#include "engine/render/screen.h"
+
 namespace engine {
 namespace {
 // The reference screen is 720 × 1280; the window opens at a size that fits most desktops.
 constexpr int kWidth = 450, kHeight = 800;
+
+// Keys by SDL's name in lower case ("space", "left", "a"), as scripts and content write them.
+std::string KeyName(SDL_Keycode key) {
+  std::string name = SDL_GetKeyName(key);
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return name;
+}
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, std::string& why) {
+  // Fingers are handled as fingers, not also as a mouse.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     why = SDL_GetError();
     return nullptr;
   }
   std::unique_ptr<SdlWindow> w(new SdlWindow());
-  w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
-                                kHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_DisplayMode mode;
+  int height = kHeight;
+  // Fit the desktop: at most 90% of its height.
+  if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.h > 0) height = std::min(kHeight * 2, mode.h * 9 / 10);
+  const int width = height * Screen::kReferenceWidth / Screen::kReferenceHeight;
+  w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!w->window_) {
     why = SDL_GetError();
     return nullptr;
@@ -25,6 +44,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, std::string
     why = SDL_GetError();
     return nullptr;
   }
+  // The game draws the reference screen; SDL scales it to the window, letterboxed and sharp
+  // on high-DPI screens, and maps mouse positions back.
+  SDL_RenderSetLogicalSize(w->renderer_, Screen::kReferenceWidth, Screen::kReferenceHeight);
+  Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
   w->lastCounter_ = SDL_GetPerformanceCounter();
   return w;
 }
@@ -35,23 +58,82 @@ SdlWindow::~SdlWindow() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-bool SdlWindow::PumpEvents() {
+Vec2 SdlWindow::ToScreen(float windowX, float windowY) const {
+  // The letterbox: the logical screen's viewport inside the window, at the render scale.
+  SDL_Rect viewport;
+  float scaleX = 1, scaleY = 1;
+  SDL_RenderGetViewport(renderer_, &viewport);
+  SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+  int outputW = 0, outputH = 0, windowW = 0, windowH = 0;
+  SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
+  SDL_GetWindowSize(window_, &windowW, &windowH);
+  const float dpi = windowW > 0 ? static_cast<float>(outputW) / static_cast<float>(windowW) : 1;
+  const float x = windowX * dpi / scaleX - static_cast<float>(viewport.x);
+  const float y = windowY * dpi / scaleY - static_cast<float>(viewport.y);
+  return {x, static_cast<float>(Screen::kReferenceHeight) - y};
+}
+
+bool SdlWindow::PumpEvents(Input& input) {
   SDL_Event event;
   bool open = true;
-  while (SDL_PollEvent(&event))
-    if (event.type == SDL_QUIT) open = false;
+  int windowW = 0, windowH = 0;
+  SDL_GetWindowSize(window_, &windowW, &windowH);
+  while (SDL_PollEvent(&event)) {
+    switch (event.type) {
+      case SDL_QUIT:
+        open = false;
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT && !owningFinger_)
+          input.PressPointer(ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+        break;
+      case SDL_MOUSEMOTION:
+        if (!owningFinger_)
+          input.MovePointer(ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT && !owningFinger_) input.ReleasePointer();
+        break;
+      case SDL_FINGERDOWN:
+        if (!owningFinger_ && !input.pointerHeld()) {
+          owningFinger_ = event.tfinger.fingerId;
+          input.PressPointer(ToScreen(event.tfinger.x * windowW, event.tfinger.y * windowH));
+        }
+        break;
+      case SDL_FINGERMOTION:
+        if (owningFinger_ == event.tfinger.fingerId)
+          input.MovePointer(ToScreen(event.tfinger.x * windowW, event.tfinger.y * windowH));
+        break;
+      case SDL_FINGERUP:
+        if (owningFinger_ == event.tfinger.fingerId) {
+          owningFinger_.reset();
+          input.ReleasePointer();
+        }
+        break;
+      case SDL_KEYDOWN:
+        if (!event.key.repeat) input.PressKey(KeyName(event.key.keysym.sym));
+        break;
+      case SDL_KEYUP:
+        input.ReleaseKey(KeyName(event.key.keysym.sym));
+        break;
+      default:
+        break;
+    }
+  }
   return open;
 }
 
-void SdlWindow::Present() {
+void SdlWindow::Clear() {
   SDL_SetRenderDrawColor(renderer_, 0xbf, 0xe6, 0xf2, 0xff);
   SDL_RenderClear(renderer_);
-  SDL_RenderPresent(renderer_);
 }
+
+void SdlWindow::Present() { SDL_RenderPresent(renderer_); }
 
 float SdlWindow::FrameSeconds() {
   const auto now = SDL_GetPerformanceCounter();
-  const float seconds = static_cast<float>(now - lastCounter_) / static_cast<float>(SDL_GetPerformanceFrequency());
+  const float seconds =
+      static_cast<float>(now - lastCounter_) / static_cast<float>(SDL_GetPerformanceFrequency());
   lastCounter_ = now;
   return seconds;
 }

@@ -1,16 +1,20 @@
-// The game's window on SDL2: a resizable portrait window with vsync that reports when the
-// player closes it. Drawing into it belongs to the renderer.
+// The game's window on SDL2: a resizable portrait window with vsync, letterboxed to the
+// reference screen, whose mouse and first finger drive the pointer and whose keys feed Input.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "engine/input/input.h"
+#include "engine/input/input_source.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
 
 namespace engine {
 
-class SdlWindow {
+class SdlWindow : public InputSource {
  public:
   // Empty when no display can be opened; `why` then says what SDL answered.
   static std::unique_ptr<SdlWindow> Open(const std::string& title, std::string& why);
@@ -18,8 +22,16 @@ class SdlWindow {
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
 
-  // Handles the window's events; false once the player asked to close it.
-  bool PumpEvents();
+  // Handles the window's events, feeding pointer and keys to `input`; false once the player
+  // asked to close the window.
+  bool PumpEvents(Input& input);
+  // As an input source: the window's events each frame.
+  void Poll(Input& input, double) override {
+    if (!PumpEvents(input)) closed_ = true;
+  }
+  bool closed() const { return closed_; }
+  // Clears the frame to the sky colour, ready to be drawn; Present shows it.
+  void Clear();
   void Present();
   // Real seconds since the previous call.
   float FrameSeconds();
@@ -29,10 +41,15 @@ class SdlWindow {
 
  private:
   SdlWindow() = default;
+  // A point of the window (pixels, y down) in reference-screen pixels, y up.
+  Vec2 ToScreen(float windowX, float windowY) const;
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   unsigned long long lastCounter_ = 0;
+  // The finger that owns the pointer until it lifts; a second finger never takes over.
+  std::optional<long long> owningFinger_;
+  bool closed_ = false;
 };
 
 }  // namespace engine
