@@ -1,0 +1,30 @@
+#include "engine/render/sdl/letterbox.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/screen.h"
+
+namespace engine {
+
+PixelRect Letterbox::Fit(int outputWidth, int outputHeight) {
+  const float w = static_cast<float>(std::max(outputWidth, 0));
+  const float h = static_cast<float>(std::max(outputHeight, 0));
+  const float aspect = static_cast<float>(Screen::kReferenceWidth) / Screen::kReferenceHeight;
+  // Whole pixels, so that the picture's edges are sharp.
+  const float viewW = std::round(std::min(w, h * aspect));
+  const float viewH = std::round(std::min(h, w / aspect));
+  return {std::floor((w - viewW) / 2), std::floor((h - viewH) / 2), viewW, viewH};
+}
+
+Vec2 Letterbox::FromScreen(Vec2 screen) const {
+  return FromViewport(screen / Screen::size());
+}
+
+float Letterbox::screenScale() const { return view_.h / static_cast<float>(Screen::height()); }
+
+Vec2 Letterbox::FromViewport(Vec2 viewport) const {
+  return {view_.x + viewport.x * view_.w, view_.y + (1 - viewport.y) * view_.h};
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+// The triangles of a drawn line: a quad per segment between two points and a round disc
+// at every point, which makes the joins and the two caps round. Width and colour run
+// linearly by point index from the start values to the end values.
+#pragma once
+
+#include <SDL.h>
+
+#include <span>
+#include <vector>
+
+#include "engine/core/vec.h"
+
+namespace engine {
+
+struct LineMesh {
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;  // three a triangle, into vertices
+
+  // Points in output pixels; widths in output pixels. Fewer than one point makes nothing.
+  static LineMesh Build(std::span<const Vec2> points, float startWidth, float endWidth, const Color& startColor,
+                        const Color& endColor);
+};
+
+}  // namespace engine

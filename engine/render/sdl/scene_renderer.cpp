@@ -1,0 +1,56 @@
+#include "engine/render/sdl/scene_renderer.h"
+
+#include "engine/core/scene.h"
+#include "engine/render/camera.h"
+#include "engine/render/sdl/sdl_color.h"
+#include "engine/render/sdl/ui_painter.h"
+#include "engine/render/sdl/world_painter.h"
+
+namespace engine {
+namespace {
+
+Camera* MainCameraOf(Scene& scene) {
+  for (Camera* camera : scene.FindObjectsOfType<Camera>())
+    if (camera->enabled()) return camera;
+  return nullptr;
+}
+
+void Fill(SDL_Renderer* renderer, const Color& color, const SDL_FRect* area) {
+  const SDL_Color c = ToSdlColor(color);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+  if (area)
+    SDL_RenderFillRectF(renderer, area);
+  else
+    SDL_RenderClear(renderer);
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const SceneRendererDef& def)
+    : renderer_(renderer),
+      def_(def),
+      sprites_(renderer, def.spriteFolder),
+      texts_(renderer, def.fontFile) {}
+
+void SceneRenderer::Draw(Scene& scene) {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  view_ = Letterbox::Fit(width, height);
+  const Letterbox box(view_);
+
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  Fill(renderer_, def_.bars, nullptr);
+  const SDL_FRect picture{view_.x, view_.y, view_.w, view_.h};
+  Fill(renderer_, def_.background, &picture);
+
+  if (const Camera* camera = MainCameraOf(scene)) WorldPainter(renderer_, sprites_, *camera, box).Draw(scene);
+  const SDL_Rect clip{static_cast<int>(view_.x), static_cast<int>(view_.y), static_cast<int>(view_.w),
+                      static_cast<int>(view_.h)};
+  SDL_RenderSetClipRect(renderer_, &clip);
+  UiPainter(renderer_, sprites_, texts_, box).Draw(scene);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  texts_.EndFrame();
+}
+
+}  // namespace engine

@@ -1,0 +1,110 @@
+#include "engine/render/sdl/sprite_cache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/log.h"
+#include "engine/render/sprite_sizes.h"
+
+namespace engine {
+namespace {
+
+bool WithinTolerance(int have, int want) {
+  return std::abs(want - have) <= SpriteCache::kSizeTolerance * static_cast<float>(have);
+}
+
+int PixelSide(float side) {
+  return std::clamp(static_cast<int>(std::lround(side)), 1, SpriteCache::kMaxSide);
+}
+
+}  // namespace
+
+SpriteCache::SpriteCache(SDL_Renderer* renderer, std::filesystem::path folder)
+    : renderer_(renderer), folder_(std::move(folder)) {}
+
+SpriteCache::~SpriteCache() {
+  if (installedLookup_) SpriteSizes::InstallLookup({});
+  for (auto& [name, sprite] : sprites_)
+    for (Raster& raster : sprite.rasters) SDL_DestroyTexture(raster.texture);
+}
+
+SpriteCache::Sprite& SpriteCache::Load(std::string_view name) {
+  if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
+  Sprite& sprite = sprites_[std::string(name)];
+  const std::filesystem::path path = folder_ / (std::string(name) + ".svg");
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    Log::Error(fmt::format("sprite '{}': cannot read {}", name, path.string()));
+    return sprite;
+  }
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  sprite.svg = bytes.str();
+
+  // nanosvg reads nearly anything as an empty picture, so the text must look like SVG
+  // and have a size before it counts as a sprite.
+  SDL_RWops* probe = SDL_RWFromConstMem(sprite.svg.data(), static_cast<int>(sprite.svg.size()));
+  SDL_Surface* natural = IMG_isSVG(probe) ? IMG_LoadSVG_RW(probe) : nullptr;
+  SDL_RWclose(probe);
+  if (!natural || natural->w <= 0 || natural->h <= 0) {
+    Log::Error(fmt::format("sprite '{}': {} is not a readable SVG", name, path.string()));
+    if (natural) SDL_FreeSurface(natural);
+    return sprite;
+  }
+  sprite.naturalSize = {static_cast<float>(natural->w), static_cast<float>(natural->h)};
+  sprite.readable = true;
+  SDL_FreeSurface(natural);
+  return sprite;
+}
+
+std::optional<Vec2> SpriteCache::NaturalSize(std::string_view name) {
+  const Sprite& sprite = Load(name);
+  if (!sprite.readable) return std::nullopt;
+  return sprite.naturalSize;
+}
+
+SDL_Texture* SpriteCache::Texture(std::string_view name, Vec2 drawnSize) {
+  Sprite& sprite = Load(name);
+  if (!sprite.readable) return nullptr;
+  const int width = PixelSide(std::abs(drawnSize.x)), height = PixelSide(std::abs(drawnSize.y));
+  ++uses_;
+  for (Raster& raster : sprite.rasters)
+    if (WithinTolerance(raster.width, width) && WithinTolerance(raster.height, height)) {
+      raster.lastUse = uses_;
+      return raster.texture;
+    }
+  return Rasterise(sprite, width, height);
+}
+
+SDL_Texture* SpriteCache::Rasterise(Sprite& sprite, int width, int height) {
+  SDL_RWops* source = SDL_RWFromConstMem(sprite.svg.data(), static_cast<int>(sprite.svg.size()));
+  SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, width, height);
+  SDL_RWclose(source);
+  if (!surface) return nullptr;
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  SDL_FreeSurface(surface);
+  if (!texture) return nullptr;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  ++rasterisations_;
+
+  if (sprite.rasters.size() >= kSizesPerSprite) {
+    auto oldest = std::min_element(sprite.rasters.begin(), sprite.rasters.end(),
+                                   [](const Raster& a, const Raster& b) { return a.lastUse < b.lastUse; });
+    SDL_DestroyTexture(oldest->texture);
+    sprite.rasters.erase(oldest);
+  }
+  sprite.rasters.push_back({texture, width, height, uses_});
+  return texture;
+}
+
+void SpriteCache::InstallSizeLookup() {
+  SpriteSizes::InstallLookup([this](std::string_view name) { return NaturalSize(name); });
+  installedLookup_ = true;
+}
+
+}  // namespace engine

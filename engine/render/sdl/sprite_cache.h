@@ -1,0 +1,71 @@
+// The sprites of one SDL renderer: each SVG under the sprite folder is read once and
+// rasterised at the size it is drawn, so sprites stay sharp at any window size. A texture
+// is reused while the drawn size stays within a tenth of it; a missing or broken file
+// logs one line naming it and draws nothing.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/vec.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class SpriteCache {
+ public:
+  // Reuse a texture while the drawn size is within this fraction of its own size.
+  static constexpr float kSizeTolerance = 0.1f;
+  // Textures kept per sprite; the one used longest ago goes first.
+  static constexpr size_t kSizesPerSprite = 4;
+  static constexpr int kMaxSide = 4096;
+
+  SpriteCache(SDL_Renderer* renderer, std::filesystem::path folder);
+  ~SpriteCache();
+  SpriteCache(const SpriteCache&) = delete;
+  SpriteCache& operator=(const SpriteCache&) = delete;
+
+  // The SVG's own size in pixels, or nullopt when it cannot be read.
+  std::optional<Vec2> NaturalSize(std::string_view name);
+  // The sprite rasterised at about `drawnSize` pixels (each side at least 1), or nullptr
+  // when it cannot be read. The texture belongs to the cache.
+  SDL_Texture* Texture(std::string_view name, Vec2 drawnSize);
+
+  // Makes SpriteSizes answer with the SVGs' natural sizes while this cache lives.
+  void InstallSizeLookup();
+
+  // How many times an SVG was turned into a texture, for tests and benchmarks.
+  int rasterisations() const { return rasterisations_; }
+
+ private:
+  struct Raster {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    uint64_t lastUse = 0;
+  };
+  struct Sprite {
+    bool readable = false;
+    std::string svg;
+    Vec2 naturalSize{0, 0};
+    std::vector<Raster> rasters;
+  };
+
+  Sprite& Load(std::string_view name);
+  SDL_Texture* Rasterise(Sprite& sprite, int width, int height);
+
+  SDL_Renderer* renderer_;
+  std::filesystem::path folder_;
+  std::map<std::string, Sprite, std::less<>> sprites_;
+  uint64_t uses_ = 0;
+  int rasterisations_ = 0;
+  bool installedLookup_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+// Rendered text for one SDL renderer: a font per pixel size and a texture per text, size,
+// colour and line alignment. Labels not drawn in a frame are dropped at its end, so a
+// countdown that changes every frame does not pile up textures.
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <tuple>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+// How the lines of a text of several lines line up with each other.
+enum class LineAlignment { Left, Center, Right };
+
+class TextCache {
+ public:
+  static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+  TextCache(SDL_Renderer* renderer, std::filesystem::path fontFile);
+  ~TextCache();
+  TextCache(const TextCache&) = delete;
+  TextCache& operator=(const TextCache&) = delete;
+
+  struct Label {
+    SDL_Texture* texture = nullptr;  // nullptr: nothing to draw
+    int width = 0, height = 0;
+  };
+  // The text set at `pixelSize` ('\n' breaks lines). Empty text, a size below 1 or a font
+  // that cannot be opened (logged once) give no texture.
+  Label Get(const std::string& text, int pixelSize, SDL_Color color, LineAlignment lines);
+
+  // Ends a frame: labels not asked for since the previous call are destroyed.
+  void EndFrame();
+
+ private:
+  using Key = std::tuple<std::string, int, Uint32, LineAlignment>;
+  struct Entry {
+    Label label;
+    bool used = true;
+  };
+
+  TTF_Font* Font(int pixelSize);
+
+  SDL_Renderer* renderer_;
+  std::filesystem::path fontFile_;
+  std::map<int, TTF_Font*> fonts_;
+  std::map<Key, Entry> labels_;
+  bool fontFailed_ = false;
+  bool ttfReady_ = false;
+};
+
+}  // namespace engine

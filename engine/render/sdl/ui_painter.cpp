@@ -1,0 +1,174 @@
+#include "engine/render/sdl/ui_painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/render/screen.h"
+#include "engine/render/sdl/sdl_color.h"
+#include "engine/render/sdl/sprite_cache.h"
+#include "engine/render/sdl/text_cache.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+namespace engine {
+namespace {
+
+LineAlignment LinesOf(TextAlignment alignment) {
+  switch (alignment) {
+    case TextAlignment::UpperLeft:
+    case TextAlignment::MiddleLeft:
+    case TextAlignment::LowerLeft: return LineAlignment::Left;
+    case TextAlignment::UpperRight:
+    case TextAlignment::MiddleRight:
+    case TextAlignment::LowerRight: return LineAlignment::Right;
+    default: return LineAlignment::Center;
+  }
+}
+
+// Where a label's top-left corner goes, as fractions of the room left around it.
+Vec2 PlacementOf(TextAlignment alignment) {
+  const int index = static_cast<int>(alignment);
+  return {static_cast<float>(index % 3) / 2, static_cast<float>(index / 3) / 2};
+}
+
+// The point on the rectangle's border in the direction `radians` clockwise from straight up.
+Vec2 BorderPoint(Vec2 centre, Vec2 half, float radians) {
+  const Vec2 direction{std::sin(radians), -std::cos(radians)};
+  const float tx = direction.x != 0 ? half.x / std::abs(direction.x) : INFINITY;
+  const float ty = direction.y != 0 ? half.y / std::abs(direction.y) : INFINITY;
+  return centre + direction * std::min(tx, ty);
+}
+
+}  // namespace
+
+UiPainter::UiPainter(SDL_Renderer* renderer, SpriteCache& sprites, TextCache& texts, const Letterbox& box)
+    : renderer_(renderer), sprites_(sprites), texts_(texts), box_(box) {}
+
+SDL_FRect UiPainter::ToOutput(const Rect& r) const {
+  const Vec2 topLeft = box_.FromScreen({r.min.x, r.max().y});
+  const Vec2 bottomRight = box_.FromScreen({r.max().x, r.min.y});
+  return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+}
+
+void UiPainter::Draw(Scene& scene) {
+  std::vector<Canvas*> canvases;
+  for (Canvas* canvas : scene.FindObjectsOfType<Canvas>())
+    if (canvas->isActiveAndEnabled()) canvases.push_back(canvas);
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  for (Canvas* canvas : canvases) DrawTree(canvas->object(), *canvas);
+}
+
+void UiPainter::DrawTree(Object& object, const Canvas& canvas) {
+  if (const auto* element = object.GetComponent<RectTransform>()) {
+    const SDL_FRect where = ToOutput(element->screenRect());
+    for (const auto& component : object.components()) {
+      if (component->destroyed() || !component->enabled()) continue;
+      if (const auto* image = dynamic_cast<const Image*>(component.get()))
+        DrawImage(*image, where);
+      else if (const auto* text = dynamic_cast<const Text*>(component.get()))
+        DrawText(*text, where, canvas);
+    }
+  }
+  Transform& t = object.transform();
+  for (int i = 0; i < t.childCount(); ++i) {
+    Object& child = t.GetChild(i).object();
+    if (!child.activeSelf() || child.destroyed()) continue;
+    // A canvas inside this one is drawn in its own turn.
+    if (const auto* inner = child.GetComponent<Canvas>(); inner && inner->enabled()) continue;
+    DrawTree(child, canvas);
+  }
+}
+
+void UiPainter::DrawImage(const Image& image, const SDL_FRect& where) {
+  const float fill = image.fillAmount();
+  if (fill <= 0 || where.w <= 0 || where.h <= 0) return;
+  Color color = image.color;
+  if (const auto* button = image.GetComponent<Button>(); button && button->pressed())
+    color = Darkened(color, kPressedShade);
+  const SDL_Color tint = ToSdlColor(color);
+
+  SDL_Texture* texture = nullptr;
+  if (!image.sprite.empty()) {
+    texture = sprites_.Texture(image.sprite, {where.w, where.h});
+    if (!texture) return;
+  }
+  if (image.fillMethod == FillMethod::Radial360 && fill < 1) {
+    DrawRadial(image, texture, where, tint);
+    return;
+  }
+
+  // Horizontal fills keep the left part, vertical ones the bottom part; the texture is cut
+  // the same way, not squeezed.
+  SDL_FRect shown = where;
+  float keepX = 1, keepY = 1;
+  if (image.fillMethod == FillMethod::Horizontal) {
+    keepX = fill;
+    shown.w *= fill;
+  } else if (image.fillMethod == FillMethod::Vertical) {
+    keepY = fill;
+    shown.y += where.h * (1 - fill);
+    shown.h *= fill;
+  }
+  if (!texture) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
+    SDL_RenderFillRectF(renderer_, &shown);
+    return;
+  }
+  int textureW = 0, textureH = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &textureW, &textureH);
+  const int keptW = static_cast<int>(std::lround(textureW * keepX));
+  const int keptH = static_cast<int>(std::lround(textureH * keepY));
+  const SDL_Rect source{0, textureH - keptH, keptW, keptH};
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
+  SDL_RenderCopyF(renderer_, texture, &source, &shown);
+}
+
+void UiPainter::DrawRadial(const Image& image, SDL_Texture* texture, const SDL_FRect& where, SDL_Color tint) {
+  // A fan from the centre, clockwise from the top, through each corner the sweep passes.
+  const Vec2 half{where.w / 2, where.h / 2};
+  const Vec2 centre{where.x + half.x, where.y + half.y};
+  const float end = image.fillAmount() * 2 * std::numbers::pi_v<float>;
+  const float corner = std::atan2(half.x, half.y);
+  std::vector<float> angles{0};
+  for (float a : {corner, std::numbers::pi_v<float> - corner, std::numbers::pi_v<float> + corner,
+                  2 * std::numbers::pi_v<float> - corner})
+    if (a < end) angles.push_back(a);
+  angles.push_back(end);
+
+  auto vertex = [&](Vec2 p) {
+    return SDL_Vertex{{p.x, p.y}, tint, {(p.x - where.x) / where.w, (p.y - where.y) / where.h}};
+  };
+  std::vector<SDL_Vertex> vertices{vertex(centre)};
+  std::vector<int> indices;
+  for (float a : angles) vertices.push_back(vertex(BorderPoint(centre, half, a)));
+  for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+  if (texture) {
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+  }
+  SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                     static_cast<int>(indices.size()));
+}
+
+void UiPainter::DrawText(const Text& text, const SDL_FRect& where, const Canvas& canvas) {
+  const float pixels = static_cast<float>(text.fontSize) * canvas.scaleFactor() * box_.screenScale();
+  const auto label = texts_.Get(text.text, static_cast<int>(std::lround(pixels)), ToSdlColor(text.color),
+                                LinesOf(text.alignment));
+  if (!label.texture) return;
+  const Vec2 placement = PlacementOf(text.alignment);
+  const float w = static_cast<float>(label.width), h = static_cast<float>(label.height);
+  const SDL_FRect shown{where.x + (where.w - w) * placement.x, where.y + (where.h - h) * placement.y, w, h};
+  SDL_RenderCopyF(renderer_, label.texture, nullptr, &shown);
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+// Draws a scene's UI over the world: every active canvas in its sorting order, and inside
+// one the tree in hierarchy order (a parent before its children, earlier siblings first).
+// Images show their sprite or a plain rectangle, cut by their fill; texts are set in the
+// system font. A button held down darkens the image on its object.
+#pragma once
+
+#include <SDL.h>
+
+#include "engine/render/sdl/letterbox.h"
+
+namespace engine {
+
+class Canvas;
+class Image;
+class Object;
+class Scene;
+class SpriteCache;
+class Text;
+class TextCache;
+struct Rect;
+
+class UiPainter {
+ public:
+  // How much a pressed button's image keeps of its colour.
+  static constexpr float kPressedShade = 0.75f;
+
+  UiPainter(SDL_Renderer* renderer, SpriteCache& sprites, TextCache& texts, const Letterbox& box);
+
+  void Draw(Scene& scene);
+
+ private:
+  void DrawTree(Object& object, const Canvas& canvas);
+  void DrawImage(const Image& image, const SDL_FRect& where);
+  void DrawRadial(const Image& image, SDL_Texture* texture, const SDL_FRect& where, SDL_Color tint);
+  void DrawText(const Text& text, const SDL_FRect& where, const Canvas& canvas);
+  SDL_FRect ToOutput(const Rect& screenRect) const;
+
+  SDL_Renderer* renderer_;
+  SpriteCache& sprites_;
+  TextCache& texts_;
+  Letterbox box_;
+};
+
+}  // namespace engine

@@ -1,0 +1,140 @@
+#include "engine/render/sdl/world_painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/sdl/line_mesh.h"
+#include "engine/render/sdl/mask_regions.h"
+#include "engine/render/sdl/sdl_color.h"
+#include "engine/render/sdl/sorting_layers.h"
+#include "engine/render/sdl/sprite_cache.h"
+#include "engine/render/sprite_mask.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace engine {
+namespace {
+
+SDL_Rect WholePixels(const PixelRect& r) {
+  const int x = static_cast<int>(std::floor(r.x)), y = static_cast<int>(std::floor(r.y));
+  return {x, y, static_cast<int>(std::ceil(r.x + r.w)) - x, static_cast<int>(std::ceil(r.y + r.h)) - y};
+}
+
+}  // namespace
+
+WorldPainter::WorldPainter(SDL_Renderer* renderer, SpriteCache& sprites, const Camera& camera, const Letterbox& box)
+    : renderer_(renderer),
+      sprites_(sprites),
+      camera_(camera),
+      box_(box),
+      view_(WholePixels(box.view())),
+      pixelsPerUnit_(box.view().h / (2 * camera.orthographicSize)) {}
+
+Vec2 WorldPainter::ToOutput(Vec2 world) const { return box_.FromViewport(camera_.WorldToViewportPoint(world)); }
+
+void WorldPainter::Draw(Scene& scene) {
+  std::vector<Renderer*> drawn;
+  for (Renderer* r : scene.FindObjectsOfType<Renderer>())
+    if (r->visible()) drawn.push_back(r);
+  std::stable_sort(drawn.begin(), drawn.end(), [](const Renderer* a, const Renderer* b) {
+    const int rankA = SortingLayers::Rank(a->sortingLayer), rankB = SortingLayers::Rank(b->sortingLayer);
+    return rankA != rankB ? rankA < rankB : a->sortingOrder < b->sortingOrder;
+  });
+  CollectMasks(scene);
+
+  SDL_RenderSetClipRect(renderer_, &view_);
+  for (Renderer* r : drawn) {
+    if (auto* sprite = dynamic_cast<SpriteRenderer*>(r))
+      DrawSprite(*sprite);
+    else if (auto* line = dynamic_cast<LineRenderer*>(r))
+      DrawLine(*line);
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void WorldPainter::CollectMasks(Scene& scene) {
+  masks_.clear();
+  for (SpriteMask* mask : scene.FindObjectsOfType<SpriteMask>()) {
+    if (!mask->isActiveAndEnabled()) continue;
+    const auto natural = sprites_.NaturalSize(mask->sprite);
+    if (!natural) continue;
+    const Transform& t = mask->transform();
+    const Vec2 half = *natural / kSpritePixelsPerUnit * t.lossyScale() / 2.0f;
+    // The corners turn with the object but do not scale again: lossyScale already did.
+    const float radians = t.rotation() * std::numbers::pi_v<float> / 180;
+    Vec2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
+    for (Vec2 corner : {Vec2{-half.x, -half.y}, Vec2{half.x, -half.y}, Vec2{half.x, half.y}, Vec2{-half.x, half.y}}) {
+      const Vec2 turned{corner.x * std::cos(radians) - corner.y * std::sin(radians),
+                        corner.x * std::sin(radians) + corner.y * std::cos(radians)};
+      const Vec2 out = ToOutput(t.position() + turned);
+      low = glm::min(low, out);
+      high = glm::max(high, out);
+    }
+    masks_.push_back(WholePixels({low.x, low.y, high.x - low.x, high.y - low.y}));
+  }
+}
+
+void WorldPainter::DrawSprite(const SpriteRenderer& sprite) {
+  if (sprite.sprite.empty()) return;
+  const auto natural = sprites_.NaturalSize(sprite.sprite);
+  if (!natural) return;
+  const Transform& t = sprite.transform();
+  const Vec2 scale = t.lossyScale();
+  const Vec2 size = glm::abs(*natural / kSpritePixelsPerUnit * scale) * pixelsPerUnit_;
+  if (size.x <= 0 || size.y <= 0) return;
+  SDL_Texture* texture = sprites_.Texture(sprite.sprite, size);
+  if (!texture) return;
+
+  const SDL_Color tint = ToSdlColor(sprite.color);
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
+  // A negative scale mirrors like a flip; two of them cancel.
+  const bool mirrorX = sprite.flipX != (scale.x < 0), mirrorY = sprite.flipY != (scale.y < 0);
+  const auto flip =
+      static_cast<SDL_RendererFlip>((mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0));
+  const Vec2 centre = ToOutput(t.position());
+  const SDL_FRect where{centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
+  // World angles turn counter-clockwise with y up; SDL's turn clockwise with y down.
+  const double angle = -(t.rotation() - camera_.transform().rotation());
+  DrawSpriteClipped(sprite, texture, where, angle, flip);
+}
+
+void WorldPainter::DrawSpriteClipped(const SpriteRenderer& sprite, SDL_Texture* texture, const SDL_FRect& where,
+                                     double angle, SDL_RendererFlip flip) {
+  std::vector<SDL_Rect> clips;
+  switch (sprite.maskInteraction) {
+    case SpriteMaskInteraction::None:
+      clips.push_back(view_);
+      break;
+    case SpriteMaskInteraction::VisibleOutsideMask:
+      clips = MaskRegions::Outside(view_, masks_);
+      break;
+    case SpriteMaskInteraction::VisibleInsideMask:
+      for (const SDL_Rect& mask : masks_) {
+        SDL_Rect inside;
+        if (SDL_IntersectRect(&mask, &view_, &inside)) clips.push_back(inside);
+      }
+      break;
+  }
+  for (const SDL_Rect& clip : clips) {
+    SDL_RenderSetClipRect(renderer_, &clip);
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &where, angle, nullptr, flip);
+  }
+  SDL_RenderSetClipRect(renderer_, &view_);
+}
+
+void WorldPainter::DrawLine(const LineRenderer& line) {
+  std::vector<Vec2> points = line.WorldPositions();
+  for (Vec2& p : points) p = ToOutput(p);
+  const LineMesh mesh = LineMesh::Build(points, line.startWidth * pixelsPerUnit_, line.endWidth * pixelsPerUnit_,
+                                        line.startColor, line.endColor);
+  if (mesh.indices.empty()) return;
+  SDL_RenderGeometry(renderer_, nullptr, mesh.vertices.data(), static_cast<int>(mesh.vertices.size()),
+                     mesh.indices.data(), static_cast<int>(mesh.indices.size()));
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+// Draws a scene's world renderers through its camera: sprites at their objects' transforms
+// and lines as tapered strips, sorted by sorting layer, then order, then scene order.
+// A sprite's world size is its SVG's natural size at 80 pixels a world unit (the reference
+// screen's scale: 1280 pixels for 16 units) times its object's scale.
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/core/vec.h"
+#include "engine/render/sdl/letterbox.h"
+
+namespace engine {
+
+class Camera;
+class LineRenderer;
+class Scene;
+class SpriteCache;
+class SpriteRenderer;
+
+class WorldPainter {
+ public:
+  static constexpr float kSpritePixelsPerUnit = 80;
+
+  WorldPainter(SDL_Renderer* renderer, SpriteCache& sprites, const Camera& camera, const Letterbox& box);
+
+  // Draws every visible sprite and line of the scene, clipped to the letterbox's view.
+  void Draw(Scene& scene);
+
+ private:
+  Vec2 ToOutput(Vec2 world) const;
+  // Sprite masks are cut out as the output rectangles around them, without rotation.
+  void CollectMasks(Scene& scene);
+  void DrawSprite(const SpriteRenderer& sprite);
+  void DrawSpriteClipped(const SpriteRenderer& sprite, SDL_Texture* texture, const SDL_FRect& where, double angle,
+                         SDL_RendererFlip flip);
+  void DrawLine(const LineRenderer& line);
+
+  SDL_Renderer* renderer_;
+  SpriteCache& sprites_;
+  const Camera& camera_;
+  Letterbox box_;
+  SDL_Rect view_;
+  float pixelsPerUnit_;
+  std::vector<SDL_Rect> masks_;
+};
+
+}  // namespace engine
