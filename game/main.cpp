@@ -77,6 +77,10 @@ int Play(const engine::EngineOptions& options, const GameOptions& game) {
     session.loop().Run(options.seconds);
   else
     session.PlayOut(kAfterTheEnd, kHeadlessLimit);
+  if (demo) {
+    const char* outcome = session.stage() == inkwall::GameStage::win ? "won" : "not won";
+    std::printf("demo: level 1 played with its hint: %s\n", outcome);
+  }
   session.run().Finish();
   return 0;
 }
