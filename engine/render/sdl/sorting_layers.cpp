@@ -9,7 +9,7 @@ int SortingLayers::Rank(std::string_view layer) {
   static constexpr std::array<std::string_view, 8> kOrder{"Background", "Default", "Level",   "Hint",
                                                           "Stroke",     "Actors",  "Effects", "UI"};
   for (size_t i = 0; i < kOrder.size(); ++i)
-    if (kOrder[i] == layer) return i == 0 ? 0 : static_cast<int>(i) + 1;
+    if (kOrder[i] == layer) return i <= 1 ? static_cast<int>(i) : static_cast<int>(i) + 1;
   return 2;
 }
 

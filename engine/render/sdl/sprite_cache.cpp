@@ -48,9 +48,11 @@ SpriteCache::Sprite& SpriteCache::Load(std::string_view name) {
 
   // nanosvg reads nearly anything as an empty picture, so the text must look like SVG
   // and have a size before it counts as a sprite.
-  SDL_RWops* probe = SDL_RWFromConstMem(sprite.svg.data(), static_cast<int>(sprite.svg.size()));
-  SDL_Surface* natural = IMG_isSVG(probe) ? IMG_LoadSVG_RW(probe) : nullptr;
-  SDL_RWclose(probe);
+  SDL_Surface* natural = nullptr;
+  if (SDL_RWops* probe = SDL_RWFromConstMem(sprite.svg.data(), static_cast<int>(sprite.svg.size()))) {
+    if (IMG_isSVG(probe)) natural = IMG_LoadSVG_RW(probe);
+    SDL_RWclose(probe);
+  }
   if (!natural || natural->w <= 0 || natural->h <= 0) {
     Log::Error(fmt::format("sprite '{}': {} is not a readable SVG", name, path.string()));
     if (natural) SDL_FreeSurface(natural);
