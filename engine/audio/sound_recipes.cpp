@@ -1,12 +1,13 @@
 #include "engine/audio/sound_recipes.h"
 
-#include <cmath>
 #include <fstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/audio_clips.h"
+#include "engine/audio/sound_recipe.h"
+#include "engine/audio/sound_synthesizer.h"
 
 namespace engine {
 
@@ -17,13 +18,9 @@ void LoadSoundRecipes(const std::filesystem::path& folder) {
     if (entry.path().extension() != ".json") continue;
     const std::string file = entry.path().string();
     std::ifstream in(entry.path());
-    const auto recipe = nlohmann::json::parse(in, nullptr, false);
-    if (recipe.is_discarded() || !recipe.is_object()) throw std::runtime_error(file + ": not a JSON object");
-    const auto seconds = recipe.find("seconds");
-    if (seconds == recipe.end() || !seconds->is_number() || !std::isfinite(seconds->get<double>()) ||
-        seconds->get<double>() <= 0)
-      throw std::runtime_error(file + ": /seconds: expected a positive number of seconds");
-    AudioClips::Add({entry.path().stem().string(), seconds->get<float>()});
+    const auto json = nlohmann::json::parse(in, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) throw std::runtime_error(file + ": not a JSON object");
+    AudioClips::Add(SynthesizeSound(entry.path().stem().string(), ParseSoundRecipe(json, file)));
   }
 }
 

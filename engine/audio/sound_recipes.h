@@ -6,8 +6,9 @@
 
 namespace engine {
 
-// Adds a clip to AudioClips for every *.json recipe under `folder`; throws
-// std::runtime_error naming the file and what is wrong with it.
+// Synthesises a clip into AudioClips for every *.json recipe under `folder` (the format is
+// described in content/sounds/README.md); throws std::runtime_error naming the file, the
+// JSON path and what is wrong there.
 void LoadSoundRecipes(const std::filesystem::path& folder);
 
 }  // namespace engine
