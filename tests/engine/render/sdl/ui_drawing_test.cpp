@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_input.h"
+#include "render_fixture.h"
+
+namespace engine {
+namespace {
+
+constexpr SDL_Color kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kGreen{0, 255, 0, 255};
+
+// A canvas filling the reference screen; elements are centred boxes on it.
+class UiDrawing : public RenderFixture {
+ protected:
+  UiDrawing() : canvas(AddCanvas("Canvas")) { WriteSprite("quads", kQuadsSvg); }
+
+  Canvas& AddCanvas(const std::string& name) {
+    Object& object = scene.CreateObject(name);
+    object.AddComponent<RectTransform>().sizeDelta = {720, 1280};
+    return object.AddComponent<Canvas>();
+  }
+  Object& AddElement(const std::string& name, Vec2 size, Canvas* on = nullptr) {
+    Object& object = scene.CreateObject(name, &(on ? on : &canvas)->transform());
+    object.AddComponent<RectTransform>().sizeDelta = size;
+    return object;
+  }
+  Image& AddImage(const std::string& name, Vec2 size, Color color, Canvas* on = nullptr) {
+    auto& image = AddElement(name, size, on).AddComponent<Image>();
+    image.color = color;
+    return image;
+  }
+  // The box of non-background pixels in the rows around the middle of the frame, as
+  // {minX, minY, maxX, maxY}.
+  SDL_Rect DrawnBounds() const {
+    SDL_Rect bounds{frame->w, frame->h, -1, -1};
+    for (int y = 500; y < 780; ++y)
+      for (int x = 0; x < frame->w; ++x)
+        if (!SameColor(At(x, y), kBackground, 40)) {
+          bounds.x = std::min(bounds.x, x);
+          bounds.y = std::min(bounds.y, y);
+          bounds.w = std::max(bounds.w, x);
+          bounds.h = std::max(bounds.h, y);
+        }
+    return bounds;
+  }
+
+  Canvas& canvas;
+};
+
+TEST_F(UiDrawing, FillCutsTheImageWithoutSqueezingIt) {
+  // The box covers output pixels 160..560 across and 440..840 down.
+  struct Probe {
+    int x, y;
+    SDL_Color color;
+  };
+  struct Case {
+    const char* what;
+    FillMethod method;
+    float amount;
+    const char* sprite;
+    std::vector<Probe> probes;
+  };
+  const Case cases[] = {
+      {"half from the left", FillMethod::Horizontal, 0.5f, "", {{260, 640, kGreen}, {460, 640, kBackground}}},
+      {"a quarter from the bottom", FillMethod::Vertical, 0.25f, "", {{360, 800, kGreen}, {360, 700, kBackground}}},
+      {"sprite cut, not squeezed", FillMethod::Horizontal, 0.5f, "quads",
+       {{340, 460, kRed}, {340, 820, kGreen}, {380, 460, kBackground}}},
+      {"sprite from the bottom", FillMethod::Vertical, 0.5f, "quads",
+       {{200, 660, kGreen}, {520, 660, {255, 255, 0, 255}}, {200, 620, kBackground}}},
+      {"a quarter sweep from the top", FillMethod::Radial360, 0.25f, "",
+       {{460, 540, kGreen}, {260, 540, kBackground}, {460, 740, kBackground}}},
+      {"three quarters sweep", FillMethod::Radial360, 0.75f, "",
+       {{460, 740, kGreen}, {260, 740, kGreen}, {260, 540, kBackground}}},
+      {"nothing at zero", FillMethod::Horizontal, 0, "", {{170, 640, kBackground}}},
+  };
+  Image& image = AddImage("Bar", {400, 400}, {1, 1, 1, 1});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    image.fillMethod = c.method;
+    image.SetFillAmount(c.amount);
+    image.sprite = c.sprite;
+    image.color = *c.sprite ? Color{1, 1, 1, 1} : Color{0, 1, 0, 1};
+    Render();
+    for (const Probe& p : c.probes) {
+      SCOPED_TRACE(testing::Message() << "at " << p.x << ", " << p.y);
+      EXPECT_TRUE(SameColor(At(p.x, p.y), p.color));
+    }
+  }
+}
+
+TEST_F(UiDrawing, TextSitsInItsRectangleByAlignment) {
+  struct Case {
+    TextAlignment alignment;
+    int expectedLeft, expectedRight;  // -1: not checked
+  };
+  // The rectangle spans output pixels 60..660 across, 590..690 down.
+  const Case cases[] = {{TextAlignment::MiddleLeft, 60, -1},
+                        {TextAlignment::MiddleRight, -1, 660},
+                        {TextAlignment::UpperCenter, -1, -1}};
+  auto& text = AddElement("Label", {600, 100}).AddComponent<Text>();
+  text.text = "Level 12";
+  text.color = {0, 0, 0, 1};
+  text.fontSize = 48;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.alignment));
+    text.alignment = c.alignment;
+    Render();
+    const SDL_Rect drawn = DrawnBounds();
+    ASSERT_GE(drawn.w, drawn.x) << "no text drawn";
+    EXPECT_GE(drawn.x, 60);
+    EXPECT_LE(drawn.w, 660);
+    EXPECT_GE(drawn.y, 590);
+    EXPECT_LE(drawn.h, 690);
+    EXPECT_GT(drawn.w - drawn.x, 100) << "8 letters of 48 pixels";
+    if (c.expectedLeft >= 0) {
+      EXPECT_NEAR(drawn.x, c.expectedLeft, 8);
+    }
+    if (c.expectedRight >= 0) {
+      EXPECT_NEAR(drawn.w, c.expectedRight, 8);
+    }
+    if (c.alignment == TextAlignment::UpperCenter) {
+      EXPECT_NEAR((drawn.x + drawn.w) / 2, 360, 4);
+      EXPECT_LT(drawn.y, 610);
+    }
+  }
+  Save("text");
+}
+
+TEST_F(UiDrawing, MissingFontLogsOnceAndDrawsNoText) {
+  def.fontFile = spriteFolder / "no-such-font.ttf";
+  auto& text = AddElement("Label", {600, 100}).AddComponent<Text>();
+  text.text = "Hi";
+  text.color = {0, 0, 0, 1};
+  LogCapture log;
+  Render();
+  EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
+                          [](const std::string& line) { return line.find("no-such-font.ttf") != std::string::npos; }),
+            1);
+  EXPECT_LT(DrawnBounds().w, 0);
+}
+
+TEST_F(UiDrawing, PressedButtonDarkensItsImage) {
+  Image& image = AddImage("Replay", {200, 200}, {1, 1, 1, 1});
+  image.object().AddComponent<Button>();
+  UIInput input(scene);
+  input.PointerDown({360, 640});
+  Render();
+  EXPECT_TRUE(SameColor(At(360, 640), {191, 191, 191, 255}));
+  input.PointerUp({360, 640});
+  Render();
+  EXPECT_TRUE(SameColor(At(360, 640), {255, 255, 255, 255}));
+}
+
+TEST_F(UiDrawing, CanvasesByOrderOverTheWorldAndOnlyWhatIsShown) {
+  WriteSprite("square", kSquareSvg);
+  auto& sprite = scene.CreateObject("Sprite").AddComponent<SpriteRenderer>();
+  sprite.sprite = "square";
+  sprite.sortingLayer = "UI";
+  Canvas& front = AddCanvas("Front");
+  front.sortingOrder = 1;
+  AddImage("Red", {100, 100}, {1, 0, 0, 1}, &front);
+  AddImage("Blue", {200, 200}, {0, 0, 1, 1});  // on the first canvas, drawn first
+  Image& hidden = AddImage("Hidden", {40, 40}, {0, 1, 0, 1}, &front);
+  hidden.object().SetActive(false);
+  Image& disabled = AddImage("Disabled", {40, 40}, {0, 1, 0, 1}, &front);
+  disabled.SetEnabled(false);
+  Render();
+  EXPECT_TRUE(SameColor(At(360, 640), kRed));
+  EXPECT_TRUE(SameColor(At(360 + 80, 640), kBlue));
+  EXPECT_TRUE(SameColor(At(360 + 120, 640), kBackground));
+
+  front.sortingOrder = -1;
+  Render();
+  EXPECT_TRUE(SameColor(At(360, 640), kBlue));
+}
+
+}  // namespace
+}  // namespace engine
