@@ -84,8 +84,11 @@ SDL_Texture* SpriteCache::Texture(std::string_view name, Vec2 drawnSize) {
 }
 
 SDL_Texture* SpriteCache::Rasterise(Sprite& sprite, int width, int height) {
+  // SDL_image keeps the SVG's aspect, so the side that grows more sets the scale and the
+  // drawing squeezes the other: a stretched sprite is never blurred.
+  const bool widthLeads = width / sprite.naturalSize.x >= height / sprite.naturalSize.y;
   SDL_RWops* source = SDL_RWFromConstMem(sprite.svg.data(), static_cast<int>(sprite.svg.size()));
-  SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, width, height);
+  SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, widthLeads ? width : 0, widthLeads ? 0 : height);
   SDL_RWclose(source);
   if (!surface) return nullptr;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);

@@ -47,7 +47,7 @@ class SpriteCache {
  private:
   struct Raster {
     SDL_Texture* texture = nullptr;
-    int width = 0, height = 0;
+    int width = 0, height = 0;  // the drawn size it was made for
     uint64_t lastUse = 0;
   };
   struct Sprite {
