@@ -2,13 +2,20 @@
 // plays the game in a window, or headless for tests, level checks and bug reports.
 #include <cstdio>
 #include <exception>
+#include <algorithm>
+#include <filesystem>
 #include <optional>
+#include <stdexcept>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
 #include "engine/app/engine_options.h"
 #include "engine/app/sdl_window.h"
 #include "engine/core/log.h"
+#include "engine/render/sdl/render_target.h"
+#include "engine/render/sdl/scene_renderer.h"
+#include "engine/render/screen.h"
 #include "game/boot/game_content.h"
 #include "game/boot/game_session.h"
 #include "game/boot/stroke_script.h"
@@ -17,6 +24,8 @@ namespace {
 
 struct GameOptions {
   std::string contentDir = INKWALL_CONTENT_DIR;
+  std::vector<std::string> screenshots;
+  std::vector<double> screenshotTimes;
   std::optional<int> level;
   std::string levelFile;
   std::string stroke;
@@ -27,6 +36,31 @@ struct GameOptions {
 constexpr double kAfterTheEnd = 1.5;
 // A headless level that nothing decides stops here.
 constexpr double kHeadlessLimit = 120;
+
+// The frames asked for with --screenshot FILE --at SECONDS, written when their time comes.
+class Screenshots {
+ public:
+  Screenshots(const GameOptions& game, engine::SceneRendererDef def) : def_(std::move(def)) {
+    if (game.screenshots.size() != game.screenshotTimes.size())
+      throw std::invalid_argument("each --screenshot needs its --at SECONDS");
+    for (size_t i = 0; i < game.screenshots.size(); ++i) due_.push_back({game.screenshotTimes[i], game.screenshots[i]});
+    std::sort(due_.begin(), due_.end());
+  }
+  void Add(double at, std::string path) { due_.insert(due_.begin(), {at, std::move(path)}); }
+  // Writes every screenshot whose time has come (its path printed), and a last one on request.
+  void Take(engine::Scene& scene, bool final = false) {
+    while (!due_.empty() && (final || scene.time.unscaledTime + 1e-6 >= due_.front().first)) {
+      auto frame = engine::RenderToSurface(scene, engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight, def_);
+      engine::SavePng(frame.get(), due_.front().second);
+      std::printf("screenshot: %s\n", due_.front().second.c_str());
+      due_.erase(due_.begin());
+    }
+  }
+
+ private:
+  engine::SceneRendererDef def_;
+  std::vector<std::pair<double, std::string>> due_;
+};
 
 int Play(const engine::EngineOptions& options, const GameOptions& game) {
   // Loaded first, so that it outlives the scene whose objects refer to its templates.
@@ -43,21 +77,27 @@ int Play(const engine::EngineOptions& options, const GameOptions& game) {
     window = engine::SdlWindow::Open("Inkwall", why);
     if (!window) engine::Log::Warning("no display (" + why + "): running headless");
   }
+  engine::SceneRendererDef look;
+  look.spriteFolder = std::filesystem::path(game.contentDir) / "sprites";
+  Screenshots screenshots(game, look);
+  std::unique_ptr<engine::SceneRenderer> renderer;
+  if (window) renderer = std::make_unique<engine::SceneRenderer>(window->renderer(), look);
+
   // The window's events are the input, unless a script draws; then they only tell a close.
   const bool scripted = !options.inputPath.empty() || !stroke.empty() || game.hint;
   engine::MainLoop::Hooks hooks;
-  if (window) {
-    hooks.frameClock = [&] { return window->FrameSeconds(); };
-    hooks.render = [&, scripted](engine::Scene&) {
-      if (scripted) {
-        engine::Input ignored;
-        window->Poll(ignored, 0);
-      }
-      window->Clear();
-      window->Present();
-      return !window->closed();
-    };
-  }
+  if (window) hooks.frameClock = [&] { return window->FrameSeconds(); };
+  hooks.render = [&, scripted](engine::Scene& scene) {
+    screenshots.Take(scene);
+    if (!window) return true;
+    if (scripted) {
+      engine::Input ignored;
+      window->Poll(ignored, 0);
+    }
+    renderer->Draw(scene);
+    window->Present();
+    return !window->closed();
+  };
   inkwall::GameSession session(*content, options, true, std::move(hooks));
   if (window && !scripted) session.run().SetInputSource(*window);
 
@@ -80,7 +120,9 @@ int Play(const engine::EngineOptions& options, const GameOptions& game) {
   if (demo) {
     const char* outcome = session.stage() == inkwall::GameStage::win ? "won" : "not won";
     std::printf("demo: level 1 played with its hint: %s\n", outcome);
+    screenshots.Add(0, (session.run().dataFolder() / "demo.png").string());
   }
+  screenshots.Take(session.run().scene(), true);
   session.run().Finish();
   return 0;
 }
@@ -97,6 +139,9 @@ int main(int argc, char** argv) {
   app.add_option("--level-file", game.levelFile, "Play the level template in this file")->check(CLI::ExistingFile);
   app.add_option("--stroke", game.stroke, "Draw this stroke: \"x,y x,y ...\" in world units, one point a frame");
   app.add_flag("--hint", game.hint, "Draw the level's own hint stroke");
+  app.add_option("--screenshot", game.screenshots, "Write the view as a PNG to FILE (with --at; repeatable)");
+  app.add_option("--at", game.screenshotTimes, "Seconds of the run at which the matching --screenshot is taken")
+      ->check(CLI::NonNegativeNumber);
   auto* check = app.add_subcommand("check-levels", "Play every level headless with its hint; fail if one is not won");
   CLI11_PARSE(app, argc, argv);
   try {

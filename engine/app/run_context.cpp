@@ -18,6 +18,7 @@ RunContext::RunContext(const EngineOptions& options, bool playerData) {
                                                 ? std::nullopt
                                                 : std::optional<std::filesystem::path>(options.dataDir));
     store_ = std::make_unique<SqliteStore>(folder);
+    dataFolder_ = folder;
   } else {
     store_ = std::make_unique<MemoryStore>();
   }

@@ -2,6 +2,7 @@
 // options: the trace, the data folder and its store, the scene with its systems, and input.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "engine/app/engine_options.h"
@@ -30,6 +31,8 @@ class RunContext {
   Scene& scene() { return *scene_; }
   KeyValueStore& store() { return *store_; }
   Input& input() { return input_; }
+  // The player's data folder; empty when the run keeps its data in memory.
+  const std::filesystem::path& dataFolder() const { return dataFolder_; }
   UIInput& ui() { return *ui_; }
   // Where the pointer and keys come from: the scripted input when the run has one; a
   // window installs its own source.
@@ -60,6 +63,7 @@ class RunContext {
   Input input_;
   std::unique_ptr<InputSource> ownedSource_;
   InputSource* source_ = nullptr;
+  std::filesystem::path dataFolder_;
   bool finished_ = false;
 };
 

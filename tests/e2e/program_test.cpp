@@ -49,3 +49,30 @@ TEST(Program, RefusesBadCommandLinesAndInputWithAClearMessage) {
 
 }  // namespace
 }  // namespace e2e
+
+namespace e2e {
+namespace {
+
+TEST(Program, WritesScreenshotsAtTheirTimes) {
+  TempFolder data;
+  const auto early = data.path() / "early.png", late = data.path() / "late.png";
+  auto run = RunProgram({"--headless", "--level", "0", "--hint", "--screenshot", late.string(), "--at", "3",
+                         "--screenshot", early.string(), "--at", "0.5", "--data-dir", data.path().string()});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find("screenshot: " + early.string()), std::string::npos);
+  EXPECT_LT(run.out.find(early.string()), run.out.find(late.string())) << "taken in time order";
+  for (const auto& file : {early, late}) {
+    std::ifstream png(file, std::ios::binary);
+    char signature[8] = {};
+    png.read(signature, 8);
+    EXPECT_EQ(std::string(signature + 1, 3), "PNG") << file;
+  }
+
+  auto unmatched = RunProgram({"--headless", "--level", "0", "--screenshot", late.string(), "--data-dir",
+                               data.path().string()});
+  EXPECT_NE(unmatched.exitCode, 0);
+  EXPECT_NE(unmatched.err.find("--at"), std::string::npos) << unmatched.err;
+}
+
+}  // namespace
+}  // namespace e2e
