@@ -4,11 +4,10 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace engine {
 namespace {
@@ -23,7 +22,8 @@ using Json = nlohmann::json;
 // the path of the value at fault.
 class Fields {
  public:
-  Fields(const Json& object, std::string path, const std::string& file) : object_(object), path_(std::move(path)), file_(file) {
+  Fields(const Json& object, std::string path, const std::string& file)
+      : object_(object), path_(std::move(path)), file_(file) {
     if (!object_.is_object()) Fail(path_, "expected an object");
   }
 
@@ -49,7 +49,8 @@ class Fields {
   float Number(std::string_view key, float fallback, float min, float max) const {
     const Json* value = Find(key);
     if (!value) return fallback;
-    if (!InRange(*value, min, max)) Fail(PathOf(key), "expected a number from " + Format(min) + " to " + Format(max));
+    if (!InRange(*value, min, max))
+      Fail(PathOf(key), "expected a number from " + Format(min) + " to " + Format(max));
     return value->get<float>();
   }
 
@@ -111,8 +112,10 @@ std::optional<float> NoteFrequency(std::string_view name) {
   if (name.size() < 2 || name[0] < 'A' || name[0] > 'G') return std::nullopt;
   int semitone = kSemitoneOfLetter[name[0] - 'A'];
   size_t at = 1;
-  if (name[at] == '#') ++semitone, ++at;
-  else if (name[at] == 'b') --semitone, ++at;
+  if (name[at] == '#')
+    ++semitone, ++at;
+  else if (name[at] == 'b')
+    --semitone, ++at;
   if (at + 1 != name.size() || name[at] < '0' || name[at] > '8') return std::nullopt;
   const int midi = 12 * (name[at] - '0' + 1) + semitone;
   return 440.0f * std::pow(2.0f, (midi - 69) / 12.0f);
@@ -141,11 +144,13 @@ SoundLayer ReadLayer(const Fields& fields, bool stereo) {
                     "vibratoDepth"});
   SoundLayer layer = ReadVoice(fields, stereo);
   const float noiseRate = layer.wave == Wave::Noise ? kNyquist : 0;
-  if (!fields.Find("freq") && !noiseRate) fields.Fail(fields.PathOf("freq"), "missing: the tone's frequency in Hz");
+  if (!fields.Find("freq") && !noiseRate)
+    fields.Fail(fields.PathOf("freq"), "missing: the tone's frequency in Hz");
   layer.freq = fields.Positive("freq", noiseRate, kNyquist);
   layer.freqEnd = fields.Positive("freqEnd", layer.freq, kNyquist);
   layer.decay = fields.Number("decay", layer.decay, 0, kMaxSeconds);
-  if (layer.attack + layer.decay <= 0) fields.Fail(fields.PathOf("decay"), "the tone lasts no time: attack + decay is 0");
+  if (layer.attack + layer.decay <= 0)
+    fields.Fail(fields.PathOf("decay"), "the tone lasts no time: attack + decay is 0");
   CheckEnd(fields, fields.PathOf("decay"), layer.end());
   return layer;
 }
@@ -154,8 +159,8 @@ SoundLayer ReadLayer(const Fields& fields, bool stereo) {
 // (or sooner, when `decay` is shorter), so that a tune ends, and loops, without a click.
 // Returns where the track ends.
 float ReadTrack(const Fields& fields, bool stereo, std::vector<SoundLayer>& layers) {
-  fields.AllowOnly({"wave", "tempo", "volume", "attack", "decay", "start", "pan", "vibratoRate", "vibratoDepth",
-                    "repeat", "notes"});
+  fields.AllowOnly({"wave", "tempo", "volume", "attack", "decay", "start", "pan", "vibratoRate",
+                    "vibratoDepth", "repeat", "notes"});
   const SoundLayer voice = ReadVoice(fields, stereo);
   const float beat = 60 / fields.Positive("tempo", 120, 1000);
   const float decay = fields.Number("decay", kMaxSeconds, 0, kMaxSeconds);
@@ -172,7 +177,8 @@ float ReadTrack(const Fields& fields, bool stereo, std::vector<SoundLayer>& laye
       fields.Fail(path, "expected [\"<note>\", <beats>], e.g. [\"C5\", 0.5]");
     const std::string name = note[0].get<std::string>();
     const std::optional<float> freq = name == "-" ? std::nullopt : NoteFrequency(name);
-    if (name != "-" && !freq) fields.Fail(path + "/0", "expected a note such as C5, F#4 or Bb3, or - for a rest");
+    if (name != "-" && !freq)
+      fields.Fail(path + "/0", "expected a note such as C5, F#4 or Bb3, or - for a rest");
     const double beats = note[1].get<double>();
     if (!std::isfinite(beats) || beats <= 0) fields.Fail(path + "/1", "expected a number of beats above 0");
     tune.emplace_back(freq, static_cast<float>(beats) * beat);
@@ -213,13 +219,14 @@ SoundRecipe ParseSoundRecipe(const Json& json, const std::string& file) {
   if (fields.Find("seconds")) recipe.seconds = fields.Positive("seconds", 0, kMaxSeconds);
   if (const Json* layers = fields.ArrayAt("layers"))
     for (size_t i = 0; i < layers->size(); ++i)
-      recipe.layers.push_back(ReadLayer(Fields((*layers)[i], fields.PathOf("layers") + "/" + std::to_string(i), file),
-                                        recipe.stereo));
+      recipe.layers.push_back(ReadLayer(
+          Fields((*layers)[i], fields.PathOf("layers") + "/" + std::to_string(i), file), recipe.stereo));
   if (const Json* tracks = fields.ArrayAt("tracks"))
     for (size_t i = 0; i < tracks->size(); ++i)
-      recipe.tracksEnd = std::max(recipe.tracksEnd, ReadTrack(Fields((*tracks)[i], fields.PathOf("tracks") + "/" +
-                                                                                    std::to_string(i), file),
-                                                              recipe.stereo, recipe.layers));
+      recipe.tracksEnd =
+          std::max(recipe.tracksEnd,
+                   ReadTrack(Fields((*tracks)[i], fields.PathOf("tracks") + "/" + std::to_string(i), file),
+                             recipe.stereo, recipe.layers));
   if (recipe.length() <= 0)
     fields.Fail("/seconds", "expected a positive number of seconds, or layers or tracks that sound");
   return recipe;

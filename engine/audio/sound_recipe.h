@@ -2,10 +2,9 @@
 // tracks), read from a recipe's JSON and refused, with the JSON path, when malformed.
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 
@@ -20,10 +19,10 @@ struct SoundLayer {
   float volume = 0.5f;  // 0..1
   float attack = 0.005f;
   float decay = 0.2f;
-  float start = 0;          // seconds from the start of the clip
-  float pan = 0;            // -1 left .. 1 right, for stereo sounds
-  float vibratoRate = 0;    // Hz
-  float vibratoDepth = 0;   // fraction of the frequency the vibrato swings by
+  float start = 0;         // seconds from the start of the clip
+  float pan = 0;           // -1 left .. 1 right, for stereo sounds
+  float vibratoRate = 0;   // Hz
+  float vibratoDepth = 0;  // fraction of the frequency the vibrato swings by
 
   float end() const { return start + attack + decay; }
 };

@@ -1,9 +1,8 @@
 #include "engine/audio/sound_recipes.h"
 
 #include <fstream>
-#include <stdexcept>
-
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "engine/audio/audio_clips.h"
 #include "engine/audio/sound_recipe.h"
@@ -12,8 +11,7 @@
 namespace engine {
 
 void LoadSoundRecipes(const std::filesystem::path& folder) {
-  if (!std::filesystem::is_directory(folder))
-    throw std::runtime_error("no sound folder " + folder.string());
+  if (!std::filesystem::is_directory(folder)) throw std::runtime_error("no sound folder " + folder.string());
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
     if (entry.path().extension() != ".json") continue;
     const std::string file = entry.path().string();

@@ -40,7 +40,8 @@ void RenderLayer(const SoundLayer& layer, uint32_t seed, int channels, std::vect
   const size_t totalFrames = mix.size() / channels;
   const size_t first = static_cast<size_t>(std::llround(layer.start * rate));
   const double duration = layer.attack + layer.decay;
-  const size_t frames = std::min(static_cast<size_t>(std::llround(duration * rate)), totalFrames - std::min(first, totalFrames));
+  const size_t frames = std::min(static_cast<size_t>(std::llround(duration * rate)),
+                                 totalFrames - std::min(first, totalFrames));
   if (frames == 0) return;
 
   const float left = layer.volume * (channels == 2 ? std::min(1.0f, 1 - layer.pan) : 1.0f);
@@ -55,11 +56,21 @@ void RenderLayer(const SoundLayer& layer, uint32_t seed, int channels, std::vect
     const double t = i / rate;
     float value = 0;
     switch (layer.wave) {
-      case Wave::Sine: value = static_cast<float>(std::sin(kTwoPi * phase)); break;
-      case Wave::Square: value = phase < 0.5 ? 1.0f : -1.0f; break;
-      case Wave::Triangle: value = static_cast<float>(phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase); break;
-      case Wave::Saw: value = static_cast<float>(2 * phase - 1); break;
-      case Wave::Noise: value = held; break;
+      case Wave::Sine:
+        value = static_cast<float>(std::sin(kTwoPi * phase));
+        break;
+      case Wave::Square:
+        value = phase < 0.5 ? 1.0f : -1.0f;
+        break;
+      case Wave::Triangle:
+        value = static_cast<float>(phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase);
+        break;
+      case Wave::Saw:
+        value = static_cast<float>(2 * phase - 1);
+        break;
+      case Wave::Noise:
+        value = held;
+        break;
     }
     value *= Envelope(layer, t);
     float* frame = &mix[(first + i) * channels];
@@ -81,14 +92,16 @@ void RenderLayer(const SoundLayer& layer, uint32_t seed, int channels, std::vect
 
 AudioClip SynthesizeSound(std::string name, const SoundRecipe& recipe) {
   const int channels = recipe.stereo ? 2 : 1;
-  const size_t frames = static_cast<size_t>(std::max(1ll, std::llround(recipe.length() * AudioClip::kSampleRate)));
+  const size_t frames =
+      static_cast<size_t>(std::max(1ll, std::llround(recipe.length() * AudioClip::kSampleRate)));
   std::vector<float> mix(frames * channels, 0.0f);
   for (size_t i = 0; i < recipe.layers.size(); ++i)
     RenderLayer(recipe.layers[i], static_cast<uint32_t>(i), channels, mix);
 
   std::vector<int16_t> samples(mix.size());
-  std::transform(mix.begin(), mix.end(), samples.begin(),
-                 [](float value) { return static_cast<int16_t>(std::lround(std::clamp(value, -1.0f, 1.0f) * 32767)); });
+  std::transform(mix.begin(), mix.end(), samples.begin(), [](float value) {
+    return static_cast<int16_t>(std::lround(std::clamp(value, -1.0f, 1.0f) * 32767));
+  });
   return AudioClip::FromSamples(std::move(name), channels, std::move(samples));
 }
 

@@ -15,14 +15,17 @@ constexpr int kFirstChannels = 16;
 
 bool opened = false;
 
-int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int MixerVolume(float volume) {
+  return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 
 // The clip's samples as the device plays them: stereo frames.
 std::vector<int16_t> DevicePcm(const AudioClip& clip) {
   if (clip.channels == kDeviceChannels) return clip.samples;
   std::vector<int16_t> pcm;
   pcm.reserve(clip.samples.size() / clip.channels * kDeviceChannels);
-  for (size_t i = 0; i < clip.samples.size(); i += clip.channels) pcm.insert(pcm.end(), kDeviceChannels, clip.samples[i]);
+  for (size_t i = 0; i < clip.samples.size(); i += clip.channels)
+    pcm.insert(pcm.end(), kDeviceChannels, clip.samples[i]);
   return pcm;
 }
 
@@ -39,7 +42,8 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(std::string& failure) {
   }
   // No allowed changes: SDL converts to whatever the hardware wants, so chunks can always
   // be handed over in this one format.
-  if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, kDeviceChannels, kBufferFrames, nullptr, 0) != 0) {
+  if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, kDeviceChannels, kBufferFrames, nullptr, 0) !=
+      0) {
     failure = Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;

@@ -55,10 +55,12 @@ TEST(SoundRecipe, ATrackIsOneLayerPerNoteAtItsTempo) {
   EXPECT_EQ(recipe.layers[0].wave, Wave::Square);
   EXPECT_EQ(recipe.layers[0].volume, 0.3f);
   EXPECT_NEAR(recipe.layers[0].end(), 1.11f, 1e-5) << "a note decays over the track's decay";
-  EXPECT_NEAR(recipe.layers[2].end(), 2.005f, 1e-5) << "a note shorter than its envelope is silent by its end";
+  EXPECT_NEAR(recipe.layers[2].end(), 2.005f, 1e-5)
+      << "a note shorter than its envelope is silent by its end";
   EXPECT_NEAR(recipe.length(), 3.01f, 1e-5) << "without seconds the clip lasts until the last note ends";
 
-  const SoundRecipe loop = ParseSoundRecipe(json::parse(R"({"tracks": [{"notes": [["C5", 1], ["-", 3]]}]})"), "test.json");
+  const SoundRecipe loop =
+      ParseSoundRecipe(json::parse(R"({"tracks": [{"notes": [["C5", 1], ["-", 3]]}]})"), "test.json");
   EXPECT_NEAR(loop.length(), 2, 1e-6) << "a closing rest belongs to the tune";
 }
 
@@ -98,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecipe{R"({"seconds": 1, "stereo": 1})", "/stereo", "true or false"},
         BadRecipe{R"({"layers": {}})", "/layers", "expected an array"},
         BadRecipe{R"({"layers": [3]})", "/layers/0", "expected an object"},
-        BadRecipe{R"({"layers": [{"freq": 440}, {"wave": "sin", "freq": 440}]})", "/layers/1/wave", "one of sine"},
+        BadRecipe{R"({"layers": [{"freq": 440}, {"wave": "sin", "freq": 440}]})", "/layers/1/wave",
+                  "one of sine"},
         BadRecipe{R"({"layers": [{"wave": "sine"}]})", "/layers/0/freq", "missing"},
         BadRecipe{R"({"layers": [{"freq": 30000}]})", "/layers/0/freq", "up to 22050"},
         BadRecipe{R"({"layers": [{"freq": 440, "freqEnd": 0}]})", "/layers/0/freqEnd", "above 0"},
@@ -110,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecipe{R"({"layers": [{"freq": 440, "pan": 0.5}]})", "/layers/0/pan", "only a stereo sound"},
         BadRecipe{R"({"tracks": [{"notes": []}]})", "/tracks/0/notes", "at least one note"},
         BadRecipe{R"({"tracks": [{"tempo": 0, "notes": [["C5", 1]]}]})", "/tracks/0/tempo", "above 0"},
-        BadRecipe{R"({"tracks": [{"repeat": 1.5, "notes": [["C5", 1]]}]})", "/tracks/0/repeat", "whole number"},
+        BadRecipe{R"({"tracks": [{"repeat": 1.5, "notes": [["C5", 1]]}]})", "/tracks/0/repeat",
+                  "whole number"},
         BadRecipe{R"({"tracks": [{"notes": [["C5", 1], "D5"]}]})", "/tracks/0/notes/1", "expected [\""},
         BadRecipe{R"({"tracks": [{"notes": [["H5", 1]]}]})", "/tracks/0/notes/0/0", "a note such as"},
         BadRecipe{R"({"tracks": [{"notes": [["C9", 1]]}]})", "/tracks/0/notes/0/0", "a note such as"},

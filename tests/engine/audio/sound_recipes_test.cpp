@@ -34,13 +34,15 @@ int EdgePeak(const AudioClip& clip, size_t frames, bool atEnd) {
 
 class ContentSounds : public testing::Test {
  protected:
-  static void SetUpTestSuite() { LoadSoundRecipes(std::filesystem::path(INKWALL_SOURCE_DIR) / "content/sounds"); }
+  static void SetUpTestSuite() {
+    LoadSoundRecipes(std::filesystem::path(INKWALL_SOURCE_DIR) / "content/sounds");
+  }
 };
 
 TEST_F(ContentSounds, EverySoundIsAudibleAndUnclipped) {
-  for (const char* name : {"click", "draw", "buzz", "sting", "sting_dog", "dog_hit", "tick", "lose_star", "star",
-                           "coin", "show_button", "win", "lose", "explosion", "ice", "random_skin", "get_items",
-                           "home_music", "game_music"}) {
+  for (const char* name : {"click", "draw", "buzz", "sting", "sting_dog", "dog_hit", "tick", "lose_star",
+                           "star", "coin", "show_button", "win", "lose", "explosion", "ice", "random_skin",
+                           "get_items", "home_music", "game_music"}) {
     SCOPED_TRACE(name);
     const auto clip = AudioClips::Find(name);
     ASSERT_NE(clip, nullptr);

@@ -30,7 +30,8 @@ int ZeroCrossings(const AudioClip& clip, size_t from, size_t to, int channel = 0
 
 int Peak(const AudioClip& clip, size_t from, size_t to, int channel = 0) {
   int peak = 0;
-  for (size_t i = from; i < to; ++i) peak = std::max(peak, std::abs(int(clip.samples[i * clip.channels + channel])));
+  for (size_t i = from; i < to; ++i)
+    peak = std::max(peak, std::abs(int(clip.samples[i * clip.channels + channel])));
   return peak;
 }
 
@@ -42,7 +43,8 @@ TEST(SoundSynthesizer, TheLengthComesFromTheSamples) {
   EXPECT_FLOAT_EQ(mono.length, 0.25f);
   EXPECT_EQ(Peak(mono, 0, 11025), 0) << "seconds alone are silence";
 
-  const AudioClip stereo = Synthesize(R"({"stereo": true, "layers": [{"freq": 440, "attack": 0.1, "decay": 0.4}]})");
+  const AudioClip stereo =
+      Synthesize(R"({"stereo": true, "layers": [{"freq": 440, "attack": 0.1, "decay": 0.4}]})");
   EXPECT_EQ(stereo.channels, 2);
   EXPECT_EQ(stereo.samples.size(), 2u * 22050);
   EXPECT_FLOAT_EQ(stereo.length, 0.5f) << "without seconds, until the layer is silent";
@@ -66,11 +68,15 @@ TEST_P(SoundSynthesizerWave, SoundsAtItsPitchAndVolume) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SoundSynthesizerWave,
-                         testing::Values(WaveCase{"sine"}, WaveCase{"square"}, WaveCase{"triangle"}, WaveCase{"saw"}),
-                         [](const testing::TestParamInfo<WaveCase>& info) { return std::string(info.param.wave); });
+                         testing::Values(WaveCase{"sine"}, WaveCase{"square"}, WaveCase{"triangle"},
+                                         WaveCase{"saw"}),
+                         [](const testing::TestParamInfo<WaveCase>& info) {
+                           return std::string(info.param.wave);
+                         });
 
 TEST(SoundSynthesizer, APitchGlidesFromFreqToFreqEnd) {
-  const AudioClip clip = Synthesize(R"({"layers": [{"freq": 220, "freqEnd": 880, "attack": 0.5, "decay": 0.5}]})");
+  const AudioClip clip =
+      Synthesize(R"({"layers": [{"freq": 220, "freqEnd": 880, "attack": 0.5, "decay": 0.5}]})");
   // Exponential: 220 · 4^t Hz, so the first tenth sounds near 230 Hz, the middle one at
   // 440 Hz and the ninth near 715 Hz (the last is too faint to count its crossings).
   EXPECT_NEAR(ZeroCrossings(clip, 0, 4410), 2 * 22.8, 2);

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <set>
@@ -16,7 +14,7 @@
 namespace engine {
 namespace {
 
-// A clip of `seconds` of a 440 Hz square wave.
+// A clip of `seconds` of a square wave, 441 Hz.
 AudioClip Tone(float seconds, int channels = 1) {
   const size_t frames = static_cast<size_t>(seconds * AudioClip::kSampleRate);
   std::vector<int16_t> samples(frames * channels);
@@ -27,7 +25,8 @@ AudioClip Tone(float seconds, int channels = 1) {
 // Waits, up to five seconds (the dummy driver can lag on a busy machine), until the voice
 // has stopped sounding.
 bool EndsSoon(const SdlMixerBackend& backend, VoiceId voice) {
-  for (int i = 0; i < 500 && backend.isPlaying(voice); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  for (int i = 0; i < 500 && backend.isPlaying(voice); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   return !backend.isPlaying(voice);
 }
 
