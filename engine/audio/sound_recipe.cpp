@@ -32,7 +32,6 @@ class Fields {
   }
 
   std::string PathOf(std::string_view key) const { return path_ + "/" + std::string(key); }
-  const std::string& file() const { return file_; }
 
   // Refuses keys this object does not have, which are most often misspelt ones.
   void AllowOnly(std::initializer_list<std::string_view> keys) const {
