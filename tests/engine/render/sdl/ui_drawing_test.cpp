@@ -159,7 +159,7 @@ TEST_F(UiDrawing, PressedButtonDarkensItsImage) {
   EXPECT_TRUE(SameColor(At(360, 640), {255, 255, 255, 255}));
 }
 
-TEST_F(UiDrawing, CanvasesByOrderOverTheWorldAndOnlyWhatIsShown) {
+TEST_F(UiDrawing, CanvasesByOrderNestedOrNotOverTheWorldAndOnlyWhatIsShown) {
   WriteSprite("square", kSquareSvg);
   auto& sprite = scene.CreateObject("Sprite").AddComponent<SpriteRenderer>();
   sprite.sprite = "square";
@@ -172,10 +172,21 @@ TEST_F(UiDrawing, CanvasesByOrderOverTheWorldAndOnlyWhatIsShown) {
   hidden.object().SetActive(false);
   Image& disabled = AddImage("Disabled", {40, 40}, {0, 1, 0, 1}, &front);
   disabled.SetEnabled(false);
+  // A canvas inside the first one keeps its own order (over a later sibling of it) and is
+  // drawn once: its half-clear green lies once over the blue.
+  Object& innerObject = scene.CreateObject("Inner", &canvas.transform());
+  innerObject.AddComponent<RectTransform>().sizeDelta = {720, 1280};
+  innerObject.AddComponent<Canvas>().sortingOrder = 2;
+  Image& inner = AddImage("Green", {100, 20}, {0, 1, 0, 0.5f});
+  inner.transform().SetParent(&innerObject.transform(), false);
+  Image& cover = AddImage("Cover", {60, 60}, {0, 0, 1, 1});
+  inner.GetComponent<RectTransform>()->anchoredPosition = cover.GetComponent<RectTransform>()->anchoredPosition = {0, -400};
   Render();
   EXPECT_TRUE(SameColor(At(360, 640), kRed));
   EXPECT_TRUE(SameColor(At(360 + 80, 640), kBlue));
   EXPECT_TRUE(SameColor(At(360 + 120, 640), kBackground));
+  EXPECT_TRUE(SameColor(At(360, 1040), {0, 128, 128, 255}));
+  EXPECT_TRUE(SameColor(At(360 + 40, 1040), {96, 243, 121, 255}));
 
   front.sortingOrder = -1;
   Render();
