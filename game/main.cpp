@@ -12,6 +12,8 @@
 
 #include "engine/app/engine_options.h"
 #include "engine/app/sdl_window.h"
+#include "engine/audio/audio_backend.h"
+#include "engine/audio/sdl/sdl_mixer_backend.h"
 #include "engine/core/log.h"
 #include "engine/render/sdl/render_target.h"
 #include "engine/render/sdl/scene_renderer.h"
@@ -77,6 +79,20 @@ int Play(const engine::EngineOptions& options, const GameOptions& game) {
     window = engine::SdlWindow::Open("Inkwall", why);
     if (!window) engine::Log::Warning("no display (" + why + "): running headless");
   }
+  // Sound only with a window: headless runs stay silent on the null backend.
+  std::unique_ptr<engine::SdlMixerBackend> audio;
+  if (window) {
+    std::string why;
+    audio = engine::SdlMixerBackend::Open(why);
+    if (audio)
+      engine::AudioBackend::Use(audio.get());
+    else
+      engine::Log::Warning("no audio device (" + why + "): the game runs silent");
+  }
+  struct BackendReset {
+    ~BackendReset() { engine::AudioBackend::Use(nullptr); }
+  } backendReset;
+
   engine::SceneRendererDef look;
   look.spriteFolder = std::filesystem::path(game.contentDir) / "sprites";
   Screenshots screenshots(game, look);
