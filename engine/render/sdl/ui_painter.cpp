@@ -32,7 +32,8 @@ LineAlignment LinesOf(TextAlignment alignment) {
   }
 }
 
-// Where a label's top-left corner goes, as fractions of the room left around it.
+// Where a label's top-left corner goes, as fractions of the room left around it; the
+// alignments are listed row by row from the top, left to right within a row.
 Vec2 PlacementOf(TextAlignment alignment) {
   const int index = static_cast<int>(alignment);
   return {static_cast<float>(index % 3) / 2, static_cast<float>(index / 3) / 2};
