@@ -96,6 +96,9 @@ int Play(const engine::EngineOptions& options, const GameOptions& game) {
   engine::SceneRendererDef look;
   look.spriteFolder = std::filesystem::path(game.contentDir) / "sprites";
   Screenshots screenshots(game, look);
+  // Images sized to their sprite (the win and loss ticks) take the SVG's own size.
+  engine::SpriteCache spriteSizes(nullptr, look.spriteFolder);
+  spriteSizes.InstallSizeLookup();
   std::unique_ptr<engine::SceneRenderer> renderer;
   if (window) renderer = std::make_unique<engine::SceneRenderer>(window->renderer(), look);
 
