@@ -89,7 +89,10 @@ void RegisterRender(ComponentRegistry& registry) {
       .Field("startColor", &LineRenderer::startColor)
       .Field("endColor", &LineRenderer::endColor)
       .Property<std::vector<Vec2>>("positions", &LineRenderer::SetPositions);
-  registry.Add<Animator>("Animator").Field("defaultState", &Animator::defaultState).Field("speed", &Animator::speed);
+  registry.Add<Animator>("Animator")
+      .Field("defaultState", &Animator::defaultState)
+      .Field("speed", &Animator::speed)
+      .Field("states", &Animator::states);
   registry.Add<Camera>("Camera").Field("orthographicSize", &Camera::orthographicSize);
 }
 

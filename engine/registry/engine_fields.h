@@ -1,13 +1,15 @@
 // How content writes the engine's own value kinds: a set of layers by name, a physics
-// material, and an audio clip by name.
+// material, an audio clip by name, and an animator's state definitions.
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/content/field_adapter.h"
 #include "engine/core/layers.h"
 #include "engine/physics/physics_material2d.h"
+#include "engine/render/animation_state.h"
 
 namespace engine {
 
@@ -27,6 +29,21 @@ struct FieldAdapter<PhysicsMaterial2D> : PlainFieldAdapter<PhysicsMaterial2D> {
 template <>
 struct FieldAdapter<std::shared_ptr<const AudioClip>> : PlainFieldAdapter<std::shared_ptr<const AudioClip>> {
   static std::shared_ptr<const AudioClip> Load(const ContentValue& value);
+};
+
+// {"name": "cry", "frames": ["dog_cry"], "fps": 12, "loop": true, "duration": 0.5,
+//  "scalePulse" / "wobble" / "shake": {"amplitude": a, "period": seconds},
+//  "grow" / "fade": {"from": a, "to": b}}: only "name" is required. Wobble amplitudes are
+// degrees, shake amplitudes world units.
+template <>
+struct FieldAdapter<AnimationState> : PlainFieldAdapter<AnimationState> {
+  static AnimationState Load(const ContentValue& value);
+};
+
+// A list of state definitions, whose names must differ.
+template <>
+struct FieldAdapter<std::vector<AnimationState>> : PlainFieldAdapter<std::vector<AnimationState>> {
+  static std::vector<AnimationState> Load(const ContentValue& value);
 };
 
 }  // namespace engine

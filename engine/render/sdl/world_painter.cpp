@@ -6,6 +6,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/render/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sdl/line_mesh.h"
@@ -79,27 +80,33 @@ void WorldPainter::CollectMasks(Scene& scene) {
 }
 
 void WorldPainter::DrawSprite(const SpriteRenderer& sprite) {
-  if (sprite.sprite.empty()) return;
-  const auto natural = sprites_.NaturalSize(sprite.sprite);
+  // An animator on the same object poses the drawing, never the transform.
+  const Animator* animator = sprite.GetComponent<Animator>();
+  const AnimationPose pose = animator && animator->isActiveAndEnabled() ? animator->Pose() : AnimationPose{};
+  const std::string& name = pose.sprite.empty() ? sprite.sprite : pose.sprite;
+  if (name.empty()) return;
+  const auto natural = sprites_.NaturalSize(name);
   if (!natural) return;
   const Transform& t = sprite.transform();
   const Vec2 scale = t.lossyScale();
-  const Vec2 size = glm::abs(*natural / kSpritePixelsPerUnit * scale) * pixelsPerUnit_;
+  const Vec2 size = glm::abs(*natural / kSpritePixelsPerUnit * scale * pose.scale) * pixelsPerUnit_;
   if (size.x <= 0 || size.y <= 0) return;
-  SDL_Texture* texture = sprites_.Texture(sprite.sprite, size);
+  SDL_Texture* texture = sprites_.Texture(name, size);
   if (!texture) return;
 
-  const SDL_Color tint = ToSdlColor(sprite.color);
+  Color color = sprite.color;
+  color.a *= pose.alpha;
+  const SDL_Color tint = ToSdlColor(color);
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, tint.a);
   // A negative scale mirrors like a flip; two of them cancel.
   const bool mirrorX = sprite.flipX != (scale.x < 0), mirrorY = sprite.flipY != (scale.y < 0);
   const auto flip =
       static_cast<SDL_RendererFlip>((mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0));
-  const Vec2 centre = ToOutput(t.position());
+  const Vec2 centre = ToOutput(t.position() + pose.offset);
   const SDL_FRect where{centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
   // World angles turn counter-clockwise with y up; SDL's turn clockwise with y down.
-  const double angle = -(t.rotation() - camera_.transform().rotation());
+  const double angle = -(t.rotation() + pose.rotation - camera_.transform().rotation());
   DrawSpriteClipped(sprite, texture, where, angle, flip);
 }
 

@@ -1,5 +1,6 @@
 // Draws a scene's world renderers through its camera: sprites at their objects' transforms
-// and lines as tapered strips, sorted by sorting layer, then order, then scene order.
+// (posed by an animator on the same object) and lines as tapered strips, sorted by sorting
+// layer, then order, then scene order.
 // A sprite's world size is its SVG's natural size at 80 pixels a world unit (the reference
 // screen's scale: 1280 pixels for 16 units) times its object's scale.
 #pragma once
