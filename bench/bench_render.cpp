@@ -1,9 +1,13 @@
 // One drawn frame of the heaviest level in play (sprites from SVG, the stroke, masks, the
 // UI and its text) on the software renderer at the reference size, against bare SDL
-// drawing as many textured quads and a clear (Release build: ./dev.sh bench Frame).
+// drawing a full casual scene (Release build: ./dev.sh bench Frame).
 #include <benchmark/benchmark.h>
 
+#include <SDL_ttf.h>
+
+#include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/render/renderer.h"
@@ -38,36 +42,75 @@ void BM_SceneFrame(benchmark::State& state) {
   def.spriteFolder = std::filesystem::path(INKWALL_CONTENT_DIR) / "sprites";
   engine::SceneRenderer renderer(output.renderer, def);
   renderer.Draw(session.run().scene());  // the first frame rasterises every sprite
+  // A whole frame: update and physics, then drawing (without waiting for a display).
   for (auto _ : state) {
+    session.loop().Frame();
     renderer.Draw(session.run().scene());
     SDL_RenderFlush(output.renderer);
   }
   state.counters["renderers"] =
       static_cast<double>(session.run().scene().FindObjectsOfType<engine::Renderer>().size());
 }
-BENCHMARK(BM_SceneFrame)->Arg(11)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneFrame)->Arg(11)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The floor under a frame: clear the output and copy `n` 96-pixel textured quads.
+// The floor under a frame, straight through SDL's calls with no engine in between: a
+// full-screen background, `n` 96-pixel sprites, a stroke of `points` points as triangles, and
+// five labels. (24, 100) is about what the level frame above holds; (60, 2000) is a full
+// casual scene.
 void BM_BareSdlFrame(benchmark::State& state) {
   Output output;
-  engine::SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, 96, 96, 32, SDL_PIXELFORMAT_ARGB8888));
-  SDL_FillRect(pixels.get(), nullptr, 0xffcc8844);
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(output.renderer, pixels.get());
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  auto texture = [&](int w, int h, uint32_t argb) {
+    engine::SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_FillRect(pixels.get(), nullptr, argb);
+    SDL_Texture* made = SDL_CreateTextureFromSurface(output.renderer, pixels.get());
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    return made;
+  };
+  SDL_Texture* background = texture(kWidth, kHeight, 0xffbfe6f2);
+  SDL_Texture* sprite = texture(96, 96, 0xffcc8844);
+  TTF_Init();
+  TTF_Font* font = TTF_OpenFont(engine::TextCache::kDefaultFont, 40);
+  std::vector<SDL_Texture*> labels;
+  for (const char* text : {"LEVEL 12", "9", "25", "0", "Inkwall"}) {
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, text, SDL_Color{43, 45, 66, 255});
+    labels.push_back(SDL_CreateTextureFromSurface(output.renderer, rendered));
+    SDL_FreeSurface(rendered);
+  }
+  // A wavy stroke 18 pixels wide: one quad (two triangles) a segment.
+  std::vector<SDL_Vertex> strip;
+  const SDL_Color ink{43, 45, 66, 255};
+  const int points = static_cast<int>(state.range(1));
+  for (int i = 0; i < points; ++i) {
+    const float step = 600.0f / static_cast<float>(points);
+    const float x0 = 60 + i * step, x1 = x0 + step;
+    const float y0 = 800 + 120 * std::sin(i * 0.01f), y1 = 800 + 120 * std::sin((i + 1) * 0.01f);
+    const SDL_Vertex a{{x0, y0 - 9}, ink, {}}, b{{x0, y0 + 9}, ink, {}}, c{{x1, y1 - 9}, ink, {}}, d{{x1, y1 + 9}, ink, {}};
+    strip.insert(strip.end(), {a, b, c, b, d, c});
+  }
   const int n = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    SDL_SetRenderDrawColor(output.renderer, 191, 230, 242, 255);
     SDL_RenderClear(output.renderer);
+    SDL_RenderCopy(output.renderer, background, nullptr, nullptr);
     for (int i = 0; i < n; ++i) {
       const SDL_FRect where{static_cast<float>(i * 37 % (kWidth - 96)), static_cast<float>(i * 53 % (kHeight - 96)),
                             96, 96};
-      SDL_RenderCopyF(output.renderer, texture, nullptr, &where);
+      SDL_RenderCopyF(output.renderer, sprite, nullptr, &where);
+    }
+    SDL_RenderGeometry(output.renderer, nullptr, strip.data(), static_cast<int>(strip.size()), nullptr, 0);
+    for (size_t i = 0; i < labels.size(); ++i) {
+      int w = 0, h = 0;
+      SDL_QueryTexture(labels[i], nullptr, nullptr, &w, &h);
+      const SDL_Rect where{40, 40 + static_cast<int>(i) * 60, w, h};
+      SDL_RenderCopy(output.renderer, labels[i], nullptr, &where);
     }
     SDL_RenderFlush(output.renderer);
   }
-  SDL_DestroyTexture(texture);
+  for (SDL_Texture* label : labels) SDL_DestroyTexture(label);
+  TTF_CloseFont(font);
+  SDL_DestroyTexture(sprite);
+  SDL_DestroyTexture(background);
 }
-BENCHMARK(BM_BareSdlFrame)->Arg(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareSdlFrame)->Args({24, 100})->Args({60, 2000})->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 
