@@ -53,7 +53,8 @@ std::shared_ptr<const AudioClip> FieldAdapter<std::shared_ptr<const AudioClip>>:
 }
 
 AnimationState FieldAdapter<AnimationState>::Load(const ContentValue& value) {
-  value.CheckKeys({"name", "frames", "fps", "loop", "duration", "scalePulse", "wobble", "shake", "grow", "fade"});
+  value.CheckKeys(
+      {"name", "frames", "fps", "loop", "duration", "scalePulse", "wobble", "shake", "grow", "fade"});
   AnimationState state;
   state.name = value.Member("name").String();
   if (state.name.empty()) value.Member("name").Fail("a state needs a name");

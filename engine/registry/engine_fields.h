@@ -31,7 +31,7 @@ struct FieldAdapter<std::shared_ptr<const AudioClip>> : PlainFieldAdapter<std::s
   static std::shared_ptr<const AudioClip> Load(const ContentValue& value);
 };
 
-// {"name": "cry", "frames": ["dog_cry"], "fps": 12, "loop": true, "duration": 0.5,
+// {"name": "blink", "frames": ["eyes_shut"], "fps": 12, "loop": true, "duration": 0.5,
 //  "scalePulse" / "wobble" / "shake": {"amplitude": a, "period": seconds},
 //  "grow" / "fade": {"from": a, "to": b}}: only "name" is required. Wobble amplitudes are
 // degrees, shake amplitudes world units.

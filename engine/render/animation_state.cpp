@@ -11,7 +11,9 @@ float Sine(const AnimationState::Wave& wave, float seconds, float cycles = 1) {
   return wave.amplitude * std::sin(2 * std::numbers::pi_v<float> * cycles * seconds / wave.period);
 }
 
-float Along(const AnimationState::Ramp& ramp, float progress) { return ramp.from + (ramp.to - ramp.from) * progress; }
+float Along(const AnimationState::Ramp& ramp, float progress) {
+  return ramp.from + (ramp.to - ramp.from) * progress;
+}
 
 }  // namespace
 

@@ -62,8 +62,7 @@ const PoseCase kPoses[] = {
     {"no loop holds the last frame", Frames(false), 5, Showing("c")},
     // Pulse: 0.1 every 2 s; wobble: 10° every 1 s; shake: 0.2 every 1 s, half as far and twice as fast in y.
     {"waves at rest at the start", Waves(), 0, {}},
-    {"waves at a quarter of the wobble", Waves(), 0.25f,
-     Posed({0.2f, 0}, 10, 1 + 0.1f * kHalfRoot)},
+    {"waves at a quarter of the wobble", Waves(), 0.25f, Posed({0.2f, 0}, 10, 1 + 0.1f * kHalfRoot)},
     {"waves at an eighth of the wobble", Waves(), 0.125f,
      Posed({0.2f * kHalfRoot, 0.1f}, 10 * kHalfRoot, 1 + 0.1f * std::sin(0.125f * 3.14159265f))},
     {"pulse peak, a full wobble", Waves(), 1.5f, Posed({0, 0}, 0, 0.9f)},
