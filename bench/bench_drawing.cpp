@@ -32,7 +32,7 @@ void BM_StrokeColliderRefresh(benchmark::State& state) {
   std::vector<engine::Vec2> points;
   auto refresh = [&] {
     band.RefreshWhileDrawing(points, 0.2f, 0.2f, angle);
-    collider.SetBand(band.plusSide(), band.minusSide());
+    collider.SetBand(band.plusSide(), band.minusSide(), band.unchanged());
   };
   for (int i = 0; i < n; ++i) {
     points.push_back(WavyPoint(i));

@@ -35,9 +35,9 @@ bool Crossing(Vec2 a, Vec2 b, Vec2 c, Vec2 d, Vec2& at) {
 
 // The first index below `count` where the two differ, or `count`. Compares memory in blocks:
 // a growing band compares a long unchanged start on every refresh.
-size_t FirstDifference(std::span<const Vec2> a, const std::vector<Vec2>& b, size_t count) {
+size_t FirstDifference(std::span<const Vec2> a, const std::vector<Vec2>& b, size_t from, size_t count) {
   constexpr size_t kBlock = 64;
-  size_t i = 0;
+  size_t i = from;
   while (i + kBlock <= count && std::memcmp(&a[i], &b[i], kBlock * sizeof(Vec2)) == 0) i += kBlock;
   while (i < count && std::memcmp(&a[i], &b[i], sizeof(Vec2)) == 0) ++i;
   return i;
@@ -45,11 +45,12 @@ size_t FirstDifference(std::span<const Vec2> a, const std::vector<Vec2>& b, size
 
 }  // namespace
 
-size_t ConvexBand::Assign(std::span<const Vec2> left, std::span<const Vec2> right) {
+size_t ConvexBand::Assign(std::span<const Vec2> left, std::span<const Vec2> right, size_t unchanged) {
   const size_t n = std::min(left.size(), right.size());
   const size_t common = std::min(n, left_.size());
-  size_t same = FirstDifference(left, left_, common);
-  same = FirstDifference(right, right_, same);
+  const size_t from = std::min(unchanged, common);
+  size_t same = FirstDifference(left, left_, from, common);
+  same = FirstDifference(right, right_, from, same);
   if (same == n && n == left_.size()) return pieces_.size();
 
   // Pieces read their pairs in order, so those to redo are a tail.

@@ -16,7 +16,9 @@ class ConvexBand {
  public:
   // Takes the band's sides (the shorter one sets the length) and recomputes the pieces that
   // read points that changed. Returns how many leading pieces stayed as they were.
-  size_t Assign(std::span<const Vec2> left, std::span<const Vec2> right);
+  // A caller that knows its first `unchanged` pairs are as last time says so, and they are
+  // not compared again.
+  size_t Assign(std::span<const Vec2> left, std::span<const Vec2> right, size_t unchanged = 0);
 
   // Few pieces, each as long as staying convex with at most eight vertices allows; together
   // they cover every section quad (left[i], left[i+1], right[i+1], right[i]), also where a

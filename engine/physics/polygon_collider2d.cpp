@@ -12,7 +12,7 @@ void PolygonCollider2D::SetPath(std::span<const Vec2> outline) {
   Invalidate();
 }
 
-void PolygonCollider2D::SetBand(std::span<const Vec2> left, std::span<const Vec2> right) {
+void PolygonCollider2D::SetBand(std::span<const Vec2> left, std::span<const Vec2> right, size_t unchanged) {
   if (!usesBand_) {
     path_.clear();
     pathPieces_.clear();
@@ -21,7 +21,7 @@ void PolygonCollider2D::SetBand(std::span<const Vec2> left, std::span<const Vec2
     Invalidate();
     return;
   }
-  const size_t kept = band_.Assign(left, right);
+  const size_t kept = band_.Assign(left, right, unchanged);
   ReplaceShapesFrom(static_cast<uint32_t>(kept), [&](const Affine2& toBody) { AddPieces(kept, toBody); });
 }
 

@@ -21,7 +21,8 @@ class PolygonCollider2D : public Collider2D {
   // A band between two paired sides (left[i] faces right[i]) in the object's space. Called
   // again after the band grew or its end changed, it rebuilds only the pieces that changed:
   // the cost does not grow with the band's length.
-  void SetBand(std::span<const Vec2> left, std::span<const Vec2> right);
+  // `unchanged`: how many leading pairs the caller knows are as they were.
+  void SetBand(std::span<const Vec2> left, std::span<const Vec2> right, size_t unchanged = 0);
 
   // The convex pieces, in the object's space.
   const std::vector<ConvexPiece>& pieces() const { return usesBand_ ? band_.pieces() : pathPieces_; }

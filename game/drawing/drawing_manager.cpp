@@ -225,7 +225,7 @@ void DrawingManager::RefreshCollider() {
   }
   if (!pathPolygonCollider) return;
   band_.RefreshWhileDrawing(newVerticies, widthStart, widthEnd, colliderAngle);
-  pathPolygonCollider->SetBand(band_.plusSide(), band_.minusSide());
+  pathPolygonCollider->SetBand(band_.plusSide(), band_.minusSide(), band_.unchanged());
   if (pathPolygonCollider->material() != material) pathPolygonCollider->SetMaterial(material);
 }
 

@@ -5,6 +5,7 @@
 namespace inkwall {
 
 void StrokeBand::Clear() {
+  unchanged_ = 0;
   angles_.clear();
   plus_.clear();
   minus_.clear();
@@ -33,7 +34,8 @@ void StrokeBand::RefreshWhileDrawing(std::span<const engine::Vec2> points, float
     angles_[i] = StrokeOutline::Angle(points[i], i + 1 < count ? points[i + 1] : points[i]);
     colliderAngle = angles_[i];
   }
-  Place(points, widthStart == widthEnd ? firstAngle : 0, widthStart, widthEnd);
+  unchanged_ = widthStart == widthEnd ? firstAngle : 0;
+  Place(points, unchanged_, widthStart, widthEnd);
 }
 
 void StrokeBand::BuildAtRelease(std::span<const engine::Vec2> samples, float widthStart, float widthEnd,
@@ -43,6 +45,7 @@ void StrokeBand::BuildAtRelease(std::span<const engine::Vec2> samples, float wid
     if (i + 1 < samples.size()) colliderAngle = StrokeOutline::Angle(samples[i], samples[i + 1]);
     angles_[i] = colliderAngle;
   }
+  unchanged_ = 0;
   Place(samples, 0, widthStart, widthEnd);
 }
 

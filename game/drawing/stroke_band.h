@@ -21,6 +21,8 @@ class StrokeBand {
   void BuildAtRelease(std::span<const engine::Vec2> samples, float widthStart, float widthEnd,
                       float& colliderAngle);
 
+  // How many leading cross-sections the last refresh left as they were.
+  size_t unchanged() const { return unchanged_; }
   // q_i + o_i and q_i - o_i, from the first point to the last.
   const std::vector<engine::Vec2>& plusSide() const { return plus_; }
   const std::vector<engine::Vec2>& minusSide() const { return minus_; }
@@ -31,6 +33,7 @@ class StrokeBand {
   void Place(std::span<const engine::Vec2> points, size_t from, float widthStart, float widthEnd);
 
   std::vector<float> angles_;
+  size_t unchanged_ = 0;
   std::vector<engine::Vec2> plus_, minus_;
 };
 

@@ -263,7 +263,7 @@ TEST(ConvexBand, GrowingBandEqualsAFullSplitAndRecomputesOnlyItsTail) {
   for (const auto& [name, line] :
        {std::pair{"wave", testing::Wave(300, 3.0f, 0.5f, 1.5f)}, std::pair{"hairpin", testing::Hairpin()}}) {
     SCOPED_TRACE(name);
-    ConvexBand growing;
+    ConvexBand growing, hinted;
     std::vector<ConvexPiece> before;
     for (size_t n = 2; n <= line.size(); ++n) {
       const std::vector<Vec2> drawn(line.begin(), line.begin() + n);
@@ -276,6 +276,9 @@ TEST(ConvexBand, GrowingBandEqualsAFullSplitAndRecomputesOnlyItsTail) {
       }
       const size_t kept = growing.Assign(band.left, band.right);
       ASSERT_EQ(growing.pieces(), SplitBand(band.left, band.right)) << n << " points";
+      // Told that all but the last five pairs are as before, it skips comparing them.
+      hinted.Assign(band.left, band.right, n >= 5 ? n - 5 : 0);
+      ASSERT_EQ(hinted.pieces(), growing.pieces()) << n << " points, with the hint";
       ASSERT_LE(kept, before.size());
       EXPECT_TRUE(std::equal(before.begin(), before.begin() + kept, growing.pieces().begin()));
       EXPECT_LE(growing.pieces().size() - kept, 12u) << "recomputed far more than the tail at " << n;
