@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/temp_folder.h"
+
 namespace e2e {
 
 struct ProgramRun {
@@ -21,15 +23,6 @@ struct ProgramRun {
 // Runs build/inkwall with these arguments (no shell: each is passed as it is).
 ProgramRun RunProgram(const std::vector<std::string>& args);
 
-// A fresh folder under the system's temp folder, removed with the object.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using test_support::TempFolder;
 
 }  // namespace e2e

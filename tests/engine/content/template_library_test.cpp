@@ -10,35 +10,13 @@
 #include "engine/content/content_error.h"
 #include "engine/content/instantiate.h"
 #include "tests/engine/content/test_components.h"
+#include "tests/support/temp_folder.h"
 
 namespace content_test {
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-
-// A folder of template files that is removed again after the test.
-class TemplateFolder {
- public:
-  TemplateFolder() {
-    path_ = std::filesystem::temp_directory_path() /
-            ("inkwall-content-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~TemplateFolder() { std::filesystem::remove_all(path_); }
-
-  void Write(const std::string& relative, std::string_view text) {
-    const auto file = path_ / relative;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << text;
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 std::string LoadError(TemplateLibrary& library, std::string_view text, std::string_view file) {
   try {
@@ -141,7 +119,7 @@ TEST_F(ContentTest, ATemplateInstancingItselfIsRefused) {
 }
 
 TEST_F(ContentTest, AFolderWithACycleLoadsNothingOfIt) {
-  TemplateFolder folder;
+  test_support::TempFolder folder;
   folder.Write("fine.json", "{}");
   folder.Write("a.json", R"({"children": [{"template": "b"}]})");
   folder.Write("sub/b.json", R"({"children": [{"name": "Hop", "children": [{"template": "a"}]}]})");
@@ -163,7 +141,7 @@ TEST_F(ContentTest, ALibraryOverAnotherMayShadowItsNamesButNeverItsOwn) {
 
   // A level being edited is loaded over the game's content under its own name.
   TemplateLibrary edits(registry, library);
-  TemplateFolder folder;
+  test_support::TempFolder folder;
   folder.Write("First.json", R"({"children": [{"template": "Bee"}, {"template": "Bee"}]})");
   const Template& edited = edits.LoadFile(folder.path() / "First.json");
   EXPECT_EQ(&edits.Get("First"), &edited);
@@ -173,7 +151,7 @@ TEST_F(ContentTest, ALibraryOverAnotherMayShadowItsNamesButNeverItsOwn) {
 }
 
 TEST_F(ContentTest, LoadsAFolderRecursivelyWhateverTheOrderOfItsFiles) {
-  TemplateFolder folder;
+  test_support::TempFolder folder;
   folder.Write("levels/level_001.json", R"({"name": "First", "children": [{"template": "Bee"}],
       "components": [{"type": "Linker", "fields": {"spawn": "Bee", "target": "Bee/Wing"}}]})");
   folder.Write("prefabs/bee.json", R"({"name": "Bee", "children": [{"name": "Wing"}]})");

@@ -20,13 +20,11 @@ const char* const kSquareSvg =
 RenderFixture::RenderFixture() {
   Scene::SetActive(&scene);
   scene.CreateObject("Main Camera").AddComponent<Camera>();
-  char pattern[] = "/tmp/inkwall-sprites-XXXXXX";
-  spriteFolder = mkdtemp(pattern);
+  spriteFolder = sprites_.path();
   def.spriteFolder = spriteFolder;
 }
 
 RenderFixture::~RenderFixture() {
-  std::filesystem::remove_all(spriteFolder);
   Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
 }
 

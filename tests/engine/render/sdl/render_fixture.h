@@ -9,6 +9,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/render/sdl/render_target.h"
+#include "tests/support/temp_folder.h"
 
 namespace engine {
 
@@ -31,6 +32,7 @@ class RenderFixture : public ::testing::Test {
   // Saves the frame under /tmp for a look at it.
   void Save(const std::string& name) const;
 
+  test_support::TempFolder sprites_;
   Scene scene;
   std::filesystem::path spriteFolder;
   SceneRendererDef def;
