@@ -1,16 +1,30 @@
 #include "engine/render/camera.h"
 
+#include <vector>
+
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/render/screen.h"
 
 namespace engine {
 
+namespace {
+// In the order they were enabled; a camera is here between its OnEnable and OnDisable.
+std::vector<Camera*>& enabledCameras() {
+  static std::vector<Camera*> cameras;
+  return cameras;
+}
+}  // namespace
+
+void Camera::OnEnable() { enabledCameras().push_back(this); }
+
+void Camera::OnDisable() { std::erase(enabledCameras(), this); }
+
 Camera* Camera::main() {
   Scene* scene = Scene::Active();
   if (!scene) return nullptr;
-  for (Camera* camera : scene->FindObjectsOfType<Camera>())
-    if (camera->enabled()) return camera;
+  for (Camera* camera : enabledCameras())
+    if (&camera->scene() == scene) return camera;
   return nullptr;
 }
 

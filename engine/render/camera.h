@@ -15,8 +15,12 @@ class Camera : public Component {
   // Half the view's height in world units: 8 shows 16 units from bottom to top.
   float orthographicSize = 8;
 
-  // The first enabled camera on an active object of the active scene, or nullptr.
+  // The first enabled camera on an active object of the active scene, or nullptr. Cameras
+  // keep a list of the enabled ones, so this is no walk of the scene (it runs every frame).
   static Camera* main();
+
+  void OnEnable() override;
+  void OnDisable() override;
 
   // Width over height of the screen (from Screen, in pixels).
   float aspect() const;
