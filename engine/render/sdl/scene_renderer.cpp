@@ -40,13 +40,19 @@ void SceneRenderer::Draw(Scene& scene) {
   const Letterbox box(view_);
 
   SDL_RenderSetClipRect(renderer_, nullptr);
-  Fill(renderer_, def_.bars, nullptr);
-  const SDL_FRect picture{view_.x, view_.y, view_.w, view_.h};
-  Fill(renderer_, def_.background, &picture);
-
-  if (const Camera* camera = MainCameraOf(scene)) WorldPainter(renderer_, sprites_, *camera, box).Draw(scene);
+  // Bars only where the picture leaves room for them: each full-screen fill costs a pass
+  // over every pixel.
   const SDL_Rect clip{static_cast<int>(view_.x), static_cast<int>(view_.y), static_cast<int>(view_.w),
                       static_cast<int>(view_.h)};
+  if (clip.x > 0 || clip.y > 0 || clip.w < width || clip.h < height) {
+    Fill(renderer_, def_.bars, nullptr);
+    const SDL_FRect picture{view_.x, view_.y, view_.w, view_.h};
+    Fill(renderer_, def_.background, &picture);
+  } else {
+    Fill(renderer_, def_.background, nullptr);
+  }
+
+  if (const Camera* camera = MainCameraOf(scene)) WorldPainter(renderer_, sprites_, *camera, box).Draw(scene);
   SDL_RenderSetClipRect(renderer_, &clip);
   UiPainter(renderer_, sprites_, texts_, box).Draw(scene);
   SDL_RenderSetClipRect(renderer_, nullptr);

@@ -22,6 +22,17 @@ int PixelSide(float side) {
   return std::clamp(static_cast<int>(std::lround(side)), 1, SpriteCache::kMaxSide);
 }
 
+bool EveryPixelOpaque(const SDL_Surface& surface) {
+  if (!surface.format->Amask) return true;
+  const auto* row = static_cast<const Uint8*>(surface.pixels);
+  for (int y = 0; y < surface.h; ++y, row += surface.pitch) {
+    const auto* pixel = reinterpret_cast<const Uint32*>(row);
+    for (int x = 0; x < surface.w; ++x)
+      if ((pixel[x] & surface.format->Amask) != surface.format->Amask) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer, std::filesystem::path folder)
@@ -30,7 +41,7 @@ SpriteCache::SpriteCache(SDL_Renderer* renderer, std::filesystem::path folder)
 SpriteCache::~SpriteCache() {
   if (installedLookup_) SpriteSizes::InstallLookup({});
   for (auto& [name, sprite] : sprites_)
-    for (Raster& raster : sprite.rasters) SDL_DestroyTexture(raster.texture);
+    for (Raster& raster : sprite.rasters) SDL_DestroyTexture(raster.made.texture);
 }
 
 SpriteCache::Sprite& SpriteCache::Load(std::string_view name) {
@@ -70,41 +81,51 @@ std::optional<Vec2> SpriteCache::NaturalSize(std::string_view name) {
   return sprite.naturalSize;
 }
 
-SDL_Texture* SpriteCache::Texture(std::string_view name, Vec2 drawnSize) {
+SpriteTexture SpriteCache::Texture(std::string_view name, Vec2 drawnSize) {
   Sprite& sprite = Load(name);
-  if (!sprite.readable) return nullptr;
+  if (!sprite.readable) return {};
   const int width = PixelSide(std::abs(drawnSize.x)), height = PixelSide(std::abs(drawnSize.y));
   ++uses_;
   for (Raster& raster : sprite.rasters)
     if (WithinTolerance(raster.width, width) && WithinTolerance(raster.height, height)) {
       raster.lastUse = uses_;
-      return raster.texture;
+      return raster.made;
     }
   return Rasterise(sprite, width, height);
 }
 
-SDL_Texture* SpriteCache::Rasterise(Sprite& sprite, int width, int height) {
+SpriteTexture SpriteCache::Rasterise(Sprite& sprite, int width, int height) {
   // SDL_image keeps the SVG's aspect, so the side that grows more sets the scale and the
   // drawing squeezes the other: a stretched sprite is never blurred.
   const bool widthLeads = width / sprite.naturalSize.x >= height / sprite.naturalSize.y;
   SDL_RWops* source = SDL_RWFromConstMem(sprite.svg.data(), static_cast<int>(sprite.svg.size()));
-  SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, widthLeads ? width : 0, widthLeads ? 0 : height);
+  SDL_Surface* rasterised = IMG_LoadSizedSVG_RW(source, widthLeads ? width : 0, widthLeads ? 0 : height);
   SDL_RWclose(source);
-  if (!surface) return nullptr;
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  if (!rasterised) return {};
+  // SDL_image hands back RGBA bytes; a texture in the renderer's own first format blits
+  // without converting every pixel of every frame.
+  SDL_RendererInfo info;
+  SDL_Surface* surface = rasterised;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.num_texture_formats > 0 &&
+      info.texture_formats[0] != rasterised->format->format) {
+    surface = SDL_ConvertSurfaceFormat(rasterised, info.texture_formats[0], 0);
+    SDL_FreeSurface(rasterised);
+    if (!surface) return {};
+  }
+  const SpriteTexture made{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h,
+                           EveryPixelOpaque(*surface)};
   SDL_FreeSurface(surface);
-  if (!texture) return nullptr;
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  if (!made.texture) return {};
   ++rasterisations_;
 
   if (sprite.rasters.size() >= kSizesPerSprite) {
     auto oldest = std::min_element(sprite.rasters.begin(), sprite.rasters.end(),
                                    [](const Raster& a, const Raster& b) { return a.lastUse < b.lastUse; });
-    SDL_DestroyTexture(oldest->texture);
+    SDL_DestroyTexture(oldest->made.texture);
     sprite.rasters.erase(oldest);
   }
-  sprite.rasters.push_back({texture, width, height, uses_});
-  return texture;
+  sprite.rasters.push_back({made, width, height, uses_});
+  return made;
 }
 
 void SpriteCache::InstallSizeLookup() {

@@ -19,6 +19,13 @@ struct SDL_Texture;
 
 namespace engine {
 
+// One rasterised size of a sprite, owned by the cache.
+struct SpriteTexture {
+  SDL_Texture* texture = nullptr;
+  int width = 0, height = 0;
+  bool opaque = false;  // every pixel fully covered: drawn untinted it needs no blending
+};
+
 class SpriteCache {
  public:
   // Reuse a texture while the drawn size is within this fraction of its own size.
@@ -34,9 +41,9 @@ class SpriteCache {
 
   // The SVG's own size in pixels, or nullopt when it cannot be read.
   std::optional<Vec2> NaturalSize(std::string_view name);
-  // The sprite rasterised at about `drawnSize` pixels (each side at least 1), or nullptr
-  // when it cannot be read. The texture belongs to the cache.
-  SDL_Texture* Texture(std::string_view name, Vec2 drawnSize);
+  // The sprite rasterised at about `drawnSize` pixels (each side at least 1), or no texture
+  // when it cannot be read.
+  SpriteTexture Texture(std::string_view name, Vec2 drawnSize);
 
   // Makes SpriteSizes answer with the SVGs' natural sizes while this cache lives.
   void InstallSizeLookup();
@@ -46,7 +53,7 @@ class SpriteCache {
 
  private:
   struct Raster {
-    SDL_Texture* texture = nullptr;
+    SpriteTexture made;
     int width = 0, height = 0;  // the drawn size it was made for
     uint64_t lastUse = 0;
   };
@@ -58,7 +65,7 @@ class SpriteCache {
   };
 
   Sprite& Load(std::string_view name);
-  SDL_Texture* Rasterise(Sprite& sprite, int width, int height);
+  SpriteTexture Rasterise(Sprite& sprite, int width, int height);
 
   SDL_Renderer* renderer_;
   std::filesystem::path folder_;

@@ -9,6 +9,7 @@
 #include "engine/core/scene.h"
 #include "engine/render/screen.h"
 #include "engine/render/sdl/sdl_color.h"
+#include "engine/render/sdl/sprite_blit.h"
 #include "engine/render/sdl/sprite_cache.h"
 #include "engine/render/sdl/text_cache.h"
 #include "engine/ui/button.h"
@@ -96,10 +97,10 @@ void UiPainter::DrawImage(const Image& image, const SDL_FRect& where) {
     color = Darkened(color, kPressedShade);
   const SDL_Color tint = ToSdlColor(color);
 
-  SDL_Texture* texture = nullptr;
+  SpriteTexture texture;
   if (!image.sprite.empty()) {
     texture = sprites_.Texture(image.sprite, {where.w, where.h});
-    if (!texture) return;
+    if (!texture.texture) return;
   }
   if (image.fillMethod == FillMethod::Radial360 && fill < 1) {
     DrawRadial(image, texture, where, tint);
@@ -108,33 +109,28 @@ void UiPainter::DrawImage(const Image& image, const SDL_FRect& where) {
 
   // Horizontal fills keep the left part, vertical ones the bottom part; the texture is cut
   // the same way, not squeezed.
-  SDL_FRect shown = where;
-  float keepX = 1, keepY = 1;
-  if (image.fillMethod == FillMethod::Horizontal) {
-    keepX = fill;
-    shown.w *= fill;
-  } else if (image.fillMethod == FillMethod::Vertical) {
-    keepY = fill;
-    shown.y += where.h * (1 - fill);
-    shown.h *= fill;
-  }
-  if (!texture) {
+  const float keepX = image.fillMethod == FillMethod::Horizontal ? fill : 1;
+  const float keepY = image.fillMethod == FillMethod::Vertical ? fill : 1;
+  if (!texture.texture) {
+    const SDL_FRect shown{where.x, where.y + where.h * (1 - keepY), where.w * keepX, where.h * keepY};
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
     SDL_RenderFillRectF(renderer_, &shown);
     return;
   }
-  int textureW = 0, textureH = 0;
-  SDL_QueryTexture(texture, nullptr, nullptr, &textureW, &textureH);
-  const int keptW = static_cast<int>(std::lround(textureW * keepX));
-  const int keptH = static_cast<int>(std::lround(textureH * keepY));
-  const SDL_Rect source{0, textureH - keptH, keptW, keptH};
-  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(texture, tint.a);
-  SDL_RenderCopyF(renderer_, texture, &source, &shown);
+  // The kept part is whole texture pixels, and the rectangle shows exactly that part.
+  const SDL_FRect whole = SpriteBlit::Snapped(where, texture);
+  const int keptW = static_cast<int>(std::lround(texture.width * keepX));
+  const int keptH = static_cast<int>(std::lround(texture.height * keepY));
+  const SDL_Rect source{0, texture.height - keptH, keptW, keptH};
+  const float shownW = whole.w * static_cast<float>(keptW) / static_cast<float>(texture.width);
+  const float shownH = whole.h * static_cast<float>(keptH) / static_cast<float>(texture.height);
+  const SDL_FRect shown{whole.x, whole.y + whole.h - shownH, shownW, shownH};
+  SpriteBlit::Tint(texture, tint);
+  SDL_RenderCopyF(renderer_, texture.texture, &source, &shown);
 }
 
-void UiPainter::DrawRadial(const Image& image, SDL_Texture* texture, const SDL_FRect& where, SDL_Color tint) {
+void UiPainter::DrawRadial(const Image& image, const SpriteTexture& texture, const SDL_FRect& where, SDL_Color tint) {
   // A fan from the centre, clockwise from the top, through each corner the sweep passes.
   const Vec2 half{where.w / 2, where.h / 2};
   const Vec2 centre{where.x + half.x, where.y + half.y};
@@ -153,11 +149,13 @@ void UiPainter::DrawRadial(const Image& image, SDL_Texture* texture, const SDL_F
   std::vector<int> indices;
   for (float a : angles) vertices.push_back(vertex(BorderPoint(centre, half, a)));
   for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
-  if (texture) {
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
+  // Geometry carries the tint in its vertices, and a fan of an opaque sprite still blends.
+  if (texture.texture) {
+    SDL_SetTextureColorMod(texture.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture.texture, 255);
+    SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);
   }
-  SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+  SDL_RenderGeometry(renderer_, texture.texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                      static_cast<int>(indices.size()));
 }
 

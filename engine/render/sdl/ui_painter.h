@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "engine/render/sdl/letterbox.h"
+#include "engine/render/sdl/sprite_cache.h"
 
 namespace engine {
 
@@ -14,7 +15,6 @@ class Canvas;
 class Image;
 class Object;
 class Scene;
-class SpriteCache;
 class Text;
 class TextCache;
 struct Rect;
@@ -31,7 +31,7 @@ class UiPainter {
  private:
   void DrawTree(Object& object, const Canvas& canvas);
   void DrawImage(const Image& image, const SDL_FRect& where);
-  void DrawRadial(const Image& image, SDL_Texture* texture, const SDL_FRect& where, SDL_Color tint);
+  void DrawRadial(const Image& image, const SpriteTexture& texture, const SDL_FRect& where, SDL_Color tint);
   void DrawText(const Text& text, const SDL_FRect& where, const Canvas& canvas);
   SDL_FRect ToOutput(const Rect& screenRect) const;
 

@@ -13,6 +13,7 @@
 #include "engine/render/sdl/mask_regions.h"
 #include "engine/render/sdl/sdl_color.h"
 #include "engine/render/sdl/sorting_layers.h"
+#include "engine/render/sdl/sprite_blit.h"
 #include "engine/render/sdl/sprite_cache.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
@@ -91,26 +92,24 @@ void WorldPainter::DrawSprite(const SpriteRenderer& sprite) {
   const Vec2 scale = t.lossyScale();
   const Vec2 size = glm::abs(*natural / kSpritePixelsPerUnit * scale * pose.scale) * pixelsPerUnit_;
   if (size.x <= 0 || size.y <= 0) return;
-  SDL_Texture* texture = sprites_.Texture(name, size);
-  if (!texture) return;
+  const SpriteTexture texture = sprites_.Texture(name, size);
+  if (!texture.texture) return;
 
   Color color = sprite.color;
   color.a *= pose.alpha;
-  const SDL_Color tint = ToSdlColor(color);
-  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(texture, tint.a);
+  SpriteBlit::Tint(texture, ToSdlColor(color));
   // A negative scale mirrors like a flip; two of them cancel.
   const bool mirrorX = sprite.flipX != (scale.x < 0), mirrorY = sprite.flipY != (scale.y < 0);
   const auto flip =
       static_cast<SDL_RendererFlip>((mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0));
   const Vec2 centre = ToOutput(t.position() + pose.offset);
-  const SDL_FRect where{centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
+  const SDL_FRect where = SpriteBlit::Snapped({centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y}, texture);
   // World angles turn counter-clockwise with y up; SDL's turn clockwise with y down.
   const double angle = -(t.rotation() + pose.rotation - camera_.transform().rotation());
   DrawSpriteClipped(sprite, texture, where, angle, flip);
 }
 
-void WorldPainter::DrawSpriteClipped(const SpriteRenderer& sprite, SDL_Texture* texture, const SDL_FRect& where,
+void WorldPainter::DrawSpriteClipped(const SpriteRenderer& sprite, const SpriteTexture& texture, const SDL_FRect& where,
                                      double angle, SDL_RendererFlip flip) {
   std::vector<SDL_Rect> clips;
   switch (sprite.maskInteraction) {
@@ -129,7 +128,7 @@ void WorldPainter::DrawSpriteClipped(const SpriteRenderer& sprite, SDL_Texture* 
   }
   for (const SDL_Rect& clip : clips) {
     SDL_RenderSetClipRect(renderer_, &clip);
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &where, angle, nullptr, flip);
+    SDL_RenderCopyExF(renderer_, texture.texture, nullptr, &where, angle, nullptr, flip);
   }
   SDL_RenderSetClipRect(renderer_, &view_);
 }

@@ -11,6 +11,7 @@
 
 #include "engine/core/vec.h"
 #include "engine/render/sdl/letterbox.h"
+#include "engine/render/sdl/sprite_cache.h"
 
 namespace engine {
 
@@ -34,7 +35,7 @@ class WorldPainter {
   // Sprite masks are cut out as the output rectangles around them, without rotation.
   void CollectMasks(Scene& scene);
   void DrawSprite(const SpriteRenderer& sprite);
-  void DrawSpriteClipped(const SpriteRenderer& sprite, SDL_Texture* texture, const SDL_FRect& where, double angle,
+  void DrawSpriteClipped(const SpriteRenderer& sprite, const SpriteTexture& texture, const SDL_FRect& where, double angle,
                          SDL_RendererFlip flip);
   void DrawLine(const LineRenderer& line);
 

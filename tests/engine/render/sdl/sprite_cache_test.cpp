@@ -36,11 +36,12 @@ TEST_F(SpriteCacheTest, RasterisesAgainOnlyWhenTheSizeMovesByMoreThanATenth) {
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(testing::Message() << step.size.x << " x " << step.size.y);
-    SDL_Texture* texture = cache.Texture("white", step.size);
-    ASSERT_NE(texture, nullptr);
+    const SpriteTexture texture = cache.Texture("white", step.size);
+    ASSERT_NE(texture.texture, nullptr);
     int width = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &width, nullptr);
+    SDL_QueryTexture(texture.texture, nullptr, nullptr, &width, nullptr);
     EXPECT_EQ(width, step.width);
+    EXPECT_EQ(texture.width, step.width);
     EXPECT_EQ(cache.rasterisations(), step.rasterisations);
   }
 }
@@ -57,6 +58,13 @@ TEST_F(SpriteCacheTest, KeepsAFewSizesAndDropsTheOneUsedLongestAgo) {
   EXPECT_EQ(cache.rasterisations(), 6);
 }
 
+TEST_F(SpriteCacheTest, MarksATextureOpaqueOnlyWhenItCoversEveryPixel) {
+  WriteSprite("dot", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20"><circle cx="10" cy="10" r="10" fill="#fff"/></svg>)");
+  SpriteCache cache(renderer, spriteFolder);
+  EXPECT_TRUE(cache.Texture("white", {40, 20}).opaque);
+  EXPECT_FALSE(cache.Texture("dot", {20, 20}).opaque);
+}
+
 TEST_F(SpriteCacheTest, SizeLookupAnswersNaturalSizesWhileTheCacheLives) {
   SpriteSizes::Clear();
   SpriteSizes::Register("white", {1, 1});
@@ -66,7 +74,7 @@ TEST_F(SpriteCacheTest, SizeLookupAnswersNaturalSizesWhileTheCacheLives) {
     cache.InstallSizeLookup();
     EXPECT_EQ(SpriteSizes::Of("white"), Vec2(40, 20));
     EXPECT_EQ(SpriteSizes::Of("absent"), SpriteSizes::fallback());
-    EXPECT_EQ(cache.Texture("white", {40, 20}), nullptr);
+    EXPECT_EQ(cache.Texture("white", {40, 20}).texture, nullptr);
   }
   EXPECT_EQ(SpriteSizes::Of("white"), Vec2(1, 1));
   SpriteSizes::Clear();

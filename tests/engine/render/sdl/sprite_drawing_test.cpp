@@ -77,6 +77,19 @@ TEST_F(SpriteDrawing, NaturalSizeAtEightyPixelsAUnitTimesTheScaleOfTheChain) {
   EXPECT_TRUE(SameColor(At(c.x, c.y + 32), kBackground));
 }
 
+TEST_F(SpriteDrawing, FadedOpaqueSpritesAndTransparentCornersShowWhatIsBehind) {
+  WriteSprite("dot", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"><circle cx="20" cy="20" r="20" fill="#f00"/></svg>)");
+  SpriteRenderer& faded = AddSprite("Faded", {-2, 0}, "white");
+  faded.color = {0, 0, 0, 0.5f};
+  AddSprite("Dot", {2, 0}, "dot");
+  Render();
+  const SDL_Color half{96, 115, 121, 255};  // black at one half over the background
+  EXPECT_TRUE(SameColor(At(PixelOf({-2, 0})), half));
+  const SDL_Point dot = PixelOf({2, 0});
+  EXPECT_TRUE(SameColor(At(dot), kRed));
+  EXPECT_TRUE(SameColor(At(dot.x - 19, dot.y - 19), kBackground));
+}
+
 TEST_F(SpriteDrawing, SortedByLayerThenOrderThenSceneOrder) {
   struct Case {
     const char* what;
