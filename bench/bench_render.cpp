@@ -1,6 +1,7 @@
-// One drawn frame of the heaviest level in play (sprites from SVG, the stroke, masks, the
-// UI and its text) on the software renderer at the reference size, against bare SDL
-// drawing a full casual scene (Release build: ./dev.sh bench Frame).
+// One frame of the heaviest level in play (sprites from SVG, the stroke, masks, the UI and
+// its text) on the software renderer at the reference size, against the very same drawing
+// calls made straight through SDL, and against bare SDL drawing a full casual scene
+// (Release build: ./dev.sh bench Frame).
 #include <benchmark/benchmark.h>
 
 #include <SDL_ttf.h>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "bench/support/recorded_sdl_calls.h"
 #include "engine/core/log.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sdl/render_target.h"
@@ -19,45 +21,82 @@
 namespace {
 
 constexpr int kWidth = 720, kHeight = 1280;
+constexpr int kHeaviestLevel = 11;
 
-// A software renderer on a reference-sized surface, for both benchmarks.
+// A software renderer on a reference-sized surface, for every benchmark here.
 struct Output {
   engine::SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888)};
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface.get());
   ~Output() { SDL_DestroyRenderer(renderer); }
 };
 
-void BM_SceneFrame(benchmark::State& state) {
-  engine::Log::SetStderr(false);
-  const auto content = inkwall::LoadGameContent(INKWALL_CONTENT_DIR);
-  engine::EngineOptions options;
-  options.headless = true;
-  inkwall::GameSession session(*content, options, false);
-  session.PlayLevel(static_cast<int>(state.range(0)));
-  session.DrawStroke(session.HintPoints());
-  session.loop().Run(2);  // bees out of their hives, the countdown running
-
-  Output output;
-  engine::SceneRendererDef def;
-  def.spriteFolder = std::filesystem::path(INKWALL_CONTENT_DIR) / "sprites";
-  engine::SceneRenderer renderer(output.renderer, def);
-  renderer.Draw(session.run().scene());  // the first frame rasterises every sprite
-  // A whole frame: update and physics, then drawing (without waiting for a display).
-  for (auto _ : state) {
+// A level two seconds after its hint stroke was drawn (the bees out of their hives, the
+// countdown running), and a renderer that has drawn it once, so every sprite is rasterised.
+struct LevelInPlay {
+  explicit LevelInPlay(int level) : content(LoadContent()), session(*content, Headless(), false) {
+    session.PlayLevel(level);
+    session.DrawStroke(session.HintPoints());
+    session.loop().Run(2);
+    renderer.Draw(session.run().scene());
+  }
+  // One whole frame: update and physics, then drawing (without waiting for a display).
+  void Frame() {
     session.loop().Frame();
     renderer.Draw(session.run().scene());
     SDL_RenderFlush(output.renderer);
   }
-  state.counters["renderers"] =
-      static_cast<double>(session.run().scene().FindObjectsOfType<engine::Renderer>().size());
-}
-BENCHMARK(BM_SceneFrame)->Arg(11)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+  static std::unique_ptr<inkwall::GameContent> LoadContent() {
+    engine::Log::SetStderr(false);
+    return inkwall::LoadGameContent(INKWALL_CONTENT_DIR);
+  }
+  static engine::EngineOptions Headless() {
+    engine::EngineOptions options;
+    options.headless = true;
+    return options;
+  }
+  static engine::SceneRendererDef Sprites() {
+    engine::SceneRendererDef def;
+    def.spriteFolder = std::filesystem::path(INKWALL_CONTENT_DIR) / "sprites";
+    return def;
+  }
 
-// The floor under a frame, straight through SDL's calls with no engine in between: a
-// full-screen background, `n` 96-pixel sprites, a stroke of `points` points as triangles, and
-// five labels. (24, 100) is about what the level frame above holds; (60, 2000) is a full
-// casual scene.
-void BM_BareSdlFrame(benchmark::State& state) {
+  std::unique_ptr<inkwall::GameContent> content;
+  inkwall::GameSession session;
+  Output output;
+  engine::SceneRenderer renderer{output.renderer, Sprites()};
+};
+
+void BM_SceneFrame(benchmark::State& state) {
+  LevelInPlay level(static_cast<int>(state.range(0)));
+  const int rasterisedBefore = level.renderer.sprites().rasterisations();
+  for (auto _ : state) level.Frame();
+  state.counters["renderers"] =
+      static_cast<double>(level.session.run().scene().FindObjectsOfType<engine::Renderer>().size());
+  // SVGs rasterised again while playing: sizes outside the cache's tolerance.
+  state.counters["rasterised"] = benchmark::Counter(level.renderer.sprites().rasterisations() - rasterisedBefore,
+                                                    benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_SceneFrame)->Arg(kHeaviestLevel)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The floor under that frame: the SDL calls one frame of it made, made again with nothing
+// in between — the same sprites, tints, clips, triangles and texts, and no update.
+void BM_SameFrameBareSdl(benchmark::State& state) {
+  LevelInPlay level(static_cast<int>(state.range(0)));
+  level.Frame();
+  RecordedSdlCalls calls;
+  level.Frame();
+  calls.Stop();
+  for (auto _ : state) {
+    calls.Replay();
+    SDL_RenderFlush(level.output.renderer);
+  }
+  state.counters["calls"] = static_cast<double>(calls.size());
+}
+BENCHMARK(BM_SameFrameBareSdl)->Arg(kHeaviestLevel)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A full casual scene straight through SDL's calls: a full-screen background, `n` 96-pixel
+// sprites, a stroke of `points` points as triangles, and five labels, all blended.
+void BM_CasualSceneBareSdl(benchmark::State& state) {
   Output output;
   auto texture = [&](int w, int h, uint32_t argb) {
     engine::SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -110,7 +149,7 @@ void BM_BareSdlFrame(benchmark::State& state) {
   SDL_DestroyTexture(sprite);
   SDL_DestroyTexture(background);
 }
-BENCHMARK(BM_BareSdlFrame)->Args({24, 100})->Args({60, 2000})->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CasualSceneBareSdl)->Args({60, 2000})->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 

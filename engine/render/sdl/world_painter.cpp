@@ -26,6 +26,15 @@ SDL_Rect WholePixels(const PixelRect& r) {
   return {x, y, static_cast<int>(std::ceil(r.x + r.w)) - x, static_cast<int>(std::ceil(r.y + r.h)) - y};
 }
 
+// The whole pixels a rectangle covers once turned by `degrees` about its centre.
+SDL_Rect Reach(const SDL_FRect& where, double degrees) {
+  const double radians = degrees * std::numbers::pi / 180;
+  const float c = static_cast<float>(std::abs(std::cos(radians))), s = static_cast<float>(std::abs(std::sin(radians)));
+  const float w = where.w * c + where.h * s, h = where.w * s + where.h * c;
+  const float x = where.x + where.w / 2 - w / 2, y = where.y + where.h / 2 - h / 2;
+  return WholePixels({x, y, w, h});
+}
+
 }  // namespace
 
 WorldPainter::WorldPainter(SDL_Renderer* renderer, SpriteCache& sprites, const Camera& camera, const Letterbox& box)
@@ -126,7 +135,11 @@ void WorldPainter::DrawSpriteClipped(const SpriteRenderer& sprite, const SpriteT
       }
       break;
   }
+  // Only the pieces the turned sprite reaches: on a software renderer each draw of a turned
+  // sprite turns it again, however little of it a piece lets through.
+  const SDL_Rect reach = Reach(where, angle);
   for (const SDL_Rect& clip : clips) {
+    if (!SDL_HasIntersection(&clip, &reach)) continue;
     SDL_RenderSetClipRect(renderer_, &clip);
     SDL_RenderCopyExF(renderer_, texture.texture, nullptr, &where, angle, nullptr, flip);
   }

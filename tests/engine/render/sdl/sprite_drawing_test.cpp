@@ -166,6 +166,21 @@ TEST_F(SpriteDrawing, MaskHidesOutsideSpritesWithinItAndShowsInsideOnesOnlyThere
   EXPECT_TRUE(SameColor(At(PixelOf({1.2f, 0.3f})), kBackground));
 }
 
+TEST_F(SpriteDrawing, ATurnedSpriteShowsAllAroundAMaskWhereverItsTurnTakesIt) {
+  // The 7 × 1 strip turned upright crosses the 1.25-unit mask from below to above it.
+  scene.CreateObject("Hive").AddComponent<SpriteMask>().sprite = "square";
+  SpriteRenderer& strip = AddSprite("Leaving", {0, 0}, "white");
+  strip.transform().SetLocalScale({7, 1});
+  strip.transform().SetRotation(90);
+  strip.maskInteraction = SpriteMaskInteraction::VisibleOutsideMask;
+  strip.color = {1, 0, 0, 1};
+  Render();
+  EXPECT_TRUE(SameColor(At(PixelOf({0, 0})), kBackground));
+  EXPECT_TRUE(SameColor(At(PixelOf({0, 1.5f})), kRed));
+  EXPECT_TRUE(SameColor(At(PixelOf({0, -1.5f})), kRed));
+  EXPECT_TRUE(SameColor(At(PixelOf({1.5f, 0})), kBackground));
+}
+
 TEST_F(SpriteDrawing, UnreadableSvgLogsItsFileOnceAndDrawsNothing) {
   struct Case {
     const char* name;
