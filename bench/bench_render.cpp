@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "bench/support/recorded_sdl_calls.h"
@@ -23,27 +24,59 @@ namespace {
 constexpr int kWidth = 720, kHeight = 1280;
 constexpr int kHeaviestLevel = 11;
 
-// A software renderer on a reference-sized surface, for every benchmark here.
+// Where a frame goes: SDL's software renderer on a reference-sized surface, or the
+// accelerated renderer of a hidden reference-sized window on the offscreen video driver.
+enum Drawing { kSoftware, kAccelerated };
+
 struct Output {
-  engine::SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888)};
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface.get());
-  ~Output() { SDL_DestroyRenderer(renderer); }
+  explicit Output(int drawing) {
+    if (drawing == kSoftware) {
+      surface.reset(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+      renderer = SDL_CreateSoftwareRenderer(surface.get());
+      return;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    window = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN);
+    if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  }
+  ~Output() {
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+  }
+  // Until every queued call is drawn: an accelerated renderer draws later otherwise.
+  void Finish() const {
+    SDL_RenderFlush(renderer);
+    if (!window) return;
+    Uint32 pixel = 0;
+    const SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+  }
+  std::string Name() const {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    return info.name ? info.name : "?";
+  }
+
+  engine::SurfacePtr surface;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
 };
 
 // A level two seconds after its hint stroke was drawn (the bees out of their hives, the
 // countdown running), and a renderer that has drawn it once, so every sprite is rasterised.
 struct LevelInPlay {
-  explicit LevelInPlay(int level) : content(LoadContent()), session(*content, Headless(), false) {
+  LevelInPlay(int level, int drawing) : content(LoadContent()), session(*content, Headless(), false), output(drawing) {
     session.PlayLevel(level);
     session.DrawStroke(session.HintPoints());
     session.loop().Run(2);
-    renderer.Draw(session.run().scene());
+    if (output.renderer) renderer.Draw(session.run().scene());
   }
   // One whole frame: update and physics, then drawing (without waiting for a display).
   void Frame() {
     session.loop().Frame();
     renderer.Draw(session.run().scene());
-    SDL_RenderFlush(output.renderer);
+    output.Finish();
   }
   static std::unique_ptr<inkwall::GameContent> LoadContent() {
     engine::Log::SetStderr(false);
@@ -66,38 +99,56 @@ struct LevelInPlay {
   engine::SceneRenderer renderer{output.renderer, Sprites()};
 };
 
+// Both drawings, for the heaviest level: the software renderer and, where the machine has
+// one, the accelerated renderer.
+void BothDrawings(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"level", "accelerated"});
+  b->Args({kHeaviestLevel, kSoftware})->Args({kHeaviestLevel, kAccelerated});
+  b->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+}
+
 void BM_SceneFrame(benchmark::State& state) {
-  LevelInPlay level(static_cast<int>(state.range(0)));
+  LevelInPlay level(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  if (!level.output.renderer) {
+    state.SkipWithError("no accelerated renderer on this machine");
+    return;
+  }
   const int rasterisedBefore = level.renderer.sprites().rasterisations();
   for (auto _ : state) level.Frame();
+  state.SetLabel(level.output.Name());
   state.counters["renderers"] =
       static_cast<double>(level.session.run().scene().FindObjectsOfType<engine::Renderer>().size());
   // SVGs rasterised again while playing: sizes outside the cache's tolerance.
   state.counters["rasterised"] = benchmark::Counter(level.renderer.sprites().rasterisations() - rasterisedBefore,
                                                     benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_SceneFrame)->Arg(kHeaviestLevel)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SceneFrame)->Apply(BothDrawings);
 
 // The floor under that frame: the SDL calls one frame of it made, made again with nothing
 // in between — the same sprites, tints, clips, triangles and texts, and no update.
 void BM_SameFrameBareSdl(benchmark::State& state) {
-  LevelInPlay level(static_cast<int>(state.range(0)));
+  LevelInPlay level(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  if (!level.output.renderer) {
+    state.SkipWithError("no accelerated renderer on this machine");
+    return;
+  }
   level.Frame();
   RecordedSdlCalls calls;
   level.Frame();
   calls.Stop();
   for (auto _ : state) {
     calls.Replay();
-    SDL_RenderFlush(level.output.renderer);
+    level.output.Finish();
   }
+  state.SetLabel(level.output.Name());
   state.counters["calls"] = static_cast<double>(calls.size());
 }
-BENCHMARK(BM_SameFrameBareSdl)->Arg(kHeaviestLevel)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SameFrameBareSdl)->Apply(BothDrawings);
 
 // A full casual scene straight through SDL's calls: a full-screen background, `n` 96-pixel
 // sprites, a stroke of `points` points as triangles, and five labels, all blended.
 void BM_CasualSceneBareSdl(benchmark::State& state) {
-  Output output;
+  const Output output(kSoftware);
   auto texture = [&](int w, int h, uint32_t argb) {
     engine::SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
     SDL_FillRect(pixels.get(), nullptr, argb);
@@ -142,7 +193,7 @@ void BM_CasualSceneBareSdl(benchmark::State& state) {
       const SDL_Rect where{40, 40 + static_cast<int>(i) * 60, w, h};
       SDL_RenderCopy(output.renderer, labels[i], nullptr, &where);
     }
-    SDL_RenderFlush(output.renderer);
+    output.Finish();
   }
   for (SDL_Texture* label : labels) SDL_DestroyTexture(label);
   TTF_CloseFont(font);
