@@ -21,10 +21,13 @@ void Camera::OnEnable() { enabledCameras().push_back(this); }
 void Camera::OnDisable() { std::erase(enabledCameras(), this); }
 
 Camera* Camera::main() {
-  Scene* scene = Scene::Active();
-  if (!scene) return nullptr;
+  const Scene* scene = Scene::Active();
+  return scene ? MainOf(*scene) : nullptr;
+}
+
+Camera* Camera::MainOf(const Scene& scene) {
   for (Camera* camera : enabledCameras())
-    if (&camera->scene() == scene) return camera;
+    if (&camera->scene() == &scene) return camera;
   return nullptr;
 }
 

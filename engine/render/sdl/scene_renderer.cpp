@@ -9,12 +9,6 @@
 namespace engine {
 namespace {
 
-Camera* MainCameraOf(Scene& scene) {
-  for (Camera* camera : scene.FindObjectsOfType<Camera>())
-    if (camera->enabled()) return camera;
-  return nullptr;
-}
-
 void Fill(SDL_Renderer* renderer, const Color& color, const SDL_FRect* area) {
   const SDL_Color c = ToSdlColor(color);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
@@ -52,7 +46,7 @@ void SceneRenderer::Draw(Scene& scene) {
     Fill(renderer_, def_.background, nullptr);
   }
 
-  if (const Camera* camera = MainCameraOf(scene)) WorldPainter(renderer_, sprites_, *camera, box).Draw(scene);
+  if (const Camera* camera = Camera::MainOf(scene)) WorldPainter(renderer_, sprites_, *camera, box).Draw(scene);
   SDL_RenderSetClipRect(renderer_, &clip);
   UiPainter(renderer_, sprites_, texts_, box).Draw(scene);
   SDL_RenderSetClipRect(renderer_, nullptr);
