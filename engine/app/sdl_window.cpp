@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "engine/render/screen.h"
+#include "engine/render/sdl/letterbox.h"
 
 namespace engine {
 namespace {
@@ -44,9 +45,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, std::string
     why = SDL_GetError();
     return nullptr;
   }
-  // The game draws the reference screen; SDL scales it to the window, letterboxed and sharp
-  // on high-DPI screens, and maps mouse positions back.
-  SDL_RenderSetLogicalSize(w->renderer_, Screen::kReferenceWidth, Screen::kReferenceHeight);
+  // The game lays out the reference screen; the scene renderer letterboxes it into every
+  // output pixel the window has, so that high-DPI screens get sprites rasterised at their size.
   Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
   w->lastCounter_ = SDL_GetPerformanceCounter();
   return w;
@@ -59,18 +59,14 @@ SdlWindow::~SdlWindow() {
 }
 
 Vec2 SdlWindow::ToScreen(float windowX, float windowY) const {
-  // The letterbox: the logical screen's viewport inside the window, at the render scale.
-  SDL_Rect viewport;
-  float scaleX = 1, scaleY = 1;
-  SDL_RenderGetViewport(renderer_, &viewport);
-  SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+  // Window points are output pixels on a plain screen and fewer on a high-DPI one; the
+  // picture sits in the output as the scene renderer letterboxes it.
   int outputW = 0, outputH = 0, windowW = 0, windowH = 0;
   SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
   SDL_GetWindowSize(window_, &windowW, &windowH);
-  const float dpi = windowW > 0 ? static_cast<float>(outputW) / static_cast<float>(windowW) : 1;
-  const float x = windowX * dpi / scaleX - static_cast<float>(viewport.x);
-  const float y = windowY * dpi / scaleY - static_cast<float>(viewport.y);
-  return {x, static_cast<float>(Screen::kReferenceHeight) - y};
+  const float dpiX = windowW > 0 ? static_cast<float>(outputW) / static_cast<float>(windowW) : 1;
+  const float dpiY = windowH > 0 ? static_cast<float>(outputH) / static_cast<float>(windowH) : 1;
+  return Letterbox(Letterbox::Fit(outputW, outputH)).ToScreen({windowX * dpiX, windowY * dpiY});
 }
 
 bool SdlWindow::PumpEvents(Input& input) {
@@ -121,11 +117,6 @@ bool SdlWindow::PumpEvents(Input& input) {
     }
   }
   return open;
-}
-
-void SdlWindow::Clear() {
-  SDL_SetRenderDrawColor(renderer_, 0xbf, 0xe6, 0xf2, 0xff);
-  SDL_RenderClear(renderer_);
 }
 
 void SdlWindow::Present() { SDL_RenderPresent(renderer_); }

@@ -30,8 +30,7 @@ class SdlWindow : public InputSource {
     if (!PumpEvents(input)) closed_ = true;
   }
   bool closed() const { return closed_; }
-  // Clears the frame to the sky colour, ready to be drawn; Present shows it.
-  void Clear();
+  // Shows the frame drawn into renderer().
   void Present();
   // Real seconds since the previous call.
   float FrameSeconds();

@@ -21,6 +21,12 @@ Vec2 Letterbox::FromScreen(Vec2 screen) const {
   return FromViewport(screen / Screen::size());
 }
 
+Vec2 Letterbox::ToScreen(Vec2 output) const {
+  if (view_.w <= 0 || view_.h <= 0) return {0, 0};
+  const Vec2 viewport{(output.x - view_.x) / view_.w, 1 - (output.y - view_.y) / view_.h};
+  return viewport * Screen::size();
+}
+
 float Letterbox::screenScale() const { return view_.h / static_cast<float>(Screen::height()); }
 
 Vec2 Letterbox::FromViewport(Vec2 viewport) const {

@@ -18,8 +18,9 @@ class Letterbox {
   explicit Letterbox(PixelRect view) : view_(view) {}
   const PixelRect& view() const { return view_; }
 
-  // From Screen pixels (y upward, 0..Screen::size()) to output pixels (y downward).
+  // From Screen pixels (y upward, 0..Screen::size()) to output pixels (y downward), and back.
   Vec2 FromScreen(Vec2 screen) const;
+  Vec2 ToScreen(Vec2 output) const;
   // Output pixels per Screen pixel.
   float screenScale() const;
   // From the camera's viewport (0..1, y upward) to output pixels.

@@ -28,6 +28,18 @@ TEST(Letterbox, LargestPortraitPictureCentredInTheOutput) {
   }
 }
 
+TEST(Letterbox, OutputPixelsMapBackToTheScreenPointsDrawnThere) {
+  const Letterbox wide(Letterbox::Fit(1000, 1280));  // bars of 140 pixels left and right
+  for (const Vec2 screen : {Vec2{0, 0}, Vec2{720, 1280}, Vec2{360, 100}, Vec2{10, 1200}}) {
+    const Vec2 back = wide.ToScreen(wide.FromScreen(screen));
+    EXPECT_NEAR(back.x, screen.x, 1e-3) << screen.x << ", " << screen.y;
+    EXPECT_NEAR(back.y, screen.y, 1e-3) << screen.x << ", " << screen.y;
+  }
+  const Letterbox half(Letterbox::Fit(360, 640));
+  EXPECT_EQ(half.ToScreen({0, 0}), Vec2(0, 1280));  // the top-left output pixel is the screen's top
+  EXPECT_EQ(half.ToScreen({180, 320}), Vec2(360, 640));
+}
+
 TEST(SortingLayers, BackToFrontWithUnknownNamesAfterDefault) {
   const char* order[] = {"Background", "Default", "Bushes", "Level", "Hint", "Stroke", "Actors", "Effects", "UI"};
   for (size_t i = 0; i + 1 < std::size(order); ++i)

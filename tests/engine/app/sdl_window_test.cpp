@@ -1,0 +1,58 @@
+#include "engine/app/sdl_window.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/core/scene.h"
+#include "engine/render/sdl/scene_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+namespace {
+
+// A window on SDL's offscreen driver, drawn by the software renderer straight into its
+// surface (no GPU driver is loaded).
+TEST(SdlWindow, TheSceneRendererFillsTheWindowsOutputOnce) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+  std::string why;
+  auto window = SdlWindow::Open("Inkwall test", why);
+  ASSERT_TRUE(window) << why;
+  Scene scene;
+  Scene::SetActive(&scene);
+  {
+    Object& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<RectTransform>().sizeDelta = {720, 1280};
+    canvas.AddComponent<Canvas>();
+    Object& cover = scene.CreateObject("Cover", &canvas.transform());
+    cover.AddComponent<RectTransform>().sizeDelta = {720, 1280};
+    cover.AddComponent<Image>().color = {1, 0, 0, 1};
+
+    SceneRenderer renderer(window->renderer(), {});
+    renderer.Draw(scene);
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(window->renderer(), &width, &height);
+    const PixelRect& view = renderer.view();
+    // The picture spans the output one way (letterboxed the other), and the cover spans
+    // the picture: nothing scales it again on the way to the window.
+    EXPECT_TRUE(view.w == static_cast<float>(width) || view.h == static_cast<float>(height));
+    for (const SDL_Point p : {SDL_Point{static_cast<int>(view.x) + 1, static_cast<int>(view.y) + 1},
+                              SDL_Point{static_cast<int>(view.x + view.w) - 2, static_cast<int>(view.y + view.h) - 2}}) {
+      Uint32 pixel = 0;
+      const SDL_Rect one{p.x, p.y, 1, 1};
+      ASSERT_EQ(SDL_RenderReadPixels(window->renderer(), &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4), 0) << SDL_GetError();
+      EXPECT_EQ(pixel, 0xffff0000u) << "at " << p.x << ", " << p.y;
+    }
+  }
+  Scene::SetActive(nullptr);
+  window.reset();
+  SDL_Quit();  // and the D-Bus connection SDL opened with the video
+}
+
+}  // namespace
+}  // namespace engine
