@@ -28,6 +28,15 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, std::string
     why = SDL_GetError();
     return nullptr;
   }
+  // Without a display SDL falls back on its offscreen driver, whose windows nobody sees:
+  // that counts as no display, unless SDL_VIDEODRIVER asked for it by name.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && !(asked && SDL_strcasecmp(asked, driver.c_str()) == 0)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    why = "SDL found no display, only its " + driver + " video driver";
+    return nullptr;
+  }
   std::unique_ptr<SdlWindow> w(new SdlWindow());
   SDL_DisplayMode mode;
   int height = kHeight;

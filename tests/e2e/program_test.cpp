@@ -47,12 +47,6 @@ TEST(Program, RefusesBadCommandLinesAndInputWithAClearMessage) {
   }
 }
 
-}  // namespace
-}  // namespace e2e
-
-namespace e2e {
-namespace {
-
 TEST(Program, WritesScreenshotsAtTheirTimes) {
   TempFolder data;
   const auto early = data.path() / "early.png", late = data.path() / "late.png";
@@ -72,6 +66,17 @@ TEST(Program, WritesScreenshotsAtTheirTimes) {
                                data.path().string()});
   EXPECT_NE(unmatched.exitCode, 0);
   EXPECT_NE(unmatched.err.find("--at"), std::string::npos) << unmatched.err;
+}
+
+TEST(Program, WithoutADisplayTheGameSaysSoAndPlaysTheDemo) {
+  TempFolder data;
+  auto run = RunProgram({"--data-dir", data.path().string()}, Display::kNone);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.err.find("no display"), std::string::npos) << run.err;
+  EXPECT_NE(run.out.find("demo: level 1 played with its hint: won"), std::string::npos) << run.out;
+  const auto shot = data.path() / "demo.png";
+  EXPECT_NE(run.out.find("screenshot: " + shot.string()), std::string::npos) << run.out;
+  EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
 }  // namespace

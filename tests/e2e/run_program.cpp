@@ -30,7 +30,7 @@ std::vector<nlohmann::json> ProgramRun::Trace() const {
   return records;
 }
 
-ProgramRun RunProgram(const std::vector<std::string>& args) {
+ProgramRun RunProgram(const std::vector<std::string>& args, Display display) {
   // Output goes to files, not pipes, so that a chatty run can never fill a pipe and stall.
   TempFolder folder;
   const auto outPath = folder.path() / "out", errPath = folder.path() / "err";
@@ -49,7 +49,11 @@ ProgramRun RunProgram(const std::vector<std::string>& args) {
     std::vector<std::string> copies(args);
     for (auto& a : copies) argv.push_back(a.data());
     argv.push_back(nullptr);
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    if (display == Display::kOffscreen) {
+      setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    } else {
+      for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) unsetenv(name);
+    }
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     execv(binary.c_str(), argv.data());
     _exit(127);

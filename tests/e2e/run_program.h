@@ -20,8 +20,12 @@ struct ProgramRun {
   std::vector<nlohmann::json> Trace() const;
 };
 
+// What the program finds to open a window on: SDL's offscreen driver, asked for by name,
+// or nothing at all, as on a server.
+enum class Display { kOffscreen, kNone };
+
 // Runs build/inkwall with these arguments (no shell: each is passed as it is).
-ProgramRun RunProgram(const std::vector<std::string>& args);
+ProgramRun RunProgram(const std::vector<std::string>& args, Display display = Display::kOffscreen);
 
 using test_support::TempFolder;
 
