@@ -1,6 +1,7 @@
 #include "game/drawing/drawing_manager.h"
 
 #include <cmath>
+#include <span>
 #include <sstream>
 
 #include "engine/content/instantiate.h"
@@ -31,6 +32,13 @@ std::vector<std::string> SplitAtCommas(const std::string& text) {
   while (std::getline(in, part, ',')) parts.push_back(part);
   if (text.empty() || text.back() == ',') parts.emplace_back();
   return parts;
+}
+
+// The length of the polyline through `points`, summed from the first point on.
+float PathLength(std::span<const Vec2> points) {
+  float length = 0;
+  for (size_t i = 1; i < points.size(); ++i) length += glm::distance(points[i - 1], points[i]);
+  return length;
 }
 
 bool GameAcceptsDrawing() {
@@ -172,6 +180,7 @@ void DrawingManager::CreateStrokeObject() {
   band_.Clear();
   // The stroke object sits at the world origin, so world points are its own points.
   if (line) line->SetPositions({pointerPosition});
+  SetStrokeLength(0);
   const Vec2 first = pointerPosition - stroke.transform().position();
   newVerticies.push_back(first);
   newVerticies_.push_back(first);
@@ -207,6 +216,7 @@ void DrawingManager::Sample() {
     pathLineRenderer->SetPositionCount(posCount + 1);
     pathLineRenderer->SetPosition(posCount, pointer);
   }
+  SetStrokeLength(strokeLength_ + d);
   const Vec2 local = pointer - clone->transform().position();
   newVerticies_.push_back(local);
   if (!mouseHit) {
@@ -227,6 +237,11 @@ void DrawingManager::RefreshCollider() {
   band_.RefreshWhileDrawing(newVerticies, widthStart, widthEnd, colliderAngle);
   pathPolygonCollider->SetBand(band_.plusSide(), band_.minusSide(), band_.unchanged());
   if (pathPolygonCollider->material() != material) pathPolygonCollider->SetMaterial(material);
+}
+
+void DrawingManager::SetStrokeLength(float length) {
+  strokeLength_ = length;
+  if (GameManager* game = GameManager::Instance()) game->LineLenght = length;
 }
 
 void DrawingManager::SetCollisionPoint(glm::vec3 pos) {
@@ -296,6 +311,9 @@ void DrawingManager::EndDrawing() {
     if (count < 3 || noWidth) {
       --cloneNumber;
       scene().Destroy(*clone);
+    } else {
+      // A cut line has just lost the part drawn after the cut.
+      SetStrokeLength(PathLength(samples));
     }
     if (OnDrawComplete) OnDrawComplete();
   }

@@ -110,8 +110,12 @@ class DrawingManager : public engine::Component {
   void CreateStrokeObject();
   void Sample();
   void RefreshCollider();
+  // Keeps the length of the current stroke's visible line and hands it to the game
+  // manager, which cuts the stroke off at its drawing limit.
+  void SetStrokeLength(float length);
 
   StrokeBand band_;
+  float strokeLength_ = 0;
 };
 
 }  // namespace inkwall

@@ -8,7 +8,6 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/trace.h"
-#include "engine/render/line_renderer.h"
 #include "engine/store/prefs.h"
 #include "game/actors/bee_movement.h"
 #include "game/audio/sound_controller.h"
@@ -70,7 +69,7 @@ void GameManager::Update() {
   // A drawn trigger that touches a dog writes the stage directly; trace it here.
   if (gameStage != tracedStage_) SetStage(gameStage);
 
-  if (_drawObj && GetLineLenght() >= lineLenghtLimitDrawing)
+  if (_drawObj && LineLenght >= lineLenghtLimitDrawing)
     if (LevelController* level = CurrentLevelController()) level->StopDraw();
 
   UINavigation* navigation = UINavigation::Instance();
@@ -271,16 +270,6 @@ engine::Routine GameManager::IE_RemoveBee(engine::Handle<engine::Object> bee) {
 
 void GameManager::StopBeeSound() {
   if (LevelController* level = CurrentLevelController()) level->StopSpawnBee();
-}
-
-float GameManager::GetLineLenght() {
-  float length = 0;
-  if (auto* line = _drawObj ? _drawObj->GetComponent<engine::LineRenderer>() : nullptr) {
-    const auto& points = line->positions();
-    for (size_t i = 1; i < points.size(); ++i) length += glm::distance(points[i - 1], points[i]);
-  }
-  LineLenght = length;
-  return length;
 }
 
 engine::Routine GameManager::DelayCalback(std::function<void()> callback, float senconds) {

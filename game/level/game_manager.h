@@ -35,7 +35,7 @@ class GameManager : public engine::Component, public ManagerSingleton<GameManage
   GameStage gameStage = GameStage::idle;
   // Whether the in-game home and back buttons may act.
   bool CanBackGame = true;
-  // Length of the current stroke, as last measured.
+  // Length of the current stroke's visible line, as the drawing part last reported it.
   float LineLenght = 0;
 
   // Content: entry i is the template of level index i.
@@ -115,8 +115,9 @@ class GameManager : public engine::Component, public ManagerSingleton<GameManage
 
   // Stops the current level's hives from spawning.
   void StopBeeSound();
-  // Measures the stroke's drawn line in the x-y plane and keeps it in LineLenght.
-  float GetLineLenght();
+  // The current stroke's length in the x-y plane: LineLenght, which the drawing part
+  // keeps up to date whenever the stroke's line changes.
+  float GetLineLenght() const { return LineLenght; }
   // Waits `senconds`, then calls the callback if there is one.
   engine::Routine DelayCalback(std::function<void()> callback, float senconds);
 

@@ -166,6 +166,36 @@ TEST(DrawingManager, CutAfterCollisionStopsTheColliderButNotTheLine) {
   EXPECT_EQ(f.drawing->pathLineRenderer->positionCount(), static_cast<int>(kept));
 }
 
+// The game manager's LineLenght is the length of the newest stroke's visible line: it
+// follows the line while it grows, drops to the kept part when a cut line is redrawn at
+// the release, and starts again with the next stroke, while lineLength sums them.
+TEST(DrawingManager, GameSeesTheLengthOfTheNewestVisibleLine) {
+  DrawingFixture f(R"({"overlapHandling": "Cut_After_Collision", "layerMask": ["Default"]})",
+                   R"([{"name": "Block", "transform": {"position": [1, 0]},
+                        "components": [{"type": "BoxCollider2D", "fields": {"size": [0.5, 3]}}]}])");
+  const auto visibleLength = [&f] {
+    const auto& points = f.drawing->pathLineRenderer->positions();
+    float length = 0;
+    for (size_t i = 1; i < points.size(); ++i) length += glm::distance(points[i - 1], points[i]);
+    return length;
+  };
+  f.Drag({-2, 0}, {3, 0}, 10, 4);
+  f.Frame();
+  const float drawn = visibleLength();
+  EXPECT_FLOAT_EQ(f.game->LineLenght, drawn);
+  f.Release();
+  f.Frame();
+  EXPECT_LT(visibleLength(), drawn - 1);
+  EXPECT_FLOAT_EQ(f.game->LineLenght, visibleLength()) << "the cut line is shorter";
+
+  const float first = f.drawing->lineLength;
+  f.Drag({-2, 3}, {-1, 3}, 4, 4);
+  f.Release();
+  f.Frame();
+  EXPECT_FLOAT_EQ(f.game->LineLenght, visibleLength());
+  EXPECT_LT(f.game->LineLenght, f.drawing->lineLength - first + 1e-4f);
+}
+
 TEST(DrawingManager, EdgeStrokeOfTwoSamplesKeepsItsOnePointEdge) {
   // With points 0.9 apart, a move of 1 takes exactly one sample after the first point.
   DrawingFixture f(R"({"colliderType": "Edge_Collider", "verticesDistance": 0.9})");
