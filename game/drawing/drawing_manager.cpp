@@ -322,7 +322,7 @@ void DrawingManager::EndDrawing() {
   if (fixedPosition) {
     if (pathRigidbody) pathRigidbody->SetBodyType(engine::RigidbodyType2D::Static);
   } else if (clone) {
-    clone->AddComponent<FreezeMoving>();
+    clone->AddComponent<FreezeMoving>().drawingManager = HandleOf<DrawingManager>();
   }
 }
 

@@ -7,13 +7,14 @@ namespace inkwall {
 
 void FreezeMoving::Start() {
   if (auto* body = GetComponent<engine::Rigidbody2D>()) rigiThis = body->HandleOf<engine::Rigidbody2D>();
-  if (auto* found = scene().Find("DrawingManager")) drawingManager = found->handle();
+  if (drawingManager) return;
+  if (auto* found = scene().Find("DrawingManager"))
+    if (auto* manager = found->GetComponent<DrawingManager>())
+      drawingManager = manager->HandleOf<DrawingManager>();
 }
 
 void FreezeMoving::Update() {
-  if (!drawingManager || !rigiThis) return;
-  const auto* manager = drawingManager->GetComponent<DrawingManager>();
-  if (!manager || !manager->freezeWhileDrawing) return;
+  if (!drawingManager || !rigiThis || !drawingManager->freezeWhileDrawing) return;
   rigiThis->SetBodyType(freeze ? engine::RigidbodyType2D::Static : engine::RigidbodyType2D::Dynamic);
 }
 

@@ -16,7 +16,9 @@ class FreezeMoving : public engine::Component {
   inline static bool freeze = false;
 
   engine::Handle<engine::Rigidbody2D> rigiThis;
-  engine::Handle<engine::Object> drawingManager;
+  // The level's drawing part: given by the stroke's finishing step that adds this
+  // companion, else found when it starts on the object named "DrawingManager".
+  engine::Handle<DrawingManager> drawingManager;
 
   void Start() override;
   void Update() override;

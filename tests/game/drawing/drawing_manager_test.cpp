@@ -292,5 +292,17 @@ TEST(FreezeMoving, HoldsFinishedBodiesStillWhileTheNextStrokeIsDrawn) {
   EXPECT_EQ(first->bodyType(), engine::RigidbodyType2D::Dynamic);
 }
 
+// Placed by content rather than by a stroke's end, the companion finds the drawing part
+// by its object's name.
+TEST(FreezeMoving, PlacedByContentFindsTheDrawingManagerByName) {
+  DrawingFixture f(R"({"freezeWhileDrawing": true})",
+                   R"([{"name": "Crate", "transform": {"position": [0, -4]},
+                        "components": [{"type": "Rigidbody2D"}, {"type": "FreezeMoving"}]}])");
+  auto* crate = f.level->transform().Find("Crate")->object().GetComponent<engine::Rigidbody2D>();
+  f.Press({0, 2});
+  f.Frame();
+  EXPECT_EQ(crate->bodyType(), engine::RigidbodyType2D::Static);
+}
+
 }  // namespace
 }  // namespace inkwall
