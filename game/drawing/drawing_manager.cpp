@@ -74,6 +74,8 @@ bool DrawingManager::OnForbiddenTag(const engine::Handle<engine::Collider2D>& fo
 void DrawingManager::Update() {
   const engine::Input* input = engine::Input::Active();
   if (!input || !mousePointer) return;
+  // The point tests and the button test are read only by a press, a hold or a release.
+  if (!input->pointerDown() && !input->pointerHeld() && !input->pointerUp()) return;
   auto& physics = engine::PhysicsWorld::Of(scene());
   const Vec2 finger = FingerPosition();
 
