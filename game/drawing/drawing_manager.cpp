@@ -272,6 +272,7 @@ void DrawingManager::CalculatesPrevCenterOfMassAndMass(int width) {
 
 void DrawingManager::EndDrawing() {
   FreezeMoving::freeze = false;
+  bool discarded = false;
   if (canDraw && clone) {
     if (mousePointer)
       if (auto* circle = mousePointer->GetComponent<engine::CircleCollider2D>()) circle->SetTrigger(true);
@@ -310,7 +311,8 @@ void DrawingManager::EndDrawing() {
     if (pathRigidbody) pathRigidbody->SetBodyType(engine::RigidbodyType2D::Dynamic);
     posCount = 0;
 
-    if (count < 3 || noWidth) {
+    discarded = count < 3 || noWidth;
+    if (discarded) {
       --cloneNumber;
       scene().Destroy(*clone);
     } else {
@@ -320,7 +322,8 @@ void DrawingManager::EndDrawing() {
     if (OnDrawComplete) OnDrawComplete();
   }
   canDraw = true;
-  FreezeMoving::freeze = false;
+  // A discarded stroke is gone at the end of this frame: it gets no body type and no companion.
+  if (discarded) return;
   if (fixedPosition) {
     if (pathRigidbody) pathRigidbody->SetBodyType(engine::RigidbodyType2D::Static);
   } else if (clone) {
