@@ -8,13 +8,9 @@
 #include "engine/content/instantiate.h"
 #include "engine/core/log.h"
 #include "engine/core/trace.h"
-#include "engine/registry/engine_components.h"
-#include "engine/store/prefs.h"
 #include "game/actors/bee_components.h"
 #include "game/actors/dog_components.h"
 #include "game/audio/sound_controller.h"
-#include "game/drawing/drawing_components.h"
-#include "game/drawing/freeze_moving.h"
 #include "game/level/level_components.h"
 #include "game/services/firebase_manager.h"
 
@@ -68,30 +64,13 @@ nlohmann::json Level(const char* name, const std::string& controllerFields,
   nlohmann::json fields = {{"draw", "DrawingManager"}, {"hint", "Hint"},        {"borderLeft", "Border"},
                            {"borderRight", "Border"},  {"ExplosionFX", "Boom"}, {"LineLenghLimit", 10}};
   fields.merge_patch(nlohmann::json::parse(controllerFields));
-  nlohmann::json drawing = {{"path", "Stroke"},  {"massCenter", "Marker"}, {"mousePointer", "Pointer"},
-                            {"widthStart", 0.2}, {"widthEnd", 0.2},        {"massScale", 1},
-                            {"gravityScale", 1}};
-  nlohmann::json level = {
-      {"name", name},
-      {"components", {{{"type", "LevelController"}, {"fields", fields}}}},
-      {"children",
-       {{{"name", "DrawingManager"}, {"components", {{{"type", "DrawingManager"}, {"fields", drawing}}}}},
-        {{"name", "Pointer"},
-         {"layer", "OnDraw"},
-         {"components",
-          {{{"type", "Rigidbody2D"}, {"fields", {{"gravityScale", 0}, {"freezeRotation", true}}}},
-           {{"type", "CircleCollider2D"}, {"fields", {{"radius", 0.5}, {"isTrigger", true}}}},
-           {{"type", "TargetJoint2D"}, {"fields", {{"maxForce", 10000}}}}}}},
-        {{"name", "Hint"}}}}};
+  nlohmann::json level = {{"name", name},
+                          {"components", {{{"type", "LevelController"}, {"fields", fields}}}},
+                          {"children", GameFixture::DrawingChildren()}};
+  level["children"].push_back({{"name", "Hint"}});
   for (auto& child : nlohmann::json::parse(extraChildren)) level["children"].push_back(child);
   return level;
 }
-
-constexpr const char* kStroke = R"({"name": "Stroke", "components": [
-  {"type": "LineRenderer"},
-  {"type": "Rigidbody2D", "fields": {"mass": 1}},
-  {"type": "PolygonCollider2D"},
-  {"type": "EdgeCollider2D"}]})";
 
 constexpr const char* kBee = R"({"name": "Bee", "tag": "bee", "components": [
   {"type": "Rigidbody2D", "fields": {"gravityScale": 0}},
@@ -103,18 +82,12 @@ constexpr const char* kBee = R"({"name": "Bee", "tag": "bee", "components": [
 
 LevelFixture::LevelFixture(const std::string& controllerFields, const std::string& extraChildren) {
   engine::Log::SetStderr(false);
-  engine::Prefs::Use(&store);
   engine::AudioBackend::Use(&audioBackend);
   engine::Trace::SetSink([this](std::string_view type, const nlohmann::json& fields) {
     records.emplace_back(std::string(type), fields);
   });
-  engine::Scene::SetActive(&scene);
-  engine::Input::SetActive(&input);
-  FreezeMoving::freeze = false;
   ChainProbe::notes.clear();
 
-  engine::RegisterEngineComponents(registry);
-  RegisterDrawingComponents(registry);
   RegisterLevelComponents(registry);
   RegisterDogComponents(registry);
   RegisterBeeComponents(registry);
@@ -123,15 +96,13 @@ LevelFixture::LevelFixture(const std::string& controllerFields, const std::strin
       .Field("label", &ChainProbe::label)
       .Field("dog", &ChainProbe::dog);
 
-  library.LoadText(kStroke, "Stroke.json");
   library.LoadText(kBee, "Bee.json");
-  for (const char* name : {"Marker", "Border", "Boom", "BeeHit"})
+  for (const char* name : {"Border", "Boom", "BeeHit"})
     library.LoadText(nlohmann::json{{"name", name}}.dump(), std::string(name) + ".json");
   for (const char* name : {"Level0", "Level1"})
     library.LoadText(Level(name, controllerFields, extraChildren).dump(), std::string(name) + ".json");
   library.LoadText(GameScreen().dump(), "GameScreen.json");
 
-  camera = &scene.CreateObject("Main Camera").AddComponent<engine::Camera>();
   auto& sound = scene.CreateObject("SoundController").AddComponent<SoundController>();
   sound.BGGamePlayMusic = {Clip("gameplay"), 1};
   sound.TickSound = {Clip("tick"), 1};
@@ -143,37 +114,16 @@ LevelFixture::LevelFixture(const std::string& controllerFields, const std::strin
   Frame();
 }
 
+// The scene is cleared here, while the trace sink and the audio backend its objects may
+// still use are in place.
 LevelFixture::~LevelFixture() {
   scene.Clear();
-  engine::Input::SetActive(nullptr);
   engine::Trace::SetSink({});
   engine::AudioBackend::Use(nullptr);
-  engine::Prefs::Use(nullptr);
   engine::Log::SetStderr(true);
 }
 
-void LevelFixture::Frame(float seconds) {
-  scene.BeginFrame(seconds);
-  scene.Tick();
-  input.BeginFrame();
-}
-
-void LevelFixture::Frames(int count, float seconds) {
-  for (int i = 0; i < count; ++i) Frame(seconds);
-}
-
 void LevelFixture::CompleteStroke() { drawing().OnDrawComplete(); }
-
-void LevelFixture::DrawStroke(engine::Vec2 from, engine::Vec2 to, int steps) {
-  input.PressPointer(camera->WorldToScreenPoint(from));
-  Frame();
-  for (int i = 1; i <= steps; ++i) {
-    input.MovePointer(camera->WorldToScreenPoint(from + (to - from) * (static_cast<float>(i) / steps)));
-    Frames(2);
-  }
-  input.ReleasePointer();
-  Frame();
-}
 
 LevelController& LevelFixture::level() const { return *game->CurrentLevelController(); }
 

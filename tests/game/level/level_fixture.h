@@ -8,37 +8,25 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/content/component_registry.h"
-#include "engine/content/template_library.h"
-#include "engine/core/scene.h"
-#include "engine/input/input.h"
-#include "engine/physics/physics_world.h"
-#include "engine/render/camera.h"
-#include "engine/store/memory_store.h"
 #include "engine/tween/tween_system.h"
 #include "game/drawing/drawing_manager.h"
 #include "game/level/game_manager.h"
 #include "game/level/level_controller.h"
 #include "game/screens/ui_navigation.h"
+#include "tests/game/support/game_fixture.h"
 
 namespace inkwall {
 
-class LevelFixture {
+class LevelFixture : public GameFixture {
  public:
   // `controllerFields` is merged over the LevelController fields of both levels;
   // `extraChildren` (a JSON array) is added to both levels' children.
   explicit LevelFixture(const std::string& controllerFields = "{}", const std::string& extraChildren = "[]");
   ~LevelFixture();
-  LevelFixture(const LevelFixture&) = delete;
-  LevelFixture& operator=(const LevelFixture&) = delete;
 
-  void Frame(float seconds = 1 / 60.0f);
-  void Frames(int count, float seconds = 1 / 60.0f);
   // Runs the callback that the level controller handed to the level's drawing component,
   // as a finished stroke does.
   void CompleteStroke();
-  // Draws a straight stroke with the finger and lifts it.
-  void DrawStroke(engine::Vec2 from, engine::Vec2 to, int steps = 12);
 
   LevelController& level() const;
   DrawingManager& drawing() const;
@@ -50,14 +38,7 @@ class LevelFixture {
   std::vector<nlohmann::json> Records(std::string_view type) const;
   int Count(std::string_view type, std::string_view field, std::string_view value) const;
 
-  engine::MemoryStore store;
-  engine::Scene scene;
-  engine::PhysicsWorld physics{scene};
   engine::TweenSystem tweens{scene};
-  engine::Input input;
-  engine::ComponentRegistry registry;
-  engine::TemplateLibrary library{registry};
-  engine::Camera* camera = nullptr;
   UINavigation* navigation = nullptr;
   GameManager* game = nullptr;
   engine::Object* gameScreen = nullptr;

@@ -26,8 +26,6 @@
 namespace inkwall {
 namespace {
 
-constexpr float kFrame = 1 / 60.0f;
-constexpr const char* kUnit = "0123456789abcdef";
 
 std::shared_ptr<const engine::AudioClip> Clip(std::string name) {
   return std::make_shared<const engine::AudioClip>(engine::AudioClip{std::move(name), 5});
@@ -55,7 +53,7 @@ class ResultHandOverTest : public testing::Test {
     navigation = &scene.CreateObject("UINavigation").AddComponent<UINavigation>();
     navigation->resultPanel = resultPanel->handle();
     navigation->resultScreenInit = [this](bool isWin, int star) { inits.emplace_back(isWin, star); };
-    RunSeconds(kFrame);
+    RunSeconds(scene, kFrame);
   }
   ~ResultHandOverTest() override {
     scene.Clear();
@@ -70,10 +68,7 @@ class ResultHandOverTest : public testing::Test {
     auto& object = scene.CreateObject("AdsManager");
     object.AddComponent<ApplovinManager>().MAX_InterstitialAdUnitId = kUnit;
     object.AddComponent<AdsManager>();
-    RunSeconds(kFrame);
-  }
-  void RunSeconds(float seconds) {
-    for (int i = 0, n = static_cast<int>(std::lround(seconds / kFrame)); i < n; ++i) scene.RunFrame(kFrame);
+    RunSeconds(scene, kFrame);
   }
   // A level ended in `stage`: what the game manager does before handing over.
   void EndLevel(GameStage stage) {
@@ -117,10 +112,10 @@ TEST_F(ResultHandOverTest, ShowsTheResultOneSecondLaterAndFillsItByTheStage) {
     EndLevel(c.stage);
 
     navigation->ShowResultPanel(c.star);
-    RunSeconds(0.95f);
+    RunSeconds(scene, 0.95f);
     EXPECT_FALSE(resultPanel->activeSelf()) << stage;
     EXPECT_FALSE(game->CanBackGame) << stage;
-    RunSeconds(0.1f);
+    RunSeconds(scene, 0.1f);
     EXPECT_TRUE(resultPanel->activeSelf()) << stage;
     EXPECT_TRUE(game->CanBackGame) << stage;
     EXPECT_EQ(inits, c.inits) << stage;
@@ -137,10 +132,10 @@ TEST_F(ResultHandOverTest, AfterGoingHomeOnlyTheInterstitialIsRequested) {
   navigation->IsInHome = false;
   EndLevel(GameStage::win);
   navigation->ShowResultPanel(2);
-  RunSeconds(kFrame);
+  RunSeconds(scene, kFrame);
   EXPECT_EQ(mediation.shows, 1) << "the request is made even when no result follows";
   mediation.Close(kUnit);
-  RunSeconds(2);
+  RunSeconds(scene, 2);
   EXPECT_FALSE(resultPanel->activeSelf());
   EXPECT_FALSE(game->CanBackGame);
   EXPECT_TRUE(inits.empty());
@@ -153,14 +148,14 @@ TEST_F(ResultHandOverTest, AnInterstitialShownAtTheEndHoldsTheResultUntilItClose
   navigation->IsInHome = true;
   EndLevel(GameStage::lose);
   navigation->ShowResultPanel(0);
-  RunSeconds(5);
+  RunSeconds(scene, 5);
   EXPECT_EQ(mediation.shows, 1);
   EXPECT_FALSE(resultPanel->activeSelf()) << "the result waits in game time, paused under the advert";
 
   mediation.Close(kUnit);
-  RunSeconds(0.9f);
+  RunSeconds(scene, 0.9f);
   EXPECT_FALSE(resultPanel->activeSelf());
-  RunSeconds(0.2f);
+  RunSeconds(scene, 0.2f);
   EXPECT_TRUE(resultPanel->activeSelf());
   EXPECT_EQ(inits, (std::vector<std::pair<bool, int>>{{false, 0}}));
 }

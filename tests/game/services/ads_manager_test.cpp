@@ -22,8 +22,6 @@
 namespace inkwall {
 namespace {
 
-constexpr float kFrame = 1 / 60.0f;
-constexpr const char* kUnit = "0123456789abcdef";
 
 // The advert object (glue and facade) over a fake mediation, after its first frame.
 class AdsManagerTest : public testing::Test {
@@ -51,15 +49,12 @@ class AdsManagerTest : public testing::Test {
     glue = &object.AddComponent<ApplovinManager>();
     glue->MAX_InterstitialAdUnitId = kUnit;
     ads = &object.AddComponent<AdsManager>();
-    RunSeconds(kFrame);
-  }
-  void RunSeconds(float seconds) {
-    for (int i = 0, n = static_cast<int>(std::lround(seconds / kFrame)); i < n; ++i) scene.RunFrame(kFrame);
+    RunSeconds(scene, kFrame);
   }
   // A paced request, given the frame in which the glue answers it.
   void RequestPaced() {
     ads->ShowInterstitial();
-    RunSeconds(kFrame);
+    RunSeconds(scene, kFrame);
   }
   float timeScale() const { return scene.time.timeScale; }
 
@@ -78,27 +73,27 @@ TEST_F(AdsManagerTest, PacedRequestsWaitTheStoredIntervalCountedFromTheLastAdver
   Build();
   EXPECT_EQ(mediation.loadTimes.size(), 1u) << "the first interstitial loads at start-up";
 
-  RunSeconds(24.5f);
+  RunSeconds(scene, 24.5f);
   RequestPaced();
   EXPECT_EQ(mediation.shows, 0) << "the default interval is 25 s from start-up";
 
-  RunSeconds(1);
+  RunSeconds(scene, 1);
   RequestPaced();
   ASSERT_EQ(mediation.shows, 1);
   EXPECT_EQ(timeScale(), 0) << "a full-screen advert pauses the game";
   EXPECT_EQ(ads->_timeInter, 0) << "the interval restarts when the advert is put on screen";
 
-  RunSeconds(30);
+  RunSeconds(scene, 30);
   EXPECT_EQ(ads->_timeInter, 0) << "the interval stands still while the game is paused";
 
   mediation.Close(kUnit);
   EXPECT_EQ(timeScale(), 1);
   EXPECT_TRUE(mediation.ready) << "the next interstitial loads as soon as one closes";
 
-  RunSeconds(24.5f);
+  RunSeconds(scene, 24.5f);
   RequestPaced();
   EXPECT_EQ(mediation.shows, 1);
-  RunSeconds(1);
+  RunSeconds(scene, 1);
   RequestPaced();
   EXPECT_EQ(mediation.shows, 2);
   EXPECT_EQ(adRecords, (std::vector<std::string>{"show", "close", "show"}));
@@ -114,10 +109,10 @@ TEST_F(AdsManagerTest, TheIntervalIsReadFromTheStoreAtEachRequest) {
     mediation.Close(kUnit);
   }
   store.SetInt(Data::FIREBASE_REMOTE_CONFIG_TIME, 5);
-  RunSeconds(4);
+  RunSeconds(scene, 4);
   RequestPaced();
   EXPECT_EQ(mediation.shows, 3);
-  RunSeconds(1.5f);
+  RunSeconds(scene, 1.5f);
   RequestPaced();
   EXPECT_EQ(mediation.shows, 4);
 }
@@ -125,7 +120,7 @@ TEST_F(AdsManagerTest, TheIntervalIsReadFromTheStoreAtEachRequest) {
 TEST_F(AdsManagerTest, ARequestThatFindsNoAdvertReadyLeavesTheIntervalRunning) {
   mediation.fill = false;
   Build();
-  RunSeconds(26);
+  RunSeconds(scene, 26);
   const size_t loads = mediation.loadTimes.size();
   RequestPaced();
   EXPECT_EQ(mediation.shows, 0);
@@ -141,9 +136,9 @@ TEST_F(AdsManagerTest, ARequestThatFindsNoAdvertReadyLeavesTheIntervalRunning) {
 
 TEST_F(AdsManagerTest, UnpacedRequestsNeitherWaitForNorRestartTheInterval) {
   Build();
-  RunSeconds(3);
+  RunSeconds(scene, 3);
   ads->ShowInterstitial(nullptr, true);
-  RunSeconds(kFrame);
+  RunSeconds(scene, kFrame);
   EXPECT_EQ(mediation.shows, 1);
   EXPECT_GT(ads->_timeInter, 3);
 }
@@ -159,7 +154,7 @@ TEST_F(AdsManagerTest, RegainingFocusShowsAnUnpacedAdvertOnlyWhenInterResumeIsSe
     log.lines.clear();
     scene.SendApplicationFocus(true);
     scene.SendApplicationFocus(false);
-    RunSeconds(kFrame);
+    RunSeconds(scene, kFrame);
     mediation.Close(kUnit);
     EXPECT_EQ(mediation.shows, c.shows) << "inter_resume " << c.interResume;
     EXPECT_EQ(log.Count(std::to_string(c.interResume)), 1) << "the stored value is logged on focus only";
@@ -170,7 +165,7 @@ TEST_F(AdsManagerTest, RegainingFocusShowsAnUnpacedAdvertOnlyWhenInterResumeIsSe
 TEST_F(AdsManagerTest, WithoutAnyAdvertInTheBuildNothingIsShownAndTheGameRunsOn) {
   engine::AdMediation::Use(nullptr);
   Build();
-  RunSeconds(26);
+  RunSeconds(scene, 26);
   RequestPaced();
   EXPECT_EQ(timeScale(), 1);
   EXPECT_TRUE(adRecords.empty());
@@ -180,13 +175,13 @@ TEST_F(AdsManagerTest, WithoutAnyAdvertInTheBuildNothingIsShownAndTheGameRunsOn)
 TEST_F(AdsManagerTest, FailedLoadsRetryAfterDoublingDelaysUntilOneLoads) {
   mediation.fill = false;
   Build();
-  RunSeconds(15);  // loads at start-up, +2, +6 and +14 s, each failing
+  RunSeconds(scene, 15);  // loads at start-up, +2, +6 and +14 s, each failing
   ASSERT_EQ(mediation.loadTimes.size(), 4u);
   EXPECT_EQ(glue->interstitialRetryAttempt, 4);
   mediation.fill = true;
-  RunSeconds(14.5f);
+  RunSeconds(scene, 14.5f);
   EXPECT_EQ(mediation.loadTimes.size(), 4u) << "the fourth failure waits 16 s";
-  RunSeconds(1);
+  RunSeconds(scene, 1);
   ASSERT_EQ(mediation.loadTimes.size(), 5u);
   EXPECT_EQ(glue->interstitialRetryAttempt, 0) << "a load that fills resets the count";
   EXPECT_TRUE(log.Contains("-------------------------------MAX Interstitial Ad loaded"));
@@ -196,7 +191,7 @@ TEST_F(AdsManagerTest, FailedLoadsRetryAfterDoublingDelaysUntilOneLoads) {
   RequestPaced();
   mediation.fill = false;
   mediation.Close(kUnit);
-  RunSeconds(2.5f);
+  RunSeconds(scene, 2.5f);
   ASSERT_EQ(mediation.loadTimes.size(), 7u);
 
   std::vector<double> gaps;

@@ -1,15 +1,27 @@
 // Stand-ins for the ad mediation and the analytics service: a mediation that holds an
-// interstitial when its loads fill, and an analytics service that keeps every event.
+// interstitial when its loads fill, and an analytics service that keeps every event; and
+// the clock that the services tests run the scene by.
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/services/ad_mediation.h"
 #include "engine/services/analytics.h"
 
 namespace inkwall {
+
+// The frame of the services tests' clock, and the interstitial unit their glue is given.
+inline constexpr float kFrame = 1 / 60.0f;
+inline constexpr const char* kUnit = "0123456789abcdef";
+
+// Runs `scene` for `seconds` of game time, rounded to whole frames.
+inline void RunSeconds(engine::Scene& scene, float seconds) {
+  for (int i = 0, n = static_cast<int>(std::lround(seconds / kFrame)); i < n; ++i) scene.RunFrame(kFrame);
+}
 
 class FakeAdMediation : public engine::AdMediation {
  public:
