@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string_view>
 
+#include <glm/trigonometric.hpp>
+
 #include "engine/physics/collider2d.h"
 #include "engine/physics/collision2d.h"
 #include "engine/physics/rigidbody2d.h"
@@ -17,8 +19,6 @@
 
 namespace inkwall {
 namespace {
-
-constexpr float kDegreesPerRadian = 57.29578f;
 
 // `v` at length `speed`; a zero vector stays zero.
 engine::Vec2 WithLength(engine::Vec2 v, float speed) {
@@ -103,7 +103,7 @@ void BeeMovement::TurnToFacingPoint() {
   if (!facing) return;
   const engine::Vec2 offset = facing->transform().position() - transform().position();
   const engine::Vec2 d = glm::length(offset) > 0 ? glm::normalize(offset) : offset;
-  const float theta = std::atan2(d.y, d.x) * kDegreesPerRadian;
+  const float theta = glm::degrees(std::atan2(d.y, d.x));
   // The two offsets are how the bee's art is drawn for the two phases.
   const float wanted = mIsForceToTarget ? theta + 90 : theta - 90;
   const float current = transform().rotation();
