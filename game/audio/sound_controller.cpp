@@ -21,7 +21,8 @@ bool Destroyed(const engine::Handle<AudioPlayer>& player) { return !player; }
 void SoundController::PlayBackgroundSound(const SoundInfor& infor, bool /*loop*/) {
   SoundController* self = Instance();
   if (!self) return;
-  self->PlayBg(infor.Clip, self->OnMusic ? infor.Volume : 0.0f, true);
+  // PlayBg mutes the music when it is off.
+  self->PlayBg(infor.Clip, infor.Volume, true);
 }
 
 void SoundController::PlayBackgroundSound(Slot slot, bool loop) {
@@ -36,7 +37,8 @@ void SoundController::StopBackgroundSound() {
 void SoundController::PlaySoundEffect(const SoundInfor& infor) {
   SoundController* self = Instance();
   if (!self || !infor.Clip) return;
-  self->PlaySound(infor.Clip, self->OnSound ? infor.Volume : 0.0f);
+  // PlaySound plays nothing when effects are off.
+  self->PlaySound(infor.Clip, infor.Volume);
 }
 
 void SoundController::PlaySoundEffect(Slot slot) {
