@@ -268,12 +268,6 @@ TEST(DrawingManager, FixedPositionLeavesTheBodyStaticAndTheMarkerOnItsCentre) {
   EXPECT_NEAR(f.drawing->massCenterClone->transform().position().y, 1.0f, 1e-3f);
 }
 
-}  // namespace
-}  // namespace inkwall
-
-namespace inkwall {
-namespace {
-
 TEST(FreezeMoving, HoldsFinishedBodiesStillWhileTheNextStrokeIsDrawn) {
   DrawingFixture f(R"({"freezeWhileDrawing": true})");
   f.Drag({-2, 2}, {2, 2}, 6, 3);
