@@ -75,7 +75,9 @@ void GameManager::Update() {
   UINavigation* navigation = UINavigation::Instance();
   if (_isDrawnCompleted && gameStage == GameStage::playing && navigation && navigation->IsInHome) {
     _timeCountDown -= time().deltaTime;
-    if (coundownTxt) coundownTxt->text = std::to_string(static_cast<int>(_timeCountDown));
+    const int shown = static_cast<int>(_timeCountDown);
+    if (coundownTxt && shown != shownCountdown_) coundownTxt->text = std::to_string(shown);
+    shownCountdown_ = shown;
     if (_timeCountDown < 0 && !navigation->ReplayClick) {
       Win();
       _timeCountDown = 1;
@@ -238,6 +240,7 @@ void GameManager::DrawComplete() {
   _isDrawnCompleted = true;
   ShowCountdown(true);
   _timeCountDown = kCountdownSeconds;
+  shownCountdown_.reset();
 }
 
 void GameManager::AddBee(engine::Object& obj, BeeMovement& beeMove) {

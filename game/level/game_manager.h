@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -127,6 +128,8 @@ class GameManager : public engine::Component, public ManagerSingleton<GameManage
   float GaugeFill() const;
 
   GameStage tracedStage_ = GameStage::idle;
+  // The whole seconds the countdown label shows, once it has shown any in this countdown.
+  std::optional<int> shownCountdown_;
 };
 
 }  // namespace inkwall
