@@ -6,8 +6,9 @@
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <stdexcept>
 #include <string_view>
+
+#include "engine/content/content_error.h"
 
 namespace engine {
 namespace {
@@ -28,7 +29,7 @@ class Fields {
   }
 
   [[noreturn]] void Fail(const std::string& path, const std::string& what) const {
-    throw std::runtime_error(file_ + ": " + (path.empty() ? "/" : path) + ": " + what);
+    throw ContentError(file_ + ": " + (path.empty() ? "/" : path) + ": " + what);
   }
 
   std::string PathOf(std::string_view key) const { return path_ + "/" + std::string(key); }

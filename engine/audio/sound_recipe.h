@@ -41,7 +41,7 @@ struct SoundRecipe {
   float length() const;
 };
 
-// Reads a recipe; throws std::runtime_error "<file>: <JSON path>: <what is wrong>".
+// Reads a recipe; throws ContentError "<file>: <JSON path>: <what is wrong>".
 SoundRecipe ParseSoundRecipe(const nlohmann::json& recipe, const std::string& file);
 
 }  // namespace engine

@@ -6,8 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 #include <string>
+
+#include "engine/content/content_error.h"
 
 namespace engine {
 namespace {
@@ -83,7 +84,7 @@ TEST_P(SoundRecipeRefuses, NamingTheFileAndPath) {
   try {
     ParseSoundRecipe(json::parse(bad.recipe), "sounds/bad.json");
     FAIL() << "accepted " << bad.recipe;
-  } catch (const std::runtime_error& error) {
+  } catch (const ContentError& error) {
     EXPECT_THAT(error.what(), testing::StartsWith(std::string("sounds/bad.json: ") + bad.path + ": "));
     EXPECT_THAT(error.what(), testing::HasSubstr(bad.what));
   }

@@ -1,5 +1,6 @@
 // The game's own recipes under content/sounds: every sound the game plays is there, each
-// is audible without clipping, and the music tracks loop without a click.
+// is audible without clipping, and the music tracks loop without a click. A folder with a
+// bad recipe is refused whole.
 #include "engine/audio/sound_recipes.h"
 
 #include <gmock/gmock.h>
@@ -8,11 +9,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/audio_clips.h"
+#include "engine/content/content_error.h"
+#include "tests/support/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -65,19 +68,58 @@ TEST_F(ContentSounds, MusicLoopsFromSilenceToSilence) {
   }
 }
 
-TEST(SoundRecipes, ABadRecipeIsRefusedWithItsFileAndPath) {
-  const auto folder = std::filesystem::temp_directory_path() / "inkwall-sound-recipes-test";
-  std::filesystem::create_directories(folder);
-  std::ofstream(folder / "pop.json") << R"({"layers": [{"wave": "sine", "freq": -3}]})";
+struct BadFolder {
+  const char* what;
+  // Good recipes around a bad one: none of their clips may be added when it is refused,
+  // whichever comes first.
+  std::vector<std::pair<std::string, std::string>> files;
+  std::string faulty;   // the file the error names
+  std::string message;  // what follows "<faulty>: "
+};
+
+const BadFolder kBadFolders[] = {
+    {"BadRecipe",
+     {{"a_unloaded_by_bad_recipe.json", R"({"seconds": 0.1})"},
+      {"pop.json", R"({"layers": [{"wave": "sine", "freq": -3}]})"},
+      {"z_unloaded_after_bad_recipe.json", R"({"seconds": 0.1})"}},
+     "pop.json",
+     "/layers/0/freq: expected a number above 0, up to 22050"},
+    {"MalformedJson",
+     {{"a/unloaded_by_malformed_json.json", R"({"seconds": 0.1})"}, {"pop.json", R"({"seconds": )"}},
+     "pop.json",
+     "malformed JSON at line 1, column 13"},
+    {"NotAnObject",
+     {{"a/unloaded_by_array.json", R"({"seconds": 0.1})"}, {"pop.json", "[1]"}},
+     "pop.json",
+     "/: expected an object"},
+    {"SameNameInTwoFolders",
+     {{"a/unloaded_by_duplicate.json", R"({"seconds": 0.1})"},
+      {"a/pop.json", R"({"seconds": 0.1})"},
+      {"b/pop.json", R"({"seconds": 0.2})"}},
+     "b/pop.json",
+     "a sound named \"pop\" is already loaded from "},
+};
+
+class SoundRecipesRefuse : public testing::TestWithParam<BadFolder> {};
+
+TEST_P(SoundRecipesRefuse, NamingTheFileAndLoadingNothing) {
+  const BadFolder& bad = GetParam();
+  const test_support::TempFolder folder;
+  for (const auto& [name, text] : bad.files) folder.Write(name, text);
   try {
-    LoadSoundRecipes(folder);
-    ADD_FAILURE() << "the bad recipe was loaded";
-  } catch (const std::runtime_error& error) {
-    EXPECT_EQ(std::string(error.what()),
-              (folder / "pop.json").string() + ": /layers/0/freq: expected a number above 0, up to 22050");
+    LoadSoundRecipes(folder.path());
+    ADD_FAILURE() << "the bad folder was loaded";
+  } catch (const ContentError& error) {
+    EXPECT_THAT(error.what(),
+                testing::StartsWith((folder.path() / bad.faulty).string() + ": " + bad.message));
   }
-  std::filesystem::remove_all(folder);
+  for (const auto& [name, text] : bad.files)
+    EXPECT_EQ(AudioClips::Find(std::filesystem::path(name).stem().string()), nullptr)
+        << name << " was loaded from a folder that was refused";
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, SoundRecipesRefuse, testing::ValuesIn(kBadFolders),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
 }  // namespace engine
