@@ -133,14 +133,15 @@ void PhysicsWorld::Unregister(TargetJoint2D& joint) {
 void PhysicsWorld::SyncTransforms() {
   Compact(bodies_);
   Compact(colliders_);
-  Compact(joints_);
   for (auto& h : bodies_) h->SyncFromTransform();
   for (auto& h : colliders_) h->Refresh();
-  for (auto& h : joints_) h->Prepare();
 }
 
 void PhysicsWorld::AfterFixedUpdate(float step) {
   SyncTransforms();
+  // Joints matter only to the step, so queries leave them be.
+  Compact(joints_);
+  for (auto& h : joints_) h->Prepare();
   for (auto& h : bodies_) h->StartMove(step);
   world_->Step(step, kVelocityIterations, kPositionIterations);
   for (auto& h : bodies_)

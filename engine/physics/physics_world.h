@@ -56,8 +56,9 @@ class PhysicsWorld : public SceneSystem {
   // (where it is first met). As in Box2D, a polygon does not report a ray that starts inside it.
   std::vector<RaycastHit2D> RaycastAll(Vec2 from, Vec2 to, uint32_t layerMask = kAllLayers);
 
-  // Brings Box2D up to date with what game code did since the last step: moved transforms,
-  // new parents, new layers. Each step and each query does it first.
+  // Brings Box2D's bodies and fixtures up to date with what game code did since the last
+  // step: moved transforms, new parents, new layers. Each step and each query does it first;
+  // the step then connects joints and sets their springs.
   void SyncTransforms();
 
   // Box2D's world, to read (tests, debug drawing). Its bodies, fixtures and joints belong
