@@ -212,6 +212,7 @@ void Rigidbody2D::SyncFromTransform() {
   if (position == syncedPosition_ && rotation == syncedRotation_) return;
   body_->SetTransform(engine::ToB2(position), rotation / kDegreesPerRadian);
   if (type_ != RigidbodyType2D::Static) body_->SetAwake(true);
+  writtenPose_.reset();
   syncedPosition_ = position;
   syncedRotation_ = rotation;
 }
@@ -233,8 +234,15 @@ void Rigidbody2D::SyncToTransform() {
   if (!body_ || !body_->IsEnabled() || type_ == RigidbodyType2D::Static) return;
   if (velocityBeforeMove_)
     body_->SetLinearVelocity(engine::ToB2(*std::exchange(velocityBeforeMove_, std::nullopt)));
-  transform().SetPosition(FromB2(body_->GetPosition()));
-  transform().SetRotation(body_->GetAngle() * kDegreesPerRadian);
+  const Pose pose{FromB2(body_->GetPosition()), body_->GetAngle()};
+  // A body asleep where it was last written (not one that fell asleep in this step, which
+  // moved first) would write its transform the same again.
+  if (!body_->IsAwake() && writtenPose_ && writtenPose_->position == pose.position &&
+      writtenPose_->angle == pose.angle)
+    return;
+  transform().SetPosition(pose.position);
+  transform().SetRotation(pose.angle * kDegreesPerRadian);
+  writtenPose_ = pose;
   syncedPosition_ = transform().position();
   syncedRotation_ = transform().rotation();
 }

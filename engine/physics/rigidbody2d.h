@@ -113,6 +113,12 @@ class Rigidbody2D : public Component {
   std::optional<Vec2> velocityBeforeMove_;
   Vec2 syncedPosition_{0, 0};
   float syncedRotation_ = 0;
+  struct Pose {
+    Vec2 position;
+    float angle;  // radians
+  };
+  // The body's pose last written to the transform; unset once the transform moved the body.
+  std::optional<Pose> writtenPose_;
 };
 
 }  // namespace engine
