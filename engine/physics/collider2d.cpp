@@ -86,11 +86,7 @@ void Collider2D::OnDestroy() {
 
 void Collider2D::Detach() {
   world_ = nullptr;
-  body_ = nullptr;
-  built_ = false;
-  attached_.Reset();
-  shapes_.clear();
-  massPrefix_.assign(1, MassSum{});
+  ForgetShapes();
 }
 
 void Collider2D::Invalidate() {
@@ -152,15 +148,12 @@ void Collider2D::DestroyShapes() {
   // Newest first: Box2D keeps a body's fixtures newest first, so each is found at once.
   for (auto it = shapes_.rbegin(); it != shapes_.rend(); ++it)
     if (it->fixture) body_->DestroyFixture(it->fixture);
-  shapes_.clear();
-  massPrefix_.assign(1, MassSum{});
-  body_ = nullptr;
-  built_ = false;
-  if (Rigidbody2D* rigidbody = attached_.get()) {
+  Rigidbody2D* rigidbody = attached_.get();
+  ForgetShapes();
+  if (rigidbody) {
     std::erase_if(rigidbody->colliders_, [&](const Handle<Collider2D>& c) { return !c || c.get() == this; });
     rigidbody->ApplyMass();
   }
-  attached_.Reset();
 }
 
 void Collider2D::ForgetShapes() {

@@ -81,7 +81,8 @@ class Collider2D : public Component {
   Affine2 FrameOnBody(const Rigidbody2D* body) const;
   void Rebuild(Rigidbody2D* rigidbody, b2Body* body, const Affine2& toBody);
   void DestroyShapes();
-  // The body went away and took the fixtures with it.
+  // Drops what this collider knew of its fixtures, body and mass without touching Box2D:
+  // the body went away and took the fixtures with it (or they were just destroyed).
   void ForgetShapes();
   // The world went away.
   void Detach();
