@@ -21,6 +21,10 @@ bool operator==(const Affine2& a, const Affine2& b) {
 
 }  // namespace
 
+Collider2D& Collider2D::Of(b2Fixture* fixture) {
+  return *reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+}
+
 void Collider2D::SetTrigger(bool trigger) {
   if (isTrigger_ == trigger) return;
   isTrigger_ = trigger;

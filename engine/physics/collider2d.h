@@ -26,6 +26,9 @@ class Rigidbody2D;
 
 class Collider2D : public Component {
  public:
+  // The collider a fixture of the physics world belongs to: every fixture is one's.
+  static Collider2D& Of(b2Fixture* fixture);
+
   // A trigger reports OnTriggerEnter2D and lets others pass through.
   bool isTrigger() const { return isTrigger_; }
   void SetTrigger(bool trigger);

@@ -10,13 +10,6 @@
 #include "engine/physics/collider2d.h"
 
 namespace engine {
-namespace {
-
-Collider2D& ColliderOf(b2Fixture* fixture) {
-  return *reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
-}
-
-}  // namespace
 
 void ContactTracker::SetIgnore(int a, int b, bool ignore) {
   if (ignore) {
@@ -29,11 +22,12 @@ void ContactTracker::SetIgnore(int a, int b, bool ignore) {
 }
 
 bool ContactTracker::ShouldCollide(b2Fixture* a, b2Fixture* b) {
-  return !Ignores(ColliderOf(a).filterLayer(), ColliderOf(b).filterLayer());
+  return !Ignores(Collider2D::Of(a).filterLayer(), Collider2D::Of(b).filterLayer());
 }
 
 ContactTracker::PairKey ContactTracker::KeyOf(b2Contact* contact) {
-  const uint64_t a = ColliderOf(contact->GetFixtureA()).id(), b = ColliderOf(contact->GetFixtureB()).id();
+  const uint64_t a = Collider2D::Of(contact->GetFixtureA()).id(),
+                 b = Collider2D::Of(contact->GetFixtureB()).id();
   return {std::min(a, b), std::max(a, b)};
 }
 
@@ -46,8 +40,8 @@ void ContactTracker::BeginContact(b2Contact* contact) {
 
   b2Fixture* fixtureA = contact->GetFixtureA();
   b2Fixture* fixtureB = contact->GetFixtureB();
-  Collider2D& a = ColliderOf(fixtureA);
-  Collider2D& b = ColliderOf(fixtureB);
+  Collider2D& a = Collider2D::Of(fixtureA);
+  Collider2D& b = Collider2D::Of(fixtureB);
   const bool swapped = a.id() > b.id();
   Began began;
   began.firstId = key.first;

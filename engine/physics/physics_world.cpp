@@ -26,10 +26,6 @@ std::vector<std::pair<const Scene*, PhysicsWorld*>>& worlds() {
   return all;
 }
 
-Collider2D& ColliderOf(b2Fixture* fixture) {
-  return *reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
-}
-
 bool OnMask(const Collider2D& collider, uint32_t mask) { return (mask >> collider.filterLayer()) & 1u; }
 
 bool ValidLayer(int layer) {
@@ -190,7 +186,7 @@ class PointQuery : public b2QueryCallback {
  public:
   PointQuery(Vec2 point, uint32_t mask) : point_(ToB2(point)), mask_(mask) {}
   bool ReportFixture(b2Fixture* fixture) override {
-    Collider2D& collider = ColliderOf(fixture);
+    Collider2D& collider = Collider2D::Of(fixture);
     if (OnMask(collider, mask_) && (!found || collider.id() < found->id()) && fixture->TestPoint(point_))
       found = &collider;
     return true;
@@ -207,7 +203,7 @@ class RayQuery : public b2RayCastCallback {
   explicit RayQuery(uint32_t mask) : mask_(mask) {}
   float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
                       float fraction) override {
-    Collider2D& collider = ColliderOf(fixture);
+    Collider2D& collider = Collider2D::Of(fixture);
     if (!OnMask(collider, mask_)) return -1;
     auto [it, fresh] = nearest.try_emplace(collider.id());
     if (fresh || fraction < it->second.fraction)
