@@ -19,12 +19,7 @@ bool MakeBox2DPolygon(std::span<const Vec2> points, b2PolygonShape& shape) {
                      [&](Vec2 q) { return glm::length(p - q) < kWeldDistance; }))
       welded.push_back(p);
   if (welded.size() < 3 || welded.size() > kMaxPieceVertices) return false;
-  float area = SignedArea(welded);
-  if (area < 0) {
-    std::reverse(welded.begin(), welded.end());
-    area = -area;
-  }
-  if (area < kMinPieceArea) return false;
+  if (!OrientCounterClockwise(welded)) return false;
   b2Vec2 vertices[b2_maxPolygonVertices];
   for (size_t i = 0; i < welded.size(); ++i) vertices[i] = ToB2(welded[i]);
   shape.Set(vertices, static_cast<int32>(welded.size()));

@@ -14,13 +14,7 @@ constexpr size_t kMaxSections = 32;
 
 void AddTriangle(std::vector<ConvexPiece>& pieces, Vec2 a, Vec2 b, Vec2 c) {
   ConvexPiece triangle = WeldPoints(std::vector<Vec2>{a, b, c});
-  if (triangle.size() < 3) return;
-  float area = SignedArea(triangle);
-  if (area < 0) {
-    std::reverse(triangle.begin(), triangle.end());
-    area = -area;
-  }
-  if (area >= kMinPieceArea) pieces.push_back(std::move(triangle));
+  if (triangle.size() >= 3 && OrientCounterClockwise(triangle)) pieces.push_back(std::move(triangle));
 }
 
 // Where segment a-b properly crosses segment c-d, if it does.
@@ -132,12 +126,7 @@ bool ConvexBand::MakePiece(const Chain& right, const Chain& left, ConvexPiece& p
   for (auto it = left.rbegin(); it != left.rend(); ++it) outline.push_back(left_[*it]);
   outline = WeldPoints(outline);
   if (outline.size() < 3 || outline.size() > kMaxPieceVertices) return false;
-  float area = SignedArea(outline);
-  if (area < 0) {
-    std::reverse(outline.begin(), outline.end());
-    area = -area;
-  }
-  if (area < kMinPieceArea || !IsConvex(outline)) return false;
+  if (!OrientCounterClockwise(outline) || !IsConvex(outline)) return false;
   piece = std::move(outline);
   return true;
 }

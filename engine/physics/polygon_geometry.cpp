@@ -1,5 +1,6 @@
 #include "engine/physics/polygon_geometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -12,6 +13,12 @@ float SignedArea(std::span<const Vec2> polygon) {
     twice += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
   }
   return static_cast<float>(twice / 2);
+}
+
+bool OrientCounterClockwise(std::span<Vec2> polygon) {
+  const float area = SignedArea(polygon);
+  if (area < 0) std::reverse(polygon.begin(), polygon.end());
+  return std::abs(area) >= kMinPieceArea;
 }
 
 std::vector<Vec2> WeldPoints(std::span<const Vec2> polygon, float weld) {

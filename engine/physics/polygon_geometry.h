@@ -25,6 +25,10 @@ inline float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 // Positive for a counter-clockwise polygon.
 float SignedArea(std::span<const Vec2> polygon);
 
+// Turns the polygon counter-clockwise when it is not; true when its area is at least
+// kMinPieceArea, so that it can be a piece.
+bool OrientCounterClockwise(std::span<Vec2> polygon);
+
 // Drops each point that lies within `weld` of the point kept before it (the last point is
 // also compared with the first).
 std::vector<Vec2> WeldPoints(std::span<const Vec2> polygon, float weld = kWeldDistance);

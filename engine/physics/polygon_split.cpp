@@ -130,12 +130,7 @@ bool Merge(const std::vector<Vec2>& points, const std::vector<int>& p, const std
 std::vector<ConvexPiece> SplitPolygon(std::span<const Vec2> outline) {
   std::vector<Vec2> points = WeldPoints(outline);
   if (points.size() < 3) return {};
-  float area = SignedArea(points);
-  if (area < 0) {
-    std::reverse(points.begin(), points.end());
-    area = -area;
-  }
-  if (area < kMinPieceArea) return {};
+  if (!OrientCounterClockwise(points)) return {};
   if (points.size() <= kMaxPieceVertices && IsConvex(points)) return {points};
 
   const auto triangles = Triangulate(points);
