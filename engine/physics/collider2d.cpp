@@ -6,7 +6,6 @@
 
 #include <algorithm>
 
-#include "engine/core/log.h"
 #include "engine/physics/box2d_bridge.h"
 #include "engine/physics/contact_tracker.h"
 #include "engine/physics/physics_world.h"
@@ -63,13 +62,8 @@ std::vector<b2Fixture*> Collider2D::fixtures() const {
 }
 
 void Collider2D::Awake() {
-  world_ = PhysicsWorld::Find(scene());
-  if (!world_) {
-    Log::Error("collider on '" + object().name + "' has no physics world: the scene has no PhysicsWorld");
-    return;
-  }
-  id_ = world_->NextColliderId();
-  world_->Register(*this);
+  world_ = PhysicsWorld::Join(*this, "Collider2D");
+  if (world_) id_ = world_->NextColliderId();
 }
 
 void Collider2D::OnEnable() {

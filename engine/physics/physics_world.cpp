@@ -39,6 +39,12 @@ void Compact(std::vector<Handle<T>>& list) {
   std::erase_if(list, [](const Handle<T>& h) { return !h; });
 }
 
+// Drops `item` from the list, and the handles of what is gone with it.
+template <class T>
+void Remove(std::vector<Handle<T>>& list, const T& item) {
+  std::erase_if(list, [&](const Handle<T>& h) { return !h || h.get() == &item; });
+}
+
 // Calls `deliver` on every component of the side's objects: the collider's own and, when the
 // body sits elsewhere up the tree, the body's. An object that an earlier callback deactivated
 // hears nothing more; one marked for destruction still hears of what began in the same step,
@@ -112,19 +118,29 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
   return ValidLayer(a) && ValidLayer(b) && contacts_->Ignores(a, b);
 }
 
+template <class T>
+PhysicsWorld* PhysicsWorld::Join(T& component, std::string_view kind) {
+  PhysicsWorld* world = Find(component.scene());
+  if (!world) {
+    Log::Error(std::string(kind) + " on '" + component.object().name +
+               "' has no physics world: the scene has no PhysicsWorld");
+    return nullptr;
+  }
+  world->Register(component);
+  return world;
+}
+
+template PhysicsWorld* PhysicsWorld::Join(Rigidbody2D&, std::string_view);
+template PhysicsWorld* PhysicsWorld::Join(Collider2D&, std::string_view);
+template PhysicsWorld* PhysicsWorld::Join(TargetJoint2D&, std::string_view);
+
 void PhysicsWorld::Register(Rigidbody2D& body) { bodies_.push_back(body.HandleOf<Rigidbody2D>()); }
 void PhysicsWorld::Register(Collider2D& collider) { colliders_.push_back(collider.HandleOf<Collider2D>()); }
 void PhysicsWorld::Register(TargetJoint2D& joint) { joints_.push_back(joint.HandleOf<TargetJoint2D>()); }
 
-void PhysicsWorld::Unregister(Rigidbody2D& body) {
-  std::erase_if(bodies_, [&](const Handle<Rigidbody2D>& h) { return !h || h.get() == &body; });
-}
-void PhysicsWorld::Unregister(Collider2D& collider) {
-  std::erase_if(colliders_, [&](const Handle<Collider2D>& h) { return !h || h.get() == &collider; });
-}
-void PhysicsWorld::Unregister(TargetJoint2D& joint) {
-  std::erase_if(joints_, [&](const Handle<TargetJoint2D>& h) { return !h || h.get() == &joint; });
-}
+void PhysicsWorld::Unregister(Rigidbody2D& body) { Remove(bodies_, body); }
+void PhysicsWorld::Unregister(Collider2D& collider) { Remove(colliders_, collider); }
+void PhysicsWorld::Unregister(TargetJoint2D& joint) { Remove(joints_, joint); }
 
 void PhysicsWorld::SyncTransforms() {
   Compact(bodies_);

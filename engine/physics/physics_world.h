@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -72,6 +73,10 @@ class PhysicsWorld : public SceneSystem {
   friend class Rigidbody2D;
   friend class TargetJoint2D;
 
+  // Registers the component with the world of its scene and returns that world; without one,
+  // logs that the `kind` on its object has no physics world and returns nullptr.
+  template <class T>
+  static PhysicsWorld* Join(T& component, std::string_view kind);
   uint64_t NextColliderId() { return ++lastColliderId_; }
   b2Body* ground() const { return ground_; }
   ContactTracker& contacts() { return *contacts_; }

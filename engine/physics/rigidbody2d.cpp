@@ -6,7 +6,6 @@
 
 #include <algorithm>
 
-#include "engine/core/log.h"
 #include "engine/physics/box2d_bridge.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/contact_tracker.h"
@@ -149,11 +148,8 @@ void Rigidbody2D::UpdateEnabled() {
 }
 
 void Rigidbody2D::Awake() {
-  world_ = PhysicsWorld::Find(scene());
-  if (!world_) {
-    Log::Error("Rigidbody2D on '" + object().name + "' has no physics world: the scene has no PhysicsWorld");
-    return;
-  }
+  world_ = PhysicsWorld::Join(*this, "Rigidbody2D");
+  if (!world_) return;
   b2BodyDef def;
   def.type = ToB2(type_);
   def.position = engine::ToB2(transform().position());
@@ -166,7 +162,6 @@ void Rigidbody2D::Awake() {
   body_ = world_->box2d().CreateBody(&def);
   syncedPosition_ = transform().position();
   syncedRotation_ = transform().rotation();
-  world_->Register(*this);
   // Colliders already in this tree sat on the ground or on a body further up.
   for (Collider2D* collider : object().GetComponentsInChildren<Collider2D>()) collider->Refresh();
   ApplyMass();

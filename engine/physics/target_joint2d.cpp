@@ -4,7 +4,6 @@
 #include <box2d/b2_mouse_joint.h>
 #include <box2d/b2_world.h>
 
-#include "engine/core/log.h"
 #include "engine/physics/box2d_bridge.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody2d.h"
@@ -41,15 +40,7 @@ void TargetJoint2D::SetDampingRatio(float ratio) {
   UpdateSpring();
 }
 
-void TargetJoint2D::Awake() {
-  world_ = PhysicsWorld::Find(scene());
-  if (!world_) {
-    Log::Error("TargetJoint2D on '" + object().name +
-               "' has no physics world: the scene has no PhysicsWorld");
-    return;
-  }
-  world_->Register(*this);
-}
+void TargetJoint2D::Awake() { world_ = PhysicsWorld::Join(*this, "TargetJoint2D"); }
 
 void TargetJoint2D::OnEnable() {
   live_ = true;
