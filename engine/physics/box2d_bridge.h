@@ -1,5 +1,5 @@
-// How engine values cross into Box2D and back: vectors, angles (the engine turns in degrees,
-// Box2D in radians) and polygons that Box2D takes as they are.
+// How engine values cross into Box2D and back: vectors and polygons that Box2D takes as
+// they are. (Angles cross with glm::radians and glm::degrees: the engine turns in degrees.)
 #pragma once
 
 #include <box2d/b2_math.h>
@@ -10,8 +10,6 @@
 #include "engine/core/vec.h"
 
 namespace engine {
-
-inline constexpr float kDegreesPerRadian = 57.29577951308232f;
 
 inline b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
 inline Vec2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }

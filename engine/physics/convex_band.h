@@ -24,7 +24,6 @@ class ConvexBand {
   // they cover every section quad (left[i], left[i+1], right[i+1], right[i]), also where a
   // sharp turn folds one side back across itself.
   const std::vector<ConvexPiece>& pieces() const { return pieces_; }
-  size_t pairCount() const { return left_.size(); }
 
  private:
   // What a piece was decided from: the highest pair it read, the pair where the next piece

@@ -189,10 +189,8 @@ void PhysicsWorld::Deliver() {
     };
     const Collision2D forFirst = collisionFor(*first, *second, true);
     Notify(*first, [&](Component& c) { c.OnCollisionEnter2D(forFirst); });
-    if (Collider2D* again = began.second.get()) {
-      const Collision2D forSecond = collisionFor(*again, *first, false);
-      Notify(*again, [&](Component& c) { c.OnCollisionEnter2D(forSecond); });
-    }
+    const Collision2D forSecond = collisionFor(*second, *first, false);
+    Notify(*second, [&](Component& c) { c.OnCollisionEnter2D(forSecond); });
   }
 }
 

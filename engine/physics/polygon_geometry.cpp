@@ -53,16 +53,6 @@ bool IsConvex(std::span<const Vec2> polygon, float slack) {
   return SignedArea(polygon) > 0;
 }
 
-bool ConvexContains(std::span<const Vec2> polygon, Vec2 point, float slack) {
-  const size_t n = polygon.size();
-  for (size_t i = 0; i < n; ++i) {
-    const Vec2 a = polygon[i], edge = polygon[(i + 1) % n] - a;
-    const float length = std::sqrt(glm::dot(edge, edge));
-    if (length > 0 && Cross(edge, point - a) / length < -slack) return false;
-  }
-  return n >= 3;
-}
-
 float SegmentDistance(Vec2 point, Vec2 a, Vec2 b) {
   const Vec2 ab = b - a;
   const float length2 = glm::dot(ab, ab);

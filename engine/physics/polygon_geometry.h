@@ -37,9 +37,6 @@ std::vector<Vec2> WeldPoints(std::span<const Vec2> polygon, float weld = kWeldDi
 // edge, up to `slack`: convex and simple. Collinear vertices pass.
 bool IsConvex(std::span<const Vec2> polygon, float slack = 1e-5f);
 
-// True when `point` lies inside or on the counter-clockwise convex polygon.
-bool ConvexContains(std::span<const Vec2> polygon, Vec2 point, float slack = 0);
-
 // Distance from `point` to the segment from `a` to `b`.
 float SegmentDistance(Vec2 point, Vec2 a, Vec2 b);
 

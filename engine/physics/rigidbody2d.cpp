@@ -5,6 +5,7 @@
 #include <box2d/b2_world.h>
 
 #include <algorithm>
+#include <glm/trigonometric.hpp>
 
 #include "engine/physics/box2d_bridge.h"
 #include "engine/physics/collider2d.h"
@@ -86,12 +87,12 @@ void Rigidbody2D::SetVelocity(Vec2 velocity) {
 }
 
 float Rigidbody2D::angularVelocity() const {
-  return body_ ? body_->GetAngularVelocity() * kDegreesPerRadian : angularVelocity_;
+  return body_ ? glm::degrees(body_->GetAngularVelocity()) : angularVelocity_;
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
   angularVelocity_ = degreesPerSecond;
-  if (body_) body_->SetAngularVelocity(degreesPerSecond / kDegreesPerRadian);
+  if (body_) body_->SetAngularVelocity(glm::radians(degreesPerSecond));
 }
 
 void Rigidbody2D::SetFreezeRotation(bool freeze) {
@@ -114,7 +115,7 @@ void Rigidbody2D::MovePosition(Vec2 position) { moveTarget_ = position; }
 Vec2 Rigidbody2D::position() const { return body_ ? FromB2(body_->GetPosition()) : transform().position(); }
 
 float Rigidbody2D::rotation() const {
-  return body_ ? body_->GetAngle() * kDegreesPerRadian : transform().rotation();
+  return body_ ? glm::degrees(body_->GetAngle()) : transform().rotation();
 }
 
 Rigidbody2D::Mass Rigidbody2D::ComputeMass() const {
@@ -153,9 +154,9 @@ void Rigidbody2D::Awake() {
   b2BodyDef def;
   def.type = ToB2(type_);
   def.position = engine::ToB2(transform().position());
-  def.angle = transform().rotation() / kDegreesPerRadian;
+  def.angle = glm::radians(transform().rotation());
   def.linearVelocity = engine::ToB2(velocity_);
-  def.angularVelocity = angularVelocity_ / kDegreesPerRadian;
+  def.angularVelocity = glm::radians(angularVelocity_);
   def.gravityScale = gravityScale_;
   def.fixedRotation = freezeRotation_;
   def.enabled = false;
@@ -205,7 +206,7 @@ void Rigidbody2D::SyncFromTransform() {
   const Vec2 position = transform().position();
   const float rotation = transform().rotation();
   if (position == syncedPosition_ && rotation == syncedRotation_) return;
-  body_->SetTransform(engine::ToB2(position), rotation / kDegreesPerRadian);
+  body_->SetTransform(engine::ToB2(position), glm::radians(rotation));
   if (type_ != RigidbodyType2D::Static) body_->SetAwake(true);
   writtenPose_.reset();
   syncedPosition_ = position;
@@ -236,7 +237,7 @@ void Rigidbody2D::SyncToTransform() {
       writtenPose_->angle == pose.angle)
     return;
   transform().SetPosition(pose.position);
-  transform().SetRotation(pose.angle * kDegreesPerRadian);
+  transform().SetRotation(glm::degrees(pose.angle));
   writtenPose_ = pose;
   syncedPosition_ = transform().position();
   syncedRotation_ = transform().rotation();

@@ -192,7 +192,7 @@ TEST(Contacts, CallbacksMayDestroyRetypeReparentAndAddSafely) {
   auto on = [&](int i, std::function<void()> act) {
     world.Record(*balls[i]).onCollision = [act](const Collision2D&) { act(); };
   };
-  Object &a = *balls[0], &b = *balls[1], &c = *balls[2], &d = *balls[3], &e = *balls[4], &f = *balls[5];
+  Object &b = *balls[1], &c = *balls[2], &d = *balls[3], &e = *balls[4], &f = *balls[5];
   on(0, [&] { world.scene.Destroy(b); });
   world.Record(b);
   on(2, [&] { c.GetComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Static); });
@@ -228,7 +228,6 @@ TEST(Contacts, CallbacksMayDestroyRetypeReparentAndAddSafely) {
       << "its collider sits on the ground now";
   EXPECT_FALSE(f.GetComponent<Collider2D>()->fixtures().empty());
   EXPECT_EQ(world.journal.size(), 7u) << "and e's new collider landed";
-  (void)a;
 }
 
 TEST(Layers, TheDrawingLayersExistAndIgnoredLayersPassThrough) {
