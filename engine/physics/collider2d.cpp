@@ -129,7 +129,8 @@ bool Collider2D::Refresh() {
 
 void Collider2D::Rebuild(Rigidbody2D* rigidbody, b2Body* body, const Affine2& toBody) {
   ContactTracker::RebuildGuard guard(world_->contacts());
-  DestroyShapes();
+  // The body it stays on gets its mass once, when the new shapes are made.
+  if (Rigidbody2D* left = LeaveBody(); left && left != rigidbody) left->ApplyMass();
   body_ = body;
   toBody_ = toBody;
   layer_ = object().layer;
@@ -143,15 +144,18 @@ void Collider2D::Rebuild(Rigidbody2D* rigidbody, b2Body* body, const Affine2& to
 }
 
 void Collider2D::DestroyShapes() {
+  if (Rigidbody2D* left = LeaveBody()) left->ApplyMass();
+}
+
+Rigidbody2D* Collider2D::LeaveBody() {
   // Newest first: Box2D keeps a body's fixtures newest first, so each is found at once.
   for (auto it = shapes_.rbegin(); it != shapes_.rend(); ++it)
     if (it->fixture) body_->DestroyFixture(it->fixture);
   Rigidbody2D* rigidbody = attached_.get();
   ForgetShapes();
-  if (rigidbody) {
+  if (rigidbody)
     std::erase_if(rigidbody->colliders_, [&](const Handle<Collider2D>& c) { return !c || c.get() == this; });
-    rigidbody->ApplyMass();
-  }
+  return rigidbody;
 }
 
 void Collider2D::ForgetShapes() {

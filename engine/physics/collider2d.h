@@ -84,6 +84,9 @@ class Collider2D : public Component {
   Affine2 FrameOnBody(const Rigidbody2D* body) const;
   void Rebuild(Rigidbody2D* rigidbody, b2Body* body, const Affine2& toBody);
   void DestroyShapes();
+  // Destroys the fixtures and leaves the body they were on without setting its mass;
+  // returns that body, or nullptr.
+  Rigidbody2D* LeaveBody();
   // Drops what this collider knew of its fixtures, body and mass without touching Box2D:
   // the body went away and took the fixtures with it (or they were just destroyed).
   void ForgetShapes();

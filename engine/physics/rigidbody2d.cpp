@@ -132,7 +132,7 @@ Rigidbody2D::Mass Rigidbody2D::ComputeMass() const {
 }
 
 void Rigidbody2D::ApplyMass() {
-  if (!body_ || type_ != RigidbodyType2D::Dynamic) return;
+  if (!body_ || type_ != RigidbodyType2D::Dynamic || gatheringColliders_) return;
   const Mass m = ComputeMass();
   b2MassData data;
   data.mass = m.mass;
@@ -163,8 +163,11 @@ void Rigidbody2D::Awake() {
   body_ = world_->box2d().CreateBody(&def);
   syncedPosition_ = transform().position();
   syncedRotation_ = transform().rotation();
-  // Colliders already in this tree sat on the ground or on a body further up.
+  // Colliders already in this tree sat on the ground or on a body further up. The mass is
+  // set once they are all here.
+  gatheringColliders_ = true;
   for (Collider2D* collider : object().GetComponentsInChildren<Collider2D>()) collider->Refresh();
+  gatheringColliders_ = false;
   ApplyMass();
 }
 

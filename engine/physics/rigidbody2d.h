@@ -107,7 +107,8 @@ class Rigidbody2D : public Component {
 
   PhysicsWorld* world_ = nullptr;
   b2Body* body_ = nullptr;
-  bool live_ = false;  // between OnEnable and OnDisable
+  bool live_ = false;                // between OnEnable and OnDisable
+  bool gatheringColliders_ = false;  // in Awake, which sets the mass once after
   std::vector<Handle<Collider2D>> colliders_;
   std::optional<Vec2> moveTarget_;
   std::optional<Vec2> velocityBeforeMove_;
