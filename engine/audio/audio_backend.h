@@ -18,7 +18,8 @@ class AudioBackend {
  public:
   virtual ~AudioBackend() = default;
 
-  // Starts the clip from its beginning; volume in 0..1.
+  // Starts the clip from its beginning. Volumes are in 0..1: players clamp what game code
+  // sets before it reaches a backend.
   virtual VoiceId Start(const AudioClip& clip, float volume, bool loop) = 0;
   virtual void Stop(VoiceId voice) = 0;
   virtual void Pause(VoiceId voice) = 0;

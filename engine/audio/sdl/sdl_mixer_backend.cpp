@@ -15,9 +15,7 @@ constexpr int kFirstChannels = 16;
 
 bool opened = false;
 
-int MixerVolume(float volume) {
-  return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-}
+int MixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 
 // The clip's samples as the device plays them: stereo frames.
 std::vector<int16_t> DevicePcm(const AudioClip& clip) {

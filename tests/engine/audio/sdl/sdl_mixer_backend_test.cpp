@@ -46,7 +46,7 @@ TEST_F(SdlMixerBackendTest, AVoicePlaysPausesResumesAndStops) {
   const VoiceId voice = backend->Start(Tone(0.5f), 0.5f, true);
   ASSERT_NE(voice, 0u);
   EXPECT_TRUE(backend->isPlaying(voice));
-  backend->SetVolume(voice, 2);
+  backend->SetVolume(voice, 0.25f);
   backend->Pause(voice);
   EXPECT_TRUE(backend->isPlaying(voice)) << "a paused voice is held";
   backend->Resume(voice);
