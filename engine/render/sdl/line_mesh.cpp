@@ -23,7 +23,13 @@ void AddDisc(LineMesh& mesh, Vec2 centre, float radius, SDL_Color color) {
   }
 }
 
-void AddSegment(LineMesh& mesh, Vec2 a, float halfA, SDL_Color colorA, Vec2 b, float halfB, SDL_Color colorB) {
+SDL_Color Halfway(SDL_Color a, SDL_Color b) {
+  auto mid = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((x + y + 1) / 2); };
+  return {mid(a.r, b.r), mid(a.g, b.g), mid(a.b, b.b), mid(a.a, b.a)};
+}
+
+void AddSegment(LineMesh& mesh, LineMesh::Quads quads, Vec2 a, float halfA, SDL_Color colorA, Vec2 b, float halfB,
+                SDL_Color colorB) {
   const Vec2 along = b - a;
   const float length = glm::length(along);
   if (length <= 0) return;
@@ -33,13 +39,20 @@ void AddSegment(LineMesh& mesh, Vec2 a, float halfA, SDL_Color colorA, Vec2 b, f
   mesh.vertices.push_back(Vertex(a - normal * halfA, colorA));
   mesh.vertices.push_back(Vertex(b + normal * halfB, colorB));
   mesh.vertices.push_back(Vertex(b - normal * halfB, colorB));
-  mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2, first + 1, first + 3, first + 2});
+  if (quads == LineMesh::Quads::TwoTriangles) {
+    mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2, first + 1, first + 3, first + 2});
+    return;
+  }
+  const int centre = first + 4;
+  mesh.vertices.push_back(Vertex((a + b) / 2.0f, Halfway(colorA, colorB)));
+  mesh.indices.insert(mesh.indices.end(), {centre, first, first + 1, centre, first + 1, first + 3, centre, first + 3,
+                                           first + 2, centre, first + 2, first});
 }
 
 }  // namespace
 
 LineMesh LineMesh::Build(std::span<const Vec2> points, float startWidth, float endWidth, const Color& startColor,
-                         const Color& endColor) {
+                         const Color& endColor, Quads quads) {
   LineMesh mesh;
   const size_t count = points.size();
   std::vector<float> halfWidths(count);
@@ -50,7 +63,7 @@ LineMesh LineMesh::Build(std::span<const Vec2> points, float startWidth, float e
     colors[i] = ToSdlColor(Color::Lerp(startColor, endColor, t));
   }
   for (size_t i = 0; i + 1 < count; ++i)
-    AddSegment(mesh, points[i], halfWidths[i], colors[i], points[i + 1], halfWidths[i + 1], colors[i + 1]);
+    AddSegment(mesh, quads, points[i], halfWidths[i], colors[i], points[i + 1], halfWidths[i + 1], colors[i + 1]);
   for (size_t i = 0; i < count; ++i)
     if (halfWidths[i] > 0) AddDisc(mesh, points[i], halfWidths[i], colors[i]);
   return mesh;

@@ -16,9 +16,14 @@ struct LineMesh {
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;  // three a triangle, into vertices
 
+  // How a segment's quad is cut. SDL's software renderer fills two triangles that make an
+  // axis-aligned rectangle as one blended rectangle, whatever the blend mode; a mesh drawn
+  // unblended cuts each quad into four triangles about its centre, no two of which do.
+  enum class Quads { TwoTriangles, FourTriangles };
+
   // Points in output pixels; widths in output pixels. Fewer than one point makes nothing.
   static LineMesh Build(std::span<const Vec2> points, float startWidth, float endWidth, const Color& startColor,
-                        const Color& endColor);
+                        const Color& endColor, Quads quads = Quads::TwoTriangles);
 };
 
 }  // namespace engine

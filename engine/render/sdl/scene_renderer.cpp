@@ -25,7 +25,8 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const SceneRendererDef& def
     : renderer_(renderer),
       def_(def),
       sprites_(renderer, def.spriteFolder),
-      texts_(renderer, def.fontFile) {}
+      texts_(renderer, def.fontFile),
+      lines_(renderer) {}
 
 void SceneRenderer::Draw(Scene& scene) {
   int width = 0, height = 0;
@@ -46,7 +47,7 @@ void SceneRenderer::Draw(Scene& scene) {
     Fill(renderer_, def_.background, nullptr);
   }
 
-  if (const Camera* camera = Camera::MainOf(scene)) WorldPainter(renderer_, sprites_, *camera, box).Draw(scene);
+  if (const Camera* camera = Camera::MainOf(scene)) WorldPainter(renderer_, sprites_, lines_, *camera, box).Draw(scene);
   SDL_RenderSetClipRect(renderer_, &clip);
   UiPainter(renderer_, sprites_, texts_, box).Draw(scene);
   SDL_RenderSetClipRect(renderer_, nullptr);

@@ -9,6 +9,7 @@
 
 #include "engine/core/vec.h"
 #include "engine/render/sdl/letterbox.h"
+#include "engine/render/sdl/line_painter.h"
 #include "engine/render/sdl/sprite_cache.h"
 #include "engine/render/sdl/text_cache.h"
 
@@ -44,6 +45,7 @@ class SceneRenderer {
   SceneRendererDef def_;
   SpriteCache sprites_;
   TextCache texts_;
+  LinePainter lines_;
   PixelRect view_;
 };
 

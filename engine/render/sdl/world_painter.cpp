@@ -9,7 +9,7 @@
 #include "engine/render/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
-#include "engine/render/sdl/line_mesh.h"
+#include "engine/render/sdl/line_painter.h"
 #include "engine/render/sdl/mask_regions.h"
 #include "engine/render/sdl/sdl_color.h"
 #include "engine/render/sdl/sorting_layers.h"
@@ -37,9 +37,11 @@ SDL_Rect Reach(const SDL_FRect& where, double degrees) {
 
 }  // namespace
 
-WorldPainter::WorldPainter(SDL_Renderer* renderer, SpriteCache& sprites, const Camera& camera, const Letterbox& box)
+WorldPainter::WorldPainter(SDL_Renderer* renderer, SpriteCache& sprites, LinePainter& lines, const Camera& camera,
+                           const Letterbox& box)
     : renderer_(renderer),
       sprites_(sprites),
+      lines_(lines),
       camera_(camera),
       box_(box),
       view_(WholePixels(box.view())),
@@ -149,11 +151,8 @@ void WorldPainter::DrawSpriteClipped(const SpriteRenderer& sprite, const SpriteT
 void WorldPainter::DrawLine(const LineRenderer& line) {
   std::vector<Vec2> points = line.WorldPositions();
   for (Vec2& p : points) p = ToOutput(p);
-  const LineMesh mesh = LineMesh::Build(points, line.startWidth * pixelsPerUnit_, line.endWidth * pixelsPerUnit_,
-                                        line.startColor, line.endColor);
-  if (mesh.indices.empty()) return;
-  SDL_RenderGeometry(renderer_, nullptr, mesh.vertices.data(), static_cast<int>(mesh.vertices.size()),
-                     mesh.indices.data(), static_cast<int>(mesh.indices.size()));
+  lines_.Draw(points, line.startWidth * pixelsPerUnit_, line.endWidth * pixelsPerUnit_, line.startColor, line.endColor,
+              view_);
 }
 
 }  // namespace engine

@@ -16,6 +16,7 @@
 namespace engine {
 
 class Camera;
+class LinePainter;
 class LineRenderer;
 class Scene;
 class SpriteCache;
@@ -25,7 +26,8 @@ class WorldPainter {
  public:
   static constexpr float kSpritePixelsPerUnit = 80;
 
-  WorldPainter(SDL_Renderer* renderer, SpriteCache& sprites, const Camera& camera, const Letterbox& box);
+  WorldPainter(SDL_Renderer* renderer, SpriteCache& sprites, LinePainter& lines, const Camera& camera,
+               const Letterbox& box);
 
   // Draws every visible sprite and line of the scene, clipped to the letterbox's view.
   void Draw(Scene& scene);
@@ -41,6 +43,7 @@ class WorldPainter {
 
   SDL_Renderer* renderer_;
   SpriteCache& sprites_;
+  LinePainter& lines_;
   const Camera& camera_;
   Letterbox box_;
   SDL_Rect view_;

@@ -66,6 +66,18 @@ TEST_F(LineDrawing, LocalPointsMoveAndTurnWithTheObject) {
   EXPECT_FALSE(Drawn({0, 0}));
 }
 
+TEST_F(LineDrawing, TranslucentLineCoversEvenlyAtItsPoints) {
+  def.background = {0, 0, 0, 1};
+  LineRenderer& line = AddLine({{-2, 0}, {0, 0}, {2, 1}}, 0.5f, 0.5f);
+  line.startColor = line.endColor = {1, 1, 1, 0.7f};
+  Render();
+  // White at 70% over black, once: 179 along a segment and at a point where it bends.
+  const SDL_Color once{179, 179, 179, 255};
+  EXPECT_TRUE(SameColor(At(PixelOf({-1, 0})), once, 2));
+  EXPECT_TRUE(SameColor(At(PixelOf({0, 0})), once, 2));
+  EXPECT_TRUE(SameColor(At(PixelOf({-2, 0})), once, 2));
+}
+
 TEST_F(LineDrawing, OnePointIsADotAndNoPointsNothing) {
   AddLine({{2, 2}}, 0.5f, 0.1f);
   AddLine({}, 1, 1);
