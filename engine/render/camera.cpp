@@ -41,9 +41,10 @@ Affine2 Camera::viewToWorld() const {
   return Affine2::TRS(transform().position(), transform().rotation(), {1, 1});
 }
 
-Vec2 Camera::WorldToViewportPoint(Vec2 world) const {
-  const Vec2 view = viewToWorld().Inverse().Apply(world);
-  return view / (2.0f * halfExtents()) + Vec2{0.5f, 0.5f};
+Affine2 Camera::worldToViewport() const {
+  const Vec2 perUnit = 1.0f / (2.0f * halfExtents());
+  const Affine2 viewToViewport{{perUnit.x, 0}, {0, perUnit.y}, {0.5f, 0.5f}};
+  return viewToViewport * viewToWorld().Inverse();
 }
 
 Vec2 Camera::ViewportToWorldPoint(Vec2 viewport) const {

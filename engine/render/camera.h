@@ -27,7 +27,11 @@ class Camera : public Component {
   // Width over height of the screen (from Screen, in pixels).
   float aspect() const;
 
-  Vec2 WorldToViewportPoint(Vec2 world) const;
+  // From the world to the viewport, as WorldToViewportPoint converts: worked out once, it
+  // converts any number of points.
+  Affine2 worldToViewport() const;
+
+  Vec2 WorldToViewportPoint(Vec2 world) const { return worldToViewport().Apply(world); }
   Vec2 ViewportToWorldPoint(Vec2 viewport) const;
   Vec2 ScreenToViewportPoint(Vec2 screen) const;
   Vec2 ViewportToScreenPoint(Vec2 viewport) const;

@@ -29,8 +29,4 @@ Vec2 Letterbox::ToScreen(Vec2 output) const {
 
 float Letterbox::screenScale() const { return view_.h / static_cast<float>(Screen::height()); }
 
-Vec2 Letterbox::FromViewport(Vec2 viewport) const {
-  return {view_.x + viewport.x * view_.w, view_.y + (1 - viewport.y) * view_.h};
-}
-
 }  // namespace engine

@@ -2,6 +2,7 @@
 // rectangle centred in it, with bars on the two sides (or above and below) that are left.
 #pragma once
 
+#include "engine/core/transform.h"
 #include "engine/core/vec.h"
 
 namespace engine {
@@ -24,7 +25,8 @@ class Letterbox {
   // Output pixels per Screen pixel.
   float screenScale() const;
   // From the camera's viewport (0..1, y upward) to output pixels.
-  Vec2 FromViewport(Vec2 viewport) const;
+  Affine2 viewportToOutput() const { return {{view_.w, 0}, {0, -view_.h}, {view_.x, view_.y + view_.h}}; }
+  Vec2 FromViewport(Vec2 viewport) const { return viewportToOutput().Apply(viewport); }
 
  private:
   PixelRect view_;

@@ -42,12 +42,10 @@ WorldPainter::WorldPainter(SDL_Renderer* renderer, SpriteCache& sprites, LinePai
     : renderer_(renderer),
       sprites_(sprites),
       lines_(lines),
-      camera_(camera),
-      box_(box),
       view_(WholePixels(box.view())),
-      pixelsPerUnit_(box.view().h / (2 * camera.orthographicSize)) {}
-
-Vec2 WorldPainter::ToOutput(Vec2 world) const { return box_.FromViewport(camera_.WorldToViewportPoint(world)); }
+      pixelsPerUnit_(box.view().h / (2 * camera.orthographicSize)),
+      worldToOutput_(box.viewportToOutput() * camera.worldToViewport()),
+      cameraRotation_(camera.transform().rotation()) {}
 
 void WorldPainter::Draw(Scene& scene) {
   std::vector<Renderer*> drawn;
@@ -116,7 +114,7 @@ void WorldPainter::DrawSprite(const SpriteRenderer& sprite) {
   const Vec2 centre = ToOutput(t.position() + pose.offset);
   const SDL_FRect where = SpriteBlit::Snapped({centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y}, texture);
   // World angles turn counter-clockwise with y up; SDL's turn clockwise with y down.
-  const double angle = -(t.rotation() + pose.rotation - camera_.transform().rotation());
+  const double angle = -(t.rotation() + pose.rotation - cameraRotation_);
   DrawSpriteClipped(sprite, texture, where, angle, flip);
 }
 

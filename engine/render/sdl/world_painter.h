@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "engine/core/transform.h"
 #include "engine/core/vec.h"
 #include "engine/render/sdl/letterbox.h"
 #include "engine/render/sdl/sprite_cache.h"
@@ -33,7 +34,7 @@ class WorldPainter {
   void Draw(Scene& scene);
 
  private:
-  Vec2 ToOutput(Vec2 world) const;
+  Vec2 ToOutput(Vec2 world) const { return worldToOutput_.Apply(world); }
   // Sprite masks are cut out as the output rectangles around them, without rotation.
   void CollectMasks(Scene& scene);
   void DrawSprite(const SpriteRenderer& sprite);
@@ -44,10 +45,11 @@ class WorldPainter {
   SDL_Renderer* renderer_;
   SpriteCache& sprites_;
   LinePainter& lines_;
-  const Camera& camera_;
-  Letterbox box_;
   SDL_Rect view_;
   float pixelsPerUnit_;
+  // The camera's view of the world in output pixels, and its turn, for this frame.
+  Affine2 worldToOutput_;
+  float cameraRotation_;
   std::vector<SDL_Rect> masks_;
 };
 
