@@ -68,7 +68,7 @@ void WorldPainter::Draw(Scene& scene) {
 }
 
 void WorldPainter::CollectMasks(Scene& scene) {
-  masks_.clear();
+  std::vector<SDL_Rect> masks;
   for (SpriteMask* mask : scene.FindObjectsOfType<SpriteMask>()) {
     if (!mask->isActiveAndEnabled()) continue;
     const auto natural = sprites_.NaturalSize(mask->sprite);
@@ -85,8 +85,14 @@ void WorldPainter::CollectMasks(Scene& scene) {
       low = glm::min(low, out);
       high = glm::max(high, out);
     }
-    masks_.push_back(WholePixels({low.x, low.y, high.x - low.x, high.y - low.y}));
+    masks.push_back(WholePixels({low.x, low.y, high.x - low.x, high.y - low.y}));
   }
+  insideMasks_.clear();
+  for (const SDL_Rect& mask : masks) {
+    SDL_Rect inside;
+    if (SDL_IntersectRect(&mask, &view_, &inside)) insideMasks_.push_back(inside);
+  }
+  outsideMasks_ = MaskRegions::Outside(view_, masks);
 }
 
 void WorldPainter::DrawSprite(const SpriteRenderer& sprite) {
@@ -120,30 +126,25 @@ void WorldPainter::DrawSprite(const SpriteRenderer& sprite) {
 
 void WorldPainter::DrawSpriteClipped(const SpriteRenderer& sprite, const SpriteTexture& texture, const SDL_FRect& where,
                                      double angle, SDL_RendererFlip flip) {
-  std::vector<SDL_Rect> clips;
-  switch (sprite.maskInteraction) {
-    case SpriteMaskInteraction::None:
-      clips.push_back(view_);
-      break;
-    case SpriteMaskInteraction::VisibleOutsideMask:
-      clips = MaskRegions::Outside(view_, masks_);
-      break;
-    case SpriteMaskInteraction::VisibleInsideMask:
-      for (const SDL_Rect& mask : masks_) {
-        SDL_Rect inside;
-        if (SDL_IntersectRect(&mask, &view_, &inside)) clips.push_back(inside);
-      }
-      break;
-  }
   // Only the pieces the turned sprite reaches: on a software renderer each draw of a turned
   // sprite turns it again, however little of it a piece lets through.
   const SDL_Rect reach = Reach(where, angle);
+  if (sprite.maskInteraction == SpriteMaskInteraction::None) {
+    // The view is the clip already.
+    if (SDL_HasIntersection(&view_, &reach))
+      SDL_RenderCopyExF(renderer_, texture.texture, nullptr, &where, angle, nullptr, flip);
+    return;
+  }
+  const std::vector<SDL_Rect>& clips =
+      sprite.maskInteraction == SpriteMaskInteraction::VisibleInsideMask ? insideMasks_ : outsideMasks_;
+  bool clipped = false;
   for (const SDL_Rect& clip : clips) {
     if (!SDL_HasIntersection(&clip, &reach)) continue;
     SDL_RenderSetClipRect(renderer_, &clip);
     SDL_RenderCopyExF(renderer_, texture.texture, nullptr, &where, angle, nullptr, flip);
+    clipped = true;
   }
-  SDL_RenderSetClipRect(renderer_, &view_);
+  if (clipped) SDL_RenderSetClipRect(renderer_, &view_);
 }
 
 void WorldPainter::DrawLine(const LineRenderer& line) {

@@ -35,7 +35,8 @@ class WorldPainter {
 
  private:
   Vec2 ToOutput(Vec2 world) const { return worldToOutput_.Apply(world); }
-  // Sprite masks are cut out as the output rectangles around them, without rotation.
+  // Sprite masks are cut out as the output rectangles around them, without rotation; the
+  // pieces of the view inside and outside them are worked out once for every sprite.
   void CollectMasks(Scene& scene);
   void DrawSprite(const SpriteRenderer& sprite);
   void DrawSpriteClipped(const SpriteRenderer& sprite, const SpriteTexture& texture, const SDL_FRect& where, double angle,
@@ -50,7 +51,7 @@ class WorldPainter {
   // The camera's view of the world in output pixels, and its turn, for this frame.
   Affine2 worldToOutput_;
   float cameraRotation_;
-  std::vector<SDL_Rect> masks_;
+  std::vector<SDL_Rect> insideMasks_, outsideMasks_;
 };
 
 }  // namespace engine
