@@ -81,8 +81,17 @@ std::optional<Vec2> SpriteCache::NaturalSize(std::string_view name) {
   return sprite.naturalSize;
 }
 
-SpriteTexture SpriteCache::Texture(std::string_view name, Vec2 drawnSize) {
+SpriteTexture SpriteCache::Texture(std::string_view name, Vec2 drawnSize) { return Texture(Load(name), drawnSize); }
+
+SpriteCache::Scaled SpriteCache::TextureScaled(std::string_view name, Vec2 scale) {
   Sprite& sprite = Load(name);
+  if (!sprite.readable) return {};
+  const Vec2 drawnSize = sprite.naturalSize * scale;
+  if (drawnSize.x <= 0 || drawnSize.y <= 0) return {{}, drawnSize};
+  return {Texture(sprite, drawnSize), drawnSize};
+}
+
+SpriteTexture SpriteCache::Texture(Sprite& sprite, Vec2 drawnSize) {
   if (!sprite.readable) return {};
   const int width = PixelSide(std::abs(drawnSize.x)), height = PixelSide(std::abs(drawnSize.y));
   ++uses_;

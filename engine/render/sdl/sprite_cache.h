@@ -44,6 +44,13 @@ class SpriteCache {
   // The sprite rasterised at about `drawnSize` pixels (each side at least 1), or no texture
   // when it cannot be read.
   SpriteTexture Texture(std::string_view name, Vec2 drawnSize);
+  // The sprite drawn at its natural size times `scale` on each side, read with one lookup
+  // of its name: that drawn size, and its texture while the size is above zero.
+  struct Scaled {
+    SpriteTexture texture;
+    Vec2 drawnSize{0, 0};
+  };
+  Scaled TextureScaled(std::string_view name, Vec2 scale);
 
   // Makes SpriteSizes answer with the SVGs' natural sizes while this cache lives.
   void InstallSizeLookup();
@@ -65,6 +72,7 @@ class SpriteCache {
   };
 
   Sprite& Load(std::string_view name);
+  SpriteTexture Texture(Sprite& sprite, Vec2 drawnSize);
   SpriteTexture Rasterise(Sprite& sprite, int width, int height);
 
   SDL_Renderer* renderer_;

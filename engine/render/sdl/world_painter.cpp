@@ -48,20 +48,24 @@ WorldPainter::WorldPainter(SDL_Renderer* renderer, SpriteCache& sprites, LinePai
       cameraRotation_(camera.transform().rotation()) {}
 
 void WorldPainter::Draw(Scene& scene) {
-  std::vector<Renderer*> drawn;
+  // Each layer's rank is looked up once, not at every comparison of the sort.
+  struct Ranked {
+    int layer, order;
+    Renderer* renderer;
+  };
+  std::vector<Ranked> drawn;
   for (Renderer* r : scene.FindObjectsOfType<Renderer>())
-    if (r->visible()) drawn.push_back(r);
-  std::stable_sort(drawn.begin(), drawn.end(), [](const Renderer* a, const Renderer* b) {
-    const int rankA = SortingLayers::Rank(a->sortingLayer), rankB = SortingLayers::Rank(b->sortingLayer);
-    return rankA != rankB ? rankA < rankB : a->sortingOrder < b->sortingOrder;
+    if (r->visible()) drawn.push_back({SortingLayers::Rank(r->sortingLayer), r->sortingOrder, r});
+  std::stable_sort(drawn.begin(), drawn.end(), [](const Ranked& a, const Ranked& b) {
+    return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
   });
   CollectMasks(scene);
 
   SDL_RenderSetClipRect(renderer_, &view_);
-  for (Renderer* r : drawn) {
-    if (auto* sprite = dynamic_cast<SpriteRenderer*>(r))
+  for (const Ranked& r : drawn) {
+    if (auto* sprite = dynamic_cast<SpriteRenderer*>(r.renderer))
       DrawSprite(*sprite);
-    else if (auto* line = dynamic_cast<LineRenderer*>(r))
+    else if (auto* line = dynamic_cast<LineRenderer*>(r.renderer))
       DrawLine(*line);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -101,13 +105,10 @@ void WorldPainter::DrawSprite(const SpriteRenderer& sprite) {
   const AnimationPose pose = animator && animator->isActiveAndEnabled() ? animator->Pose() : AnimationPose{};
   const std::string& name = pose.sprite.empty() ? sprite.sprite : pose.sprite;
   if (name.empty()) return;
-  const auto natural = sprites_.NaturalSize(name);
-  if (!natural) return;
   const Transform& t = sprite.transform();
   const Vec2 scale = t.lossyScale();
-  const Vec2 size = glm::abs(*natural / kSpritePixelsPerUnit * scale * pose.scale) * pixelsPerUnit_;
-  if (size.x <= 0 || size.y <= 0) return;
-  const SpriteTexture texture = sprites_.Texture(name, size);
+  const auto [texture, size] =
+      sprites_.TextureScaled(name, glm::abs(scale * pose.scale) * (pixelsPerUnit_ / kSpritePixelsPerUnit));
   if (!texture.texture) return;
 
   Color color = sprite.color;
