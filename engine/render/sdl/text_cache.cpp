@@ -50,7 +50,7 @@ TTF_Font* TextCache::Font(int pixelSize) {
 
 TextCache::Label TextCache::Get(const std::string& text, int pixelSize, SDL_Color color, LineAlignment lines) {
   if (text.empty() || pixelSize < 1) return {};
-  Key key{text, pixelSize, Packed(color), lines};
+  const KeyView key{text, pixelSize, Packed(color), lines};
   if (auto it = labels_.find(key); it != labels_.end()) {
     it->second.used = true;
     return it->second.label;
@@ -65,7 +65,7 @@ TextCache::Label TextCache::Get(const std::string& text, int pixelSize, SDL_Colo
   SDL_FreeSurface(surface);
   if (!label.texture) return {};
   SDL_SetTextureBlendMode(label.texture, SDL_BLENDMODE_BLEND);
-  labels_[std::move(key)] = {label, true};
+  labels_.emplace(Key{text, pixelSize, Packed(color), lines}, Entry{label, true});
   return label;
 }
 

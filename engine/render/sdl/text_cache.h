@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 typedef struct _TTF_Font TTF_Font;
@@ -39,6 +40,14 @@ class TextCache {
 
  private:
   using Key = std::tuple<std::string, int, Uint32, LineAlignment>;
+  // Orders keys and views of keys alike, so that a label is found without copying its text.
+  using KeyView = std::tuple<std::string_view, int, Uint32, LineAlignment>;
+  struct KeyOrder {
+    using is_transparent = void;
+    static KeyView View(const Key& k) { return {std::get<0>(k), std::get<1>(k), std::get<2>(k), std::get<3>(k)}; }
+    static const KeyView& View(const KeyView& k) { return k; }
+    bool operator()(const auto& a, const auto& b) const { return View(a) < View(b); }
+  };
   struct Entry {
     Label label;
     bool used = true;
@@ -49,7 +58,7 @@ class TextCache {
   SDL_Renderer* renderer_;
   std::filesystem::path fontFile_;
   std::map<int, TTF_Font*> fonts_;
-  std::map<Key, Entry> labels_;
+  std::map<Key, Entry, KeyOrder> labels_;
   bool fontFailed_ = false;
   bool ttfReady_ = false;
 };
