@@ -1,11 +1,9 @@
 #include "engine/ui/ui_input.h"
 
-#include <algorithm>
-
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_order.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -25,17 +23,6 @@ bool BlocksPointer(const Object& o) {
          EnabledWith(o, &Text::raycastTarget);
 }
 
-// Visits a canvas's tree in drawing order and keeps the last blocker that covers the
-// point; a canvas met inside it is left to its own turn.
-void FindTopmost(Object& o, const Canvas& canvas, Vec2 screen, Object*& topmost) {
-  if (!o.activeSelf()) return;
-  if (const Canvas* own = o.GetComponent<Canvas>(); own && own != &canvas) return;
-  if (const auto* rect = o.GetComponent<RectTransform>())
-    if (BlocksPointer(o) && rect->screenRect().Contains(screen)) topmost = &o;
-  for (int i = 0; i < o.transform().childCount(); ++i)
-    FindTopmost(o.transform().GetChild(i).object(), canvas, screen, topmost);
-}
-
 Button* EnabledButtonAtOrAbove(Object& o) {
   for (Transform* t = &o.transform(); t; t = t->parent())
     for (Button* button : t->object().GetComponents<Button>())
@@ -46,12 +33,13 @@ Button* EnabledButtonAtOrAbove(Object& o) {
 }  // namespace
 
 Object* UIInput::BlockerAt(Vec2 screen) const {
-  std::vector<Canvas*> canvases = scene_.FindObjectsOfType<Canvas>();
-  std::erase_if(canvases, [](const Canvas* c) { return !c->enabled(); });
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  // In drawing order, the last blocker that covers the point is the one on top.
   Object* topmost = nullptr;
-  for (Canvas* canvas : canvases) FindTopmost(canvas->object(), *canvas, screen, topmost);
+  for (const Canvas* canvas : CanvasOrder::Canvases(scene_))
+    CanvasOrder::ForEachInTree(*canvas, [&](Object& o) {
+      if (const auto* rect = o.GetComponent<RectTransform>())
+        if (BlocksPointer(o) && rect->screenRect().Contains(screen)) topmost = &o;
+    });
   return topmost;
 }
 

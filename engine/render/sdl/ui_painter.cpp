@@ -13,7 +13,7 @@
 #include "engine/render/sdl/sprite_cache.h"
 #include "engine/render/sdl/text_cache.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_order.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -60,32 +60,20 @@ SDL_FRect UiPainter::ToOutput(const Rect& r) const {
 }
 
 void UiPainter::Draw(Scene& scene) {
-  std::vector<Canvas*> canvases;
-  for (Canvas* canvas : scene.FindObjectsOfType<Canvas>())
-    if (canvas->isActiveAndEnabled()) canvases.push_back(canvas);
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  for (Canvas* canvas : canvases) DrawTree(canvas->object(), *canvas);
+  for (const Canvas* canvas : CanvasOrder::Canvases(scene))
+    CanvasOrder::ForEachInTree(*canvas, [&](const Object& object) { DrawElement(object, *canvas); });
 }
 
-void UiPainter::DrawTree(Object& object, const Canvas& canvas) {
-  if (const auto* element = object.GetComponent<RectTransform>()) {
-    const SDL_FRect where = ToOutput(element->screenRect());
-    for (const auto& component : object.components()) {
-      if (component->destroyed() || !component->enabled()) continue;
-      if (const auto* image = dynamic_cast<const Image*>(component.get()))
-        DrawImage(*image, where);
-      else if (const auto* text = dynamic_cast<const Text*>(component.get()))
-        DrawText(*text, where, canvas);
-    }
-  }
-  Transform& t = object.transform();
-  for (int i = 0; i < t.childCount(); ++i) {
-    Object& child = t.GetChild(i).object();
-    if (!child.activeSelf() || child.destroyed()) continue;
-    // A canvas inside this one is drawn in its own turn.
-    if (const auto* inner = child.GetComponent<Canvas>(); inner && inner->enabled()) continue;
-    DrawTree(child, canvas);
+void UiPainter::DrawElement(const Object& object, const Canvas& canvas) {
+  const auto* element = object.GetComponent<RectTransform>();
+  if (!element) return;
+  const SDL_FRect where = ToOutput(element->screenRect());
+  for (const auto& component : object.components()) {
+    if (component->destroyed() || !component->enabled()) continue;
+    if (const auto* image = dynamic_cast<const Image*>(component.get()))
+      DrawImage(*image, where);
+    else if (const auto* text = dynamic_cast<const Text*>(component.get()))
+      DrawText(*text, where, canvas);
   }
 }
 

@@ -1,5 +1,4 @@
-// Draws a scene's UI over the world: every active canvas in its sorting order, and inside
-// one the tree in hierarchy order (a parent before its children, earlier siblings first).
+// Draws a scene's UI over the world in CanvasOrder: the order in which it takes the pointer.
 // Images show their sprite or a plain rectangle, cut by their fill; texts are set in the
 // system font. A button held down darkens the image on its object.
 #pragma once
@@ -29,7 +28,7 @@ class UiPainter {
   void Draw(Scene& scene);
 
  private:
-  void DrawTree(Object& object, const Canvas& canvas);
+  void DrawElement(const Object& object, const Canvas& canvas);
   void DrawImage(const Image& image, const SDL_FRect& where);
   void DrawRadial(const Image& image, const SpriteTexture& texture, const SDL_FRect& where, SDL_Color tint);
   void DrawText(const Text& text, const SDL_FRect& where, const Canvas& canvas);

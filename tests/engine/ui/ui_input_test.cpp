@@ -160,6 +160,20 @@ TEST_F(UIInputTest, CanvasesTakeThePointerInSortingOrder) {
   EXPECT_EQ(ui.ButtonAt({10, 10})->object().name, "overlay");
 }
 
+TEST_F(UIInputTest, WhatIsDrawnTakesThePointer) {
+  // A disabled canvas inside another draws nothing itself: its children are drawn, and
+  // take the pointer, as part of the canvas around it.
+  Object& nested = scene.CreateObject("Nested", &canvas.transform());
+  nested.AddComponent<Canvas>().SetEnabled(false);
+  ButtonElement("nested", {0, 0}, {300, 300}, &nested.transform());
+  EXPECT_EQ(ui.ButtonAt({10, 10}), nested.transform().GetChild(0).object().GetComponent<Button>());
+
+  // An object being destroyed is gone from the screen at once.
+  Button& doomed = ButtonElement("doomed", {400, 400}, {100, 100});
+  scene.Destroy(doomed.object());
+  EXPECT_EQ(ui.ButtonAt({450, 450}), nullptr);
+}
+
 TEST_F(UIInputTest, ClickNamedTapsTheButtonWhereverItIs) {
   Button& retry = ButtonElement("Retry", {5000, 5000}, {10, 10});
   ButtonElement("Cover", {4000, 4000}, {2000, 2000});
