@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+
+#include <glm/trigonometric.hpp>
 
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -28,7 +29,7 @@ SDL_Rect WholePixels(const PixelRect& r) {
 
 // The whole pixels a rectangle covers once turned by `degrees` about its centre.
 SDL_Rect Reach(const SDL_FRect& where, double degrees) {
-  const double radians = degrees * std::numbers::pi / 180;
+  const double radians = glm::radians(degrees);
   const float c = static_cast<float>(std::abs(std::cos(radians))), s = static_cast<float>(std::abs(std::sin(radians)));
   const float w = where.w * c + where.h * s, h = where.w * s + where.h * c;
   const float x = where.x + where.w / 2 - w / 2, y = where.y + where.h / 2 - h / 2;
@@ -80,12 +81,10 @@ void WorldPainter::CollectMasks(Scene& scene) {
     const Transform& t = mask->transform();
     const Vec2 half = *natural / kSpritePixelsPerUnit * t.lossyScale() / 2.0f;
     // The corners turn with the object but do not scale again: lossyScale already did.
-    const float radians = t.rotation() * std::numbers::pi_v<float> / 180;
+    const Affine2 toOutput = worldToOutput_ * Affine2::TRS(t.position(), t.rotation(), {1, 1});
     Vec2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
     for (Vec2 corner : {Vec2{-half.x, -half.y}, Vec2{half.x, -half.y}, Vec2{half.x, half.y}, Vec2{-half.x, half.y}}) {
-      const Vec2 turned{corner.x * std::cos(radians) - corner.y * std::sin(radians),
-                        corner.x * std::sin(radians) + corner.y * std::cos(radians)};
-      const Vec2 out = ToOutput(t.position() + turned);
+      const Vec2 out = toOutput.Apply(corner);
       low = glm::min(low, out);
       high = glm::max(high, out);
     }
