@@ -24,9 +24,11 @@ Vec2 LineRenderer::GetPosition(int index) const {
   return IndexInRange(index, "GetPosition") ? positions_[static_cast<size_t>(index)] : Vec2{0, 0};
 }
 
+Affine2 LineRenderer::pointsToWorld() const { return useWorldSpace ? Affine2{} : transform().localToWorld(); }
+
 std::vector<Vec2> LineRenderer::WorldPositions() const {
   if (useWorldSpace) return positions_;
-  const Affine2 toWorld = transform().localToWorld();
+  const Affine2 toWorld = pointsToWorld();
   std::vector<Vec2> world;
   world.reserve(positions_.size());
   for (Vec2 p : positions_) world.push_back(toWorld.Apply(p));

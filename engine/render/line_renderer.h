@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/core/transform.h"
 #include "engine/core/vec.h"
 #include "engine/render/renderer.h"
 
@@ -28,6 +29,9 @@ class LineRenderer : public Renderer {
   void SetPositions(std::vector<Vec2> positions) { positions_ = std::move(positions); }
   const std::vector<Vec2>& positions() const { return positions_; }
 
+  // From the space the points are kept in to the world: none in world space, else the
+  // object's transform.
+  Affine2 pointsToWorld() const;
   // The points in world space, whichever space they are kept in.
   std::vector<Vec2> WorldPositions() const;
 

@@ -51,22 +51,22 @@ void AddSegment(LineMesh& mesh, LineMesh::Quads quads, Vec2 a, float halfA, SDL_
 
 }  // namespace
 
-LineMesh LineMesh::Build(std::span<const Vec2> points, float startWidth, float endWidth, const Color& startColor,
-                         const Color& endColor, Quads quads) {
-  LineMesh mesh;
+void LineMesh::Build(std::span<const Vec2> points, float startWidth, float endWidth, const Color& startColor,
+                     const Color& endColor, Quads quads) {
+  vertices.clear();
+  indices.clear();
   const size_t count = points.size();
-  std::vector<float> halfWidths(count);
-  std::vector<SDL_Color> colors(count);
+  halfWidths_.resize(count);
+  colors_.resize(count);
   for (size_t i = 0; i < count; ++i) {
     const float t = count > 1 ? static_cast<float>(i) / static_cast<float>(count - 1) : 0;
-    halfWidths[i] = std::max(0.0f, startWidth + (endWidth - startWidth) * t) / 2;
-    colors[i] = ToSdlColor(Color::Lerp(startColor, endColor, t));
+    halfWidths_[i] = std::max(0.0f, startWidth + (endWidth - startWidth) * t) / 2;
+    colors_[i] = ToSdlColor(Color::Lerp(startColor, endColor, t));
   }
   for (size_t i = 0; i + 1 < count; ++i)
-    AddSegment(mesh, quads, points[i], halfWidths[i], colors[i], points[i + 1], halfWidths[i + 1], colors[i + 1]);
+    AddSegment(*this, quads, points[i], halfWidths_[i], colors_[i], points[i + 1], halfWidths_[i + 1], colors_[i + 1]);
   for (size_t i = 0; i < count; ++i)
-    if (halfWidths[i] > 0) AddDisc(mesh, points[i], halfWidths[i], colors[i]);
-  return mesh;
+    if (halfWidths_[i] > 0) AddDisc(*this, points[i], halfWidths_[i], colors_[i]);
 }
 
 }  // namespace engine

@@ -12,18 +12,25 @@
 
 namespace engine {
 
-struct LineMesh {
-  std::vector<SDL_Vertex> vertices;
-  std::vector<int> indices;  // three a triangle, into vertices
-
+class LineMesh {
+ public:
   // How a segment's quad is cut. SDL's software renderer fills two triangles that make an
   // axis-aligned rectangle as one blended rectangle, whatever the blend mode; a mesh drawn
   // unblended cuts each quad into four triangles about its centre, no two of which do.
   enum class Quads { TwoTriangles, FourTriangles };
 
-  // Points in output pixels; widths in output pixels. Fewer than one point makes nothing.
-  static LineMesh Build(std::span<const Vec2> points, float startWidth, float endWidth, const Color& startColor,
-                        const Color& endColor, Quads quads = Quads::TwoTriangles);
+  // Makes the mesh of a line in place of the previous one, in the room that one left, so
+  // that a line redrawn every frame allocates nothing. Points in output pixels; widths in
+  // output pixels. Fewer than one point makes nothing.
+  void Build(std::span<const Vec2> points, float startWidth, float endWidth, const Color& startColor,
+             const Color& endColor, Quads quads = Quads::TwoTriangles);
+
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;  // three a triangle, into vertices
+
+ private:
+  std::vector<float> halfWidths_;  // at each point
+  std::vector<SDL_Color> colors_;
 };
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/sdl/line_mesh.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/sdl/sdl_color.h"
 
 namespace engine {
@@ -45,24 +45,27 @@ SDL_Texture* LinePainter::Layer(int width, int height) {
   return layer_;
 }
 
-void LinePainter::Draw(std::span<const Vec2> points, float startWidth, float endWidth, const Color& startColor,
-                       const Color& endColor, const SDL_Rect& clip) {
+void LinePainter::Draw(const LineRenderer& line, const Affine2& worldToOutput, float pixelsPerUnit,
+                       const SDL_Rect& clip) {
+  const Affine2 toOutput = worldToOutput * line.pointsToWorld();
+  points_.clear();
+  for (Vec2 p : line.positions()) points_.push_back(toOutput.Apply(p));
   // Alpha runs linearly between the two ends, so the ends tell whether any of it is translucent.
-  const bool translucent = ToSdlColor(startColor).a < 255 || ToSdlColor(endColor).a < 255;
-  LineMesh mesh = LineMesh::Build(points, startWidth, endWidth, startColor, endColor,
-                                  translucent ? LineMesh::Quads::FourTriangles : LineMesh::Quads::TwoTriangles);
-  if (mesh.indices.empty()) return;
+  const bool translucent = ToSdlColor(line.startColor).a < 255 || ToSdlColor(line.endColor).a < 255;
+  mesh_.Build(points_, line.startWidth * pixelsPerUnit, line.endWidth * pixelsPerUnit, line.startColor, line.endColor,
+              translucent ? LineMesh::Quads::FourTriangles : LineMesh::Quads::TwoTriangles);
+  if (mesh_.indices.empty()) return;
   if (!translucent) {
-    DrawMesh(renderer_, mesh);
+    DrawMesh(renderer_, mesh_);
     return;
   }
-  const SDL_Rect bounds = Bounds(mesh);
+  const SDL_Rect bounds = Bounds(mesh_);
   SDL_Rect shown;
   if (!SDL_IntersectRect(&bounds, &clip, &shown)) return;
   SDL_Texture* layer = Layer(shown.w, shown.h);
   // Without a layer the line is still drawn, beads and all.
   if (!layer || SDL_SetRenderTarget(renderer_, layer) != 0) {
-    DrawMesh(renderer_, mesh);
+    DrawMesh(renderer_, mesh_);
     return;
   }
   // Unblended, every triangle writes the line's own colour and alpha, overlaps included.
@@ -70,11 +73,11 @@ void LinePainter::Draw(std::span<const Vec2> points, float startWidth, float end
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
   const SDL_Rect area{0, 0, shown.w, shown.h};
   SDL_RenderFillRect(renderer_, &area);
-  for (SDL_Vertex& v : mesh.vertices) {
+  for (SDL_Vertex& v : mesh_.vertices) {
     v.position.x -= static_cast<float>(shown.x);
     v.position.y -= static_cast<float>(shown.y);
   }
-  DrawMesh(renderer_, mesh);
+  DrawMesh(renderer_, mesh_);
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, &clip);
   SDL_RenderCopy(renderer_, layer, &area, &shown);

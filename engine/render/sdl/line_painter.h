@@ -6,11 +6,15 @@
 
 #include <SDL.h>
 
-#include <span>
+#include <vector>
 
+#include "engine/core/transform.h"
 #include "engine/core/vec.h"
+#include "engine/render/sdl/line_mesh.h"
 
 namespace engine {
+
+class LineRenderer;
 
 class LinePainter {
  public:
@@ -19,16 +23,18 @@ class LinePainter {
   LinePainter(const LinePainter&) = delete;
   LinePainter& operator=(const LinePainter&) = delete;
 
-  // Points and widths in output pixels; nothing is drawn outside `clip`, which stays the
-  // renderer's clip rectangle afterwards.
-  void Draw(std::span<const Vec2> points, float startWidth, float endWidth, const Color& startColor,
-            const Color& endColor, const SDL_Rect& clip);
+  // The line through `worldToOutput`, `pixelsPerUnit` output pixels a world unit wide; nothing
+  // is drawn outside `clip`, which stays the renderer's clip rectangle afterwards. The
+  // points and the mesh are made in buffers kept from line to line and frame to frame.
+  void Draw(const LineRenderer& line, const Affine2& worldToOutput, float pixelsPerUnit, const SDL_Rect& clip);
 
  private:
   // The layer, at least that large (it only grows), or nullptr when none can be made.
   SDL_Texture* Layer(int width, int height);
 
   SDL_Renderer* renderer_;
+  std::vector<Vec2> points_;
+  LineMesh mesh_;
   SDL_Texture* layer_ = nullptr;
   int layerWidth_ = 0, layerHeight_ = 0;
 };

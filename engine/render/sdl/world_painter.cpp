@@ -147,11 +147,6 @@ void WorldPainter::DrawSpriteClipped(const SpriteRenderer& sprite, const SpriteT
   if (clipped) SDL_RenderSetClipRect(renderer_, &view_);
 }
 
-void WorldPainter::DrawLine(const LineRenderer& line) {
-  std::vector<Vec2> points = line.WorldPositions();
-  for (Vec2& p : points) p = ToOutput(p);
-  lines_.Draw(points, line.startWidth * pixelsPerUnit_, line.endWidth * pixelsPerUnit_, line.startColor, line.endColor,
-              view_);
-}
+void WorldPainter::DrawLine(const LineRenderer& line) { lines_.Draw(line, worldToOutput_, pixelsPerUnit_, view_); }
 
 }  // namespace engine
