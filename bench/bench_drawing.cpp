@@ -1,10 +1,12 @@
-// The stroke's collider refresh while the player draws: the cost of one accepted point at
-// 100 and at 2,000 points must be about the same (Release build: ./dev.sh bench Refresh).
+// The stroke's collider refresh while the player draws, as the game's drawing does it (its
+// band's new cross-sections, then the collider): the cost of one accepted point at 100 and
+// at 2,000 points must be about the same (Release build: ./dev.sh bench Refresh).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cmath>
+#include <vector>
 
+#include "bench/support/wavy_stroke.h"
 #include "engine/core/scene.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/polygon_collider2d.h"
@@ -12,9 +14,6 @@
 #include "game/drawing/stroke_band.h"
 
 namespace {
-
-// A wave of 100 points a period, so that the stroke's end has the same shape at both lengths.
-engine::Vec2 WavyPoint(int i) { return {i * 0.01f, 0.3f * std::sin(2 * 3.14159265f * i / 100)}; }
 
 // Draws `n` points, then times what the drawing part does after each accepted point: the
 // band's new cross-sections and the collider refresh. Each timed refresh grows the stroke
@@ -35,12 +34,12 @@ void BM_StrokeColliderRefresh(benchmark::State& state) {
     collider.SetBand(band.plusSide(), band.minusSide(), band.unchanged());
   };
   for (int i = 0; i < n; ++i) {
-    points.push_back(WavyPoint(i));
+    points.push_back(WavyStrokePoint(i));
     refresh();
   }
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    points.push_back(WavyPoint(n));
+    points.push_back(WavyStrokePoint(n));
     refresh();
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     scene.RunFrame(scene.time.fixedDeltaTime);

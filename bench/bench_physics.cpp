@@ -11,6 +11,7 @@
 #include <cmath>
 #include <vector>
 
+#include "bench/support/wavy_stroke.h"
 #include "engine/core/scene.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/circle_collider2d.h"
@@ -106,12 +107,13 @@ BENCHMARK(BM_PhysicsStepBeesAlone)->Unit(benchmark::kMicrosecond);
 
 // A stroke being drawn: each frame refreshes the band one point longer or shorter, as the
 // drawing code refreshes after every accepted point, then steps (Box2D finds the new
-// fixtures' contacts in the step; only the refresh is timed).
+// fixtures' contacts in the step; only the refresh is timed). The bands are made
+// beforehand, so this is the collider's own part, finding by itself what changed; the
+// drawing benchmark times the game's band and its hint with it.
 void BM_PhysicsGrowingStrokeRefresh(benchmark::State& state) {
   const size_t points = static_cast<size_t>(state.range(0));
-  // A wave of 100 points per period: the band's end has the same shape at both lengths.
   std::vector<Vec2> line;
-  for (int i = 0; i <= 2001; ++i) line.push_back({0.01f * i, 0.3f * std::sin(2 * 3.14159265f * i / 100)});
+  for (int i = 0; i <= 2001; ++i) line.push_back(WavyStrokePoint(i));
   const auto shorter = testing::BandAround({line.begin(), line.begin() + points}, kStrokeHalfWidth);
   const auto longer = testing::BandAround({line.begin(), line.begin() + points + 1}, kStrokeHalfWidth);
   Scene scene;

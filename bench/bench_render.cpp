@@ -1,7 +1,7 @@
 // One frame of the heaviest level in play (sprites from SVG, the stroke, masks, the UI and
 // its text) on the software renderer at the reference size, against the very same drawing
 // calls made straight through SDL, and against bare SDL drawing a full casual scene
-// (Release build: ./dev.sh bench Frame).
+// (Release build: ./dev.sh bench 'Frame|CasualScene').
 #include <benchmark/benchmark.h>
 
 #include <SDL_ttf.h>
