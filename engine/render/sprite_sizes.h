@@ -19,8 +19,11 @@ class SpriteSizes {
 
   static Vec2 fallback() { return {100, 100}; }
 
-  // Replaces the installed lookup; an empty function removes it.
-  static void InstallLookup(Lookup lookup);
+  // Replaces the installed lookup; an empty function removes it. The number it hands back
+  // names this installation for RemoveLookup.
+  static int InstallLookup(Lookup lookup);
+  // Removes the lookup of that installation, unless another has replaced it since.
+  static void RemoveLookup(int installation);
   static void Register(std::string sprite, Vec2 size);
   // Removes the lookup and every registered size.
   static void Clear();

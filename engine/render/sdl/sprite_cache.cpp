@@ -39,7 +39,7 @@ SpriteCache::SpriteCache(SDL_Renderer* renderer, std::filesystem::path folder)
     : renderer_(renderer), folder_(std::move(folder)) {}
 
 SpriteCache::~SpriteCache() {
-  if (installedLookup_) SpriteSizes::InstallLookup({});
+  if (lookupInstallation_) SpriteSizes::RemoveLookup(lookupInstallation_);
   for (auto& [name, sprite] : sprites_)
     for (Raster& raster : sprite.rasters) SDL_DestroyTexture(raster.made.texture);
 }
@@ -138,8 +138,7 @@ SpriteTexture SpriteCache::Rasterise(Sprite& sprite, int width, int height) {
 }
 
 void SpriteCache::InstallSizeLookup() {
-  SpriteSizes::InstallLookup([this](std::string_view name) { return NaturalSize(name); });
-  installedLookup_ = true;
+  lookupInstallation_ = SpriteSizes::InstallLookup([this](std::string_view name) { return NaturalSize(name); });
 }
 
 }  // namespace engine

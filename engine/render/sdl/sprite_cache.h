@@ -52,7 +52,8 @@ class SpriteCache {
   };
   Scaled TextureScaled(std::string_view name, Vec2 scale);
 
-  // Makes SpriteSizes answer with the SVGs' natural sizes while this cache lives.
+  // Makes SpriteSizes answer with the SVGs' natural sizes while this cache lives, or until
+  // another lookup replaces this one.
   void InstallSizeLookup();
 
   // How many times an SVG was turned into a texture, for tests and benchmarks.
@@ -80,7 +81,7 @@ class SpriteCache {
   std::map<std::string, Sprite, std::less<>> sprites_;
   uint64_t uses_ = 0;
   int rasterisations_ = 0;
-  bool installedLookup_ = false;
+  int lookupInstallation_ = 0;  // 0: none installed
 };
 
 }  // namespace engine

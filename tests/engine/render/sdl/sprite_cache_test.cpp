@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/render/sprite_sizes.h"
 #include "render_fixture.h"
 
@@ -77,6 +79,17 @@ TEST_F(SpriteCacheTest, SizeLookupAnswersNaturalSizesWhileTheCacheLives) {
     EXPECT_EQ(cache.Texture("white", {40, 20}).texture, nullptr);
   }
   EXPECT_EQ(SpriteSizes::Of("white"), Vec2(1, 1));
+  SpriteSizes::Clear();
+}
+
+TEST_F(SpriteCacheTest, ACacheThatGoesLeavesTheLookupOfANewerOne) {
+  SpriteSizes::Clear();
+  auto older = std::make_unique<SpriteCache>(nullptr, spriteFolder);
+  older->InstallSizeLookup();
+  SpriteCache newer(nullptr, spriteFolder);
+  newer.InstallSizeLookup();
+  older.reset();
+  EXPECT_EQ(SpriteSizes::Of("white"), Vec2(40, 20));
   SpriteSizes::Clear();
 }
 
