@@ -2,34 +2,26 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/render/screen.h"
+#include "tests/support/scoped_screen_size.h"
+#include "tests/support/vec_near.h"
 
 namespace engine {
 namespace {
 
-constexpr float kTolerance = 1e-4f;
+using test_support::Near;
 
-testing::AssertionResult Near(Vec2 actual, Vec2 expected) {
-  if (std::abs(actual.x - expected.x) <= kTolerance && std::abs(actual.y - expected.y) <= kTolerance)
-    return testing::AssertionSuccess();
-  return testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ") is not near (" << expected.x
-                                     << ", " << expected.y << ")";
-}
-
-// A scene with one camera; the screen goes back to the reference size afterwards,
-// since it is shared by the whole program.
+// A scene with one camera; the screen goes back to the reference size afterwards.
 class CameraTest : public ::testing::Test {
  protected:
   CameraTest() {
     Scene::SetActive(&scene);
     camera = &scene.CreateObject("Main Camera").AddComponent<Camera>();
   }
-  ~CameraTest() override { Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight); }
 
+  test_support::ScopedScreenSize screen;
   Scene scene;
   Camera* camera = nullptr;
 };

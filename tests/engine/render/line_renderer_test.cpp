@@ -4,16 +4,14 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "tests/support/vec_near.h"
 
 namespace engine {
 namespace {
 
 void ExpectPointsNear(const std::vector<Vec2>& actual, const std::vector<Vec2>& expected) {
   ASSERT_EQ(actual.size(), expected.size());
-  for (size_t i = 0; i < actual.size(); ++i) {
-    EXPECT_NEAR(actual[i].x, expected[i].x, 1e-4f) << "point " << i;
-    EXPECT_NEAR(actual[i].y, expected[i].y, 1e-4f) << "point " << i;
-  }
+  for (size_t i = 0; i < actual.size(); ++i) EXPECT_TRUE(test_support::Near(actual[i], expected[i])) << "point " << i;
 }
 
 TEST(LineRenderer, LocalPointsFollowAMovedTurnedScaledParent) {

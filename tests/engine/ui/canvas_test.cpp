@@ -6,7 +6,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/ui/rect_transform.h"
-#include "tests/engine/ui/ui_screen.h"
+#include "tests/support/scoped_screen_size.h"
 
 namespace engine {
 namespace {
@@ -30,7 +30,7 @@ TEST(Canvas, ScaleFactorBlendsWidthAndHeightOnALogScale) {
   auto& canvas = scene.CreateObject("Canvas").AddComponent<Canvas>();
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << ", match " << c.match);
-    ScopedScreenSize screen(c.width, c.height);
+    test_support::ScopedScreenSize screen(c.width, c.height);
     canvas.matchWidthOrHeight = c.match;
     EXPECT_NEAR(canvas.scaleFactor(), c.scale, 1e-5f);
     EXPECT_NEAR(canvas.size().x * c.scale, c.width, 1e-3f);
@@ -44,7 +44,7 @@ class RectLayoutTest : public ::testing::Test {
     return scene.CreateObject(name, &parent).AddComponent<RectTransform>();
   }
 
-  ScopedScreenSize screen{1440, 2560};
+  test_support::ScopedScreenSize screen{1440, 2560};
   Scene scene;
   Object& canvas = scene.CreateObject("Canvas");
   Canvas& canvasComponent = canvas.AddComponent<Canvas>();
@@ -106,7 +106,7 @@ TEST_F(RectLayoutTest, ChildrenLayOutInTheirParentAndScaleWithIt) {
 }
 
 TEST(RectLayout, WithoutACanvasTheScreenIsTheRootAtScaleOne) {
-  ScopedScreenSize screen(1440, 2560);
+  test_support::ScopedScreenSize screen(1440, 2560);
   Scene scene;
   auto& loose = scene.CreateObject("loose").AddComponent<RectTransform>();
   loose.sizeDelta = {100, 100};

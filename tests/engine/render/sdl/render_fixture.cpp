@@ -4,7 +4,6 @@
 #include <fstream>
 
 #include "engine/render/camera.h"
-#include "engine/render/screen.h"
 
 namespace engine {
 
@@ -22,10 +21,6 @@ RenderFixture::RenderFixture() {
   scene.CreateObject("Main Camera").AddComponent<Camera>();
   spriteFolder = sprites_.path();
   def.spriteFolder = spriteFolder;
-}
-
-RenderFixture::~RenderFixture() {
-  Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
 }
 
 void RenderFixture::WriteSprite(const std::string& name, const std::string& text) {

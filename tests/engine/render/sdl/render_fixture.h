@@ -9,6 +9,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/render/sdl/render_target.h"
+#include "tests/support/scoped_screen_size.h"
 #include "tests/support/temp_folder.h"
 
 namespace engine {
@@ -19,7 +20,6 @@ inline constexpr SDL_Color kBackground{191, 230, 242, 255};
 class RenderFixture : public ::testing::Test {
  protected:
   RenderFixture();
-  ~RenderFixture() override;
 
   // Writes <name>.svg into the sprite folder.
   void WriteSprite(const std::string& name, const std::string& text);
@@ -32,6 +32,7 @@ class RenderFixture : public ::testing::Test {
   // Saves the frame under /tmp for a look at it.
   void Save(const std::string& name) const;
 
+  test_support::ScopedScreenSize screen_;
   test_support::TempFolder sprites_;
   Scene scene;
   std::filesystem::path spriteFolder;
