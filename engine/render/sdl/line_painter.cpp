@@ -63,6 +63,10 @@ void LinePainter::Draw(const LineRenderer& line, const Affine2& worldToOutput, f
   SDL_Rect shown;
   if (!SDL_IntersectRect(&bounds, &clip, &shown)) return;
   SDL_Texture* layer = Layer(shown.w, shown.h);
+  // The layer is drawn in and put down on whatever the renderer was drawing into.
+  SDL_Texture* const target = SDL_GetRenderTarget(renderer_);
+  SDL_BlendMode blend;
+  SDL_GetRenderDrawBlendMode(renderer_, &blend);
   // Without a layer the line is still drawn, beads and all.
   if (!layer || SDL_SetRenderTarget(renderer_, layer) != 0) {
     DrawMesh(renderer_, mesh_);
@@ -78,7 +82,8 @@ void LinePainter::Draw(const LineRenderer& line, const Affine2& worldToOutput, f
     v.position.y -= static_cast<float>(shown.y);
   }
   DrawMesh(renderer_, mesh_);
-  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetRenderTarget(renderer_, target);
+  SDL_SetRenderDrawBlendMode(renderer_, blend);
   SDL_RenderSetClipRect(renderer_, &clip);
   SDL_RenderCopy(renderer_, layer, &area, &shown);
 }
