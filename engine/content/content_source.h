@@ -1,5 +1,6 @@
 // What a value being loaded can look up: the file it comes from, the registry of component
-// types, the templates known so far and the object outline of the template it is written in.
+// types, the templates known so far, the object outline of the template it is written in,
+// and the layers the load will declare.
 #pragma once
 
 #include <functional>
@@ -9,6 +10,7 @@
 namespace engine {
 
 class ComponentRegistry;
+class ContentValue;
 class Template;
 class TemplateOutline;
 
@@ -19,6 +21,9 @@ struct ContentSource {
   std::function<const Template*(std::string_view)> findTemplate;
   // Set once the tree of the template in this file is known, before its fields are read.
   const TemplateOutline* outline = nullptr;
+  // Takes the layer name a value holds, refusing it when it is empty or no layer would be
+  // left for it; the names taken are declared only once the whole load is sound.
+  std::function<void(const ContentValue&)> takeLayer;
 };
 
 }  // namespace engine

@@ -140,6 +140,12 @@ int ContentValue::ObjectPath() const {
   return object;
 }
 
+const std::string& ContentValue::LayerName() const {
+  if (!source_->takeLayer) throw std::logic_error("a content value names a layer outside a template load");
+  source_->takeLayer(*this);
+  return String();
+}
+
 long long ContentValue::EnumValue(std::type_index type) const {
   const auto* names = registry().FindEnum(type);
   if (!names) throw std::logic_error("a field's enum type " + registry().NameOf(type) + " is not registered");

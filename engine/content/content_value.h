@@ -54,6 +54,8 @@ class ContentValue {
   // This string as a path from the root of the template it is written in, which must name
   // an object; returns that object's index in the outline.
   int ObjectPath() const;
+  // This string as the name of a layer, which the load declares once it is sound.
+  const std::string& LayerName() const;
   // This string as a name registered for the enum type `type`; returns its value.
   long long EnumValue(std::type_index type) const;
 

@@ -52,6 +52,19 @@ Color FieldAdapter<Color>::Load(const ContentValue& value) {
   return color;
 }
 
+std::vector<std::string> FieldAdapter<LayerMask>::Load(const ContentValue& value) {
+  std::vector<std::string> names;
+  for (size_t i = 0, count = value.ItemCount(); i < count; ++i) names.push_back(value.Item(i).LayerName());
+  return names;
+}
+
+LayerMask FieldAdapter<LayerMask>::Resolve(const std::vector<std::string>& names, const InstanceObjects&) {
+  LayerMask mask;
+  for (const std::string& name : names)
+    if (const int layer = Layers::NameToLayer(name); layer >= 0) mask.value |= 1u << layer;
+  return mask;
+}
+
 int LoadComponentPath(const ContentValue& value, bool (*isWanted)(const ComponentType&),
                       std::type_index wanted) {
   const int object = value.ObjectPath();

@@ -18,6 +18,7 @@
 #include "engine/content/method_binding.h"
 #include "engine/content/template_ref.h"
 #include "engine/core/handle.h"
+#include "engine/core/layers.h"
 #include "engine/core/object.h"
 #include "engine/core/vec.h"
 
@@ -81,6 +82,15 @@ template <class E>
 requires std::is_enum_v<E>
 struct FieldAdapter<E> : PlainFieldAdapter<E> {
   static E Load(const ContentValue& value) { return static_cast<E>(value.EnumValue(typeid(E))); }
+};
+
+// ["Default", "Ground"]: the named layers (a new name declares its layer once the load is
+// sound, so the names are kept until then).
+template <>
+struct FieldAdapter<LayerMask> {
+  using Loaded = std::vector<std::string>;
+  static Loaded Load(const ContentValue& value);
+  static LayerMask Resolve(const Loaded& names, const InstanceObjects&);
 };
 
 // The name of a template.

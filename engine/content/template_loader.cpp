@@ -62,7 +62,8 @@ const Template* TemplateLoader::Find(std::string_view name) const {
 void TemplateLoader::Add(std::string file, std::string_view text) {
   auto entry = std::make_unique<Entry>();
   entry->source = std::make_unique<ContentSource>(
-      ContentSource{file, registry_, [this](std::string_view name) { return Find(name); }});
+      ContentSource{file, registry_, [this](std::string_view name) { return Find(name); }, nullptr,
+                    [this](const ContentValue& value) { TakeLayer(value); }});
   try {
     entry->document = nlohmann::json::parse(text.begin(), text.end());
   } catch (const nlohmann::json::parse_error& error) {
@@ -95,8 +96,11 @@ std::vector<std::unique_ptr<Template>> TemplateLoader::Finish() {
     AssignLayers(entry->made->root_);
     made.push_back(std::move(entry->made));
   }
+  // Layers that only layer masks name.
+  for (const std::string& name : newLayers_) Layers::Declare(name);
   entries_.clear();
   byName_.clear();
+  newLayers_.clear();
   return made;
 }
 
@@ -166,7 +170,7 @@ void TemplateLoader::ReadObjectValues(const ContentValue& value, ObjectValues& o
       name.Fail("an object's name cannot contain \"/\" (paths use it)");
   }
   if (value.Has("tag")) object.tag = value.Member("tag").String();
-  if (value.Has("layer")) object.layerName = ReadLayer(value.Member("layer"));
+  if (value.Has("layer")) object.layerName = value.Member("layer").LayerName();
   if (value.Has("active")) object.active = value.Member("active").Bool();
   if (value.Has("transform")) {
     const ContentValue transform = value.Member("transform");
@@ -177,14 +181,13 @@ void TemplateLoader::ReadObjectValues(const ContentValue& value, ObjectValues& o
   }
 }
 
-std::string TemplateLoader::ReadLayer(const ContentValue& value) {
+void TemplateLoader::TakeLayer(const ContentValue& value) {
   const std::string& name = value.String();
   if (name.empty()) value.Fail("a layer needs a name");
-  if (Layers::NameToLayer(name) >= 0 || newLayers_.contains(name)) return name;
+  if (Layers::NameToLayer(name) >= 0 || newLayers_.contains(name)) return;
   if (static_cast<int>(newLayers_.size()) >= FreeLayers())
     value.Fail(fmt::format("no room for layer \"{}\": all {} layers are named", name, Layers::kCount));
   newLayers_.insert(name);
-  return name;
 }
 
 ComponentValues TemplateLoader::ReadComponent(const ContentValue& value) const {

@@ -50,7 +50,7 @@ class TemplateLoader {
   const Template& Instanced(const ContentValue& name);
   TemplateNode ReadNode(const ContentValue& value, int depth);
   void ReadObjectValues(const ContentValue& value, ObjectValues& object);
-  std::string ReadLayer(const ContentValue& value);
+  void TakeLayer(const ContentValue& value);
   ComponentValues ReadComponent(const ContentValue& value) const;
   void ReadFields(TemplateNode& node, const ContentValue& value) const;
   std::vector<FieldSetter> ReadFieldValues(const ContentValue& fields, const ComponentType& type) const;
@@ -64,8 +64,8 @@ class TemplateLoader {
   FindLoaded findTaken_;
   std::vector<std::unique_ptr<Entry>> entries_;
   std::map<std::string, Entry*, std::less<>> byName_;
-  std::vector<std::string> building_;  // templates being built, outermost first
-  std::set<std::string, std::less<>> newLayers_;
+  std::vector<std::string> building_;             // templates being built, outermost first
+  std::set<std::string, std::less<>> newLayers_;  // named by this load, declared by Finish
 };
 
 }  // namespace engine

@@ -24,17 +24,6 @@ AnimationState::Ramp LoadRamp(const ContentValue& value) {
 
 }  // namespace
 
-LayerMask FieldAdapter<LayerMask>::Load(const ContentValue& value) {
-  LayerMask mask;
-  for (size_t i = 0; i < value.ItemCount(); ++i) {
-    const ContentValue item = value.Item(i);
-    const auto layer = Layers::Declare(item.String());
-    if (!layer) item.Fail("no layer left for '" + item.String() + "': all 32 are taken");
-    mask.value |= 1u << *layer;
-  }
-  return mask;
-}
-
 PhysicsMaterial2D FieldAdapter<PhysicsMaterial2D>::Load(const ContentValue& value) {
   value.CheckKeys({"friction", "bounciness"});
   PhysicsMaterial2D material;

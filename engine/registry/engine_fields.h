@@ -1,5 +1,6 @@
-// How content writes the engine's own value kinds: a set of layers by name, a physics
-// material, an audio clip by name, and an animator's state definitions.
+// How content writes the engine's own value kinds: a physics material, an audio clip by
+// name, and an animator's state definitions.
+// Layer masks are read by content itself (field_adapter.h).
 #pragma once
 
 #include <memory>
@@ -7,17 +8,10 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/content/field_adapter.h"
-#include "engine/core/layers.h"
 #include "engine/physics/physics_material2d.h"
 #include "engine/render/animation_state.h"
 
 namespace engine {
-
-// ["Default", "Ground"]: the named layers (a new name declares its layer).
-template <>
-struct FieldAdapter<LayerMask> : PlainFieldAdapter<LayerMask> {
-  static LayerMask Load(const ContentValue& value);
-};
 
 // {"friction": 0.4, "bounciness": 0}; either may be left out.
 template <>

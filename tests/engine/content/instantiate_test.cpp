@@ -63,7 +63,8 @@ TEST_F(ContentTest, PlacesTheRootAtAWorldPositionOrKeepsItsOwn) {
 TEST_F(ContentTest, SetsFieldValuesOfEveryPlainKind) {
   const Template& t = Load("Values", R"({"components": [{"type": "Mover", "fields": {
     "flying": true, "count": 3.0, "speed": 2.5, "label": "buzz", "direction": [0, -1],
-    "tint": [1, 0.5, 0], "mood": "Angry", "steps": [1, 2, 3]}}]})");
+    "tint": [1, 0.5, 0], "mood": "Angry", "steps": [1, 2, 3],
+    "hits": ["Default", "ContentTestCats"]}}]})");
   const Mover& mover = *Instantiate(scene, t).GetComponent<Mover>();
   EXPECT_TRUE(mover.flying);
   EXPECT_EQ(mover.count, 3);
@@ -73,6 +74,8 @@ TEST_F(ContentTest, SetsFieldValuesOfEveryPlainKind) {
   EXPECT_EQ(mover.tint, (Color{1, 0.5f, 0, 1}));
   EXPECT_EQ(mover.mood, Mood::Angry);
   EXPECT_THAT(mover.steps, ElementsAre(1, 2, 3));
+  EXPECT_EQ(mover.hits.value, 1u | 1u << Layers::NameToLayer("ContentTestCats"));
+  EXPECT_GT(Layers::NameToLayer("ContentTestCats"), 0);
 }
 
 TEST_F(ContentTest, ReadsColoursAsChannelsOrHex) {

@@ -9,6 +9,7 @@
 
 #include "engine/content/content_error.h"
 #include "engine/content/instantiate.h"
+#include "engine/core/layers.h"
 #include "tests/engine/content/test_components.h"
 #include "tests/support/temp_folder.h"
 
@@ -97,16 +98,27 @@ const BadContent kBadContent[] = {
      R"({"children": [{"template": "Bee", "overrides": {"Linker": {"target": "Wing"}}}]})",
      R"(/children/0/overrides/Linker/target: no object at "Wing": "level" has no child "Wing")"},
     {"NameTaken", R"({"name": "Bee"})", R"(/name: a template named "Bee" is already loaded from Bee.json)"},
+    {"FaultAfterNamingNewLayers",
+     R"({"layer": "ContentTestGhosts", "components": [{"type": "Mover", "fields": {"hits": ["ContentTestWalls"], "sped": 1}}]})",
+     R"(/components/0/fields/sped: Mover has no field "sped")"},
 };
+
+std::vector<std::string> LayerNames() {
+  std::vector<std::string> names;
+  for (int layer = 0; layer < Layers::kCount; ++layer) names.push_back(Layers::LayerToName(layer));
+  return names;
+}
 
 class BadContentTest : public ContentTest, public ::testing::WithParamInterface<BadContent> {};
 
-TEST_P(BadContentTest, IsRefusedNamingFileAndJsonPathAndLeavesTheLibraryAsItWas) {
+TEST_P(BadContentTest, IsRefusedNamingFileAndJsonPathAndLeavesTheLibraryAndLayersAsTheyWere) {
   Load("Bee", R"({"components": [{"type": "Mover"}, {"type": "Linker"}],
                  "children": [{"name": "Wing", "children": [{"name": "Part", "components": [{"type": "Mover"}]}]}]})");
+  const std::vector<std::string> layers = LayerNames();
   EXPECT_THAT(LoadError(library, GetParam().json, "level.json"),
               HasSubstr(std::string("level.json: ") + GetParam().message));
   EXPECT_THAT(library.names(), ElementsAre("Bee"));
+  EXPECT_EQ(LayerNames(), layers);
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, BadContentTest, ::testing::ValuesIn(kBadContent),

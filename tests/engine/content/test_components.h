@@ -47,6 +47,7 @@ class Mover : public Component {
   Color tint;
   Mood mood = Mood::Calm;
   std::vector<int> steps;
+  LayerMask hits;
 };
 
 class Linker : public Component {
@@ -82,7 +83,8 @@ inline void RegisterTestComponents(ComponentRegistry& registry) {
       .Field("direction", &Mover::direction)
       .Field("tint", &Mover::tint)
       .Field("mood", &Mover::mood)
-      .Field("steps", &Mover::steps);
+      .Field("steps", &Mover::steps)
+      .Field("hits", &Mover::hits);
   registry.Add<Linker>("Linker")
       .Field("target", &Linker::target)
       .Field("head", &Linker::head)
