@@ -12,6 +12,9 @@ namespace engine {
 
 RunContext::RunContext(const EngineOptions& options, bool playerData) {
   if (!options.tracePath.empty()) trace_ = std::make_unique<TraceFile>(options.tracePath);
+  // A bad script is refused before the player's data folder and store are touched.
+  std::vector<InputEvent> script;
+  if (!options.inputPath.empty()) script = InputScript::Load(options.inputPath).events();
 
   if (playerData) {
     const auto folder = DataFolder::Resolve(options.dataDir.empty()
@@ -25,22 +28,24 @@ RunContext::RunContext(const EngineOptions& options, bool playerData) {
   store_->SetObserver({.onSet = [](const std::string& key,
                                    int value) { Trace::Emit("store", {{"key", key}, {"value", value}}); },
                        .onDeleteAll = [] { Trace::Emit("store_clear"); }});
-  Prefs::Use(store_.get());
 
   scene_ = std::make_unique<Scene>(options.seed);
-  Scene::SetActive(scene_.get());
-  if (trace_) trace_->SetClock(&scene_->time);
   physics_ = std::make_unique<PhysicsWorld>(*scene_);
   tweens_ = std::make_unique<TweenSystem>(*scene_);
   ui_ = std::make_unique<UIInput>(*scene_);
-  Input::SetActive(&input_);
-
   if (!options.inputPath.empty()) {
-    auto script = std::make_unique<ScriptedInputSource>(InputScript::Load(options.inputPath).events());
+    auto source = std::make_unique<ScriptedInputSource>(std::move(script));
     // The UI says itself when no button of that name can be tapped.
-    script->SetTapHandler([this](const std::string& name) { ui_->ClickNamed(name); });
-    SetInputSource(std::move(script));
+    source->SetTapHandler([this](const std::string& name) { ui_->ClickNamed(name); });
+    SetInputSource(std::move(source));
   }
+
+  // Installed last, once nothing can throw: a run that fails to start leaves nothing global
+  // pointing into it.
+  Prefs::Use(store_.get());
+  Scene::SetActive(scene_.get());
+  if (trace_) trace_->SetClock(&scene_->time);
+  Input::SetActive(&input_);
 }
 
 RunContext::~RunContext() {

@@ -19,8 +19,9 @@ namespace engine {
 
 class RunContext {
  public:
-  // Opens the trace first, so that what goes wrong later is traced too. Throws (with a
-  // message fit to print) when the trace, the data folder or the input script is unusable.
+  // Opens the trace first, so that what goes wrong later is traced too, then reads the input
+  // script before the data folder is touched. Throws (with a message fit to print) when the
+  // trace, the input script or the data folder is unusable, leaving nothing installed.
   // With `playerData` false the store lives in memory only (level checks never touch the
   // player's progress).
   explicit RunContext(const EngineOptions& options, bool playerData = true);
