@@ -70,21 +70,18 @@ class Object : public std::enable_shared_from_this<Object> {
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> found;
-    for (auto& c : components_)
-      if (!c->destroyed_)
-        if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+    AppendComponents(found);
     return found;
   }
   // Searches this object and its descendants, depth first; inactive ones only on request.
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) {
-    auto all = GetComponentsInChildren<T>(includeInactive);
-    return all.empty() ? nullptr : all.front();
+    return includeInactive || activeInHierarchy() ? FirstInTree<T>(includeInactive) : nullptr;
   }
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) {
     std::vector<T*> found;
-    CollectInChildren<T>(found, includeInactive);
+    if (includeInactive || activeInHierarchy()) AppendInTree(found, includeInactive);
     return found;
   }
   template <class T>
@@ -103,10 +100,26 @@ class Object : public std::enable_shared_from_this<Object> {
   void Attach(std::shared_ptr<Component> component);
   void PropagateActivation(bool becameActive);
   template <class T>
-  void CollectInChildren(std::vector<T*>& found, bool includeInactive) {
-    if (!includeInactive && !activeInHierarchy()) return;
-    for (auto* t : GetComponents<T>()) found.push_back(t);
-    for (auto& child : transform_.children_) child->CollectInChildren<T>(found, includeInactive);
+  void AppendComponents(std::vector<T*>& found) const {
+    for (auto& c : components_)
+      if (!c->destroyed_)
+        if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+  }
+  // The tree searches below start at an object already known to be active in the hierarchy
+  // (or with inactive ones included), so each child only needs its own flag checked.
+  template <class T>
+  void AppendInTree(std::vector<T*>& found, bool includeInactive) const {
+    AppendComponents(found);
+    for (auto& child : transform_.children_)
+      if (includeInactive || child->activeSelf_) child->AppendInTree(found, includeInactive);
+  }
+  template <class T>
+  T* FirstInTree(bool includeInactive) const {
+    if (T* t = GetComponent<T>()) return t;
+    for (auto& child : transform_.children_)
+      if (includeInactive || child->activeSelf_)
+        if (T* t = child->template FirstInTree<T>(includeInactive)) return t;
+    return nullptr;
   }
 
   Scene& scene_;

@@ -46,15 +46,17 @@ class Scene {
   Object* Find(std::string_view name) const;
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
-    auto all = FindObjectsOfType<T>(includeInactive);
-    return all.empty() ? nullptr : all.front();
+    for (auto& root : roots_)
+      if (!root->destroyed() && (includeInactive || root->activeSelf()))
+        if (T* t = root->FirstInTree<T>(includeInactive)) return t;
+    return nullptr;
   }
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> found;
     for (auto& root : roots_)
-      if (!root->destroyed())
-        for (auto* t : root->GetComponentsInChildren<T>(includeInactive)) found.push_back(t);
+      if (!root->destroyed() && (includeInactive || root->activeSelf()))
+        root->AppendInTree(found, includeInactive);
     return found;
   }
   const std::vector<std::shared_ptr<Object>>& roots() const { return roots_; }
