@@ -85,7 +85,28 @@ void Scene::WakeTree(Object& root) {
   if (root.activeInHierarchy()) root.PropagateActivation(true);
 }
 
-void Scene::RemoveSystem(SceneSystem& system) { std::erase(systems_, &system); }
+void Scene::RemoveSystem(SceneSystem& system) {
+  // During a pass the slot is only emptied, so that the pass skips none of the others.
+  if (systemPasses_ > 0)
+    std::replace(systems_.begin(), systems_.end(), &system, static_cast<SceneSystem*>(nullptr));
+  else
+    std::erase(systems_, &system);
+}
+
+template <class F>
+void Scene::ForEachSystem(F&& f) {
+  // Systems added during the pass wait for the next one; removed ones are not called again.
+  struct Pass {
+    explicit Pass(Scene& scene) : scene(scene) { ++scene.systemPasses_; }
+    ~Pass() {
+      if (--scene.systemPasses_ == 0) std::erase(scene.systems_, nullptr);
+    }
+    Scene& scene;
+  } pass(*this);
+  const size_t count = systems_.size();
+  for (size_t i = 0; i < count; ++i)
+    if (SceneSystem* system = systems_[i]) f(*system);
+}
 
 template <class F>
 void Scene::ForEachLive(F&& f) {
@@ -104,11 +125,11 @@ void Scene::FixedStep() {
   time.fixedTime += step;
   // Inside a fixed step the frame time is the step.
   time.deltaTime = step;
-  for (auto* s : std::vector(systems_)) s->BeforeFixedUpdate(step);
+  ForEachSystem([step](SceneSystem& s) { s.BeforeFixedUpdate(step); });
   ForEachLive([](Component& c) {
     if (c.started_) c.FixedUpdate();
   });
-  for (auto* s : std::vector(systems_)) s->AfterFixedUpdate(step);
+  ForEachSystem([step](SceneSystem& s) { s.AfterFixedUpdate(step); });
   time.deltaTime = frameDelta;
   time.inFixedStep = false;
 }
@@ -136,7 +157,7 @@ void Scene::Tick() {
     if (c.started_) c.Update();
   });
   routines_.ResumeDue();
-  for (auto* s : std::vector(systems_)) s->AfterRoutines(time.deltaTime);
+  ForEachSystem([this](SceneSystem& s) { s.AfterRoutines(time.deltaTime); });
   ForEachLive([](Component& c) {
     if (c.started_) c.LateUpdate();
   });
@@ -162,7 +183,7 @@ void Scene::TearDown(Component& c) {
 void Scene::TearDown(Object& object) {
   for (auto& component : std::vector(object.components_)) TearDown(*component);
   for (auto& child : std::vector(object.transform_.children_)) TearDown(*child);
-  for (auto* s : std::vector(systems_)) s->OnObjectDestroyed(object);
+  ForEachSystem([&object](SceneSystem& s) { s.OnObjectDestroyed(object); });
 }
 
 void Scene::FlushDestroyed() {

@@ -112,12 +112,15 @@ class Scene {
 
   template <class F>
   void ForEachLive(F&& f);
+  template <class F>
+  void ForEachSystem(F&& f);
 
   std::vector<std::shared_ptr<Object>> roots_;
   std::vector<Handle<Component>> components_;  // in creation order
   std::vector<Handle<Object>> doomedObjects_;
   std::vector<Handle<Component>> doomedComponents_;
-  std::vector<SceneSystem*> systems_;
+  std::vector<SceneSystem*> systems_;  // nullptr where one was removed during a pass
+  int systemPasses_ = 0;               // passes over systems_ under way
   RoutineScheduler routines_;
   double fixedAccumulator_ = 0;
   int fixedStepsLastFrame_ = 0;
