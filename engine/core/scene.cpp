@@ -187,6 +187,7 @@ void Scene::TearDown(Object& object) {
 }
 
 void Scene::FlushDestroyed() {
+  if (doomedObjects_.empty() && doomedComponents_.empty()) return;
   while (!doomedObjects_.empty() || !doomedComponents_.empty()) {
     auto components = std::exchange(doomedComponents_, {});
     for (auto& handle : components) {
@@ -206,6 +207,7 @@ void Scene::FlushDestroyed() {
       auto released = TakeOwnership(*o);
     }
   }
+  // Only what this flush destroyed leaves empty handles behind.
   std::erase_if(components_, [](const Handle<Component>& h) { return !h; });
 }
 
