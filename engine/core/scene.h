@@ -106,7 +106,6 @@ class Scene {
   void FlushDestroyed();
   void TearDown(Object& object);
   void TearDown(Component& component);
-  void Detach(Object& object);
   std::shared_ptr<Object> TakeOwnership(Object& object);
   void Adopt(std::shared_ptr<Object> object, Transform* parent, int index = -1);
 
