@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/core/time.h"
+
 namespace engine {
 
 InputScriptPlayer::InputScriptPlayer(std::vector<InputEvent> events)
@@ -9,7 +11,7 @@ InputScriptPlayer::InputScriptPlayer(std::vector<InputEvent> events)
 
 std::span<const InputEvent> InputScriptPlayer::Due(double now) {
   size_t first = next_;
-  while (next_ < events_.size() && events_[next_].time <= now + kTimeTolerance) ++next_;
+  while (next_ < events_.size() && events_[next_].time <= now + Time::kTolerance) ++next_;
   return std::span<const InputEvent>(events_).subspan(first, next_ - first);
 }
 

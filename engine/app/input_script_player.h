@@ -12,15 +12,11 @@ namespace engine {
 
 class InputScriptPlayer {
  public:
-  // Game time is a running sum of float frame times, so it lands a hair short of round
-  // script times; events this close ahead of `now` count as due on that frame.
-  static constexpr double kTimeTolerance = 1e-6;
-
   // The events must be in non-decreasing time order, as InputScript produces them.
   explicit InputScriptPlayer(std::vector<InputEvent> events);
 
-  // The events not yet handed out whose time is at or before `now`; the view stays
-  // valid while the player lives.
+  // The events not yet handed out whose time is at or before `now` (give or take
+  // Time::kTolerance); the view stays valid while the player lives.
   std::span<const InputEvent> Due(double now);
   bool Finished() const { return next_ == events_.size(); }
 

@@ -13,7 +13,7 @@ void MainLoop::Frame() {
 void MainLoop::Run(double seconds) {
   // Counted in unscaled time, so that a run paused by the game (time scale 0) still ends;
   // the tolerance absorbs float frame times.
-  while (!quit_ && (seconds <= 0 || scene_.time.unscaledTime + 1e-6 < seconds)) Frame();
+  while (!quit_ && (seconds <= 0 || scene_.time.unscaledTime + Time::kTolerance < seconds)) Frame();
 }
 
 }  // namespace engine

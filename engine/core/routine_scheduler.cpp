@@ -5,11 +5,6 @@
 #include "engine/core/log.h"
 
 namespace engine {
-namespace {
-// Scaled time is summed in doubles from float frame times; this absorbs their rounding so
-// that a 0.3 s wait at 60 frames a second takes exactly 18 frames.
-constexpr double kTimeTolerance = 1e-6;
-}  // namespace
 
 RoutineScheduler::~RoutineScheduler() {
   for (auto& e : entries_)
@@ -104,7 +99,7 @@ void RoutineScheduler::ResumeDue() {
   for (size_t i = 0; i < due; ++i) {
     Entry& e = *entries_[i];
     if (e.finished || e.suspendedFrame >= time_.frameCount) continue;
-    if (!e.nextFrame && time_.time + kTimeTolerance < e.resumeAt) continue;
+    if (!e.nextFrame && time_.time + Time::kTolerance < e.resumeAt) continue;
     Step(e);
   }
   --passDepth_;

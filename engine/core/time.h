@@ -8,6 +8,10 @@ namespace engine {
 
 struct Time {
   static constexpr float kMaximumDeltaTime = 1.0f / 3.0f;
+  // Clocks are running sums of float frame times, so they land a hair off round times;
+  // whatever waits for a time counts it as come this close ahead of it (a 0.3 s wait at
+  // 60 frames a second takes exactly 18 frames).
+  static constexpr double kTolerance = 1e-6;
 
   float timeScale = 1.0f;
   float fixedDeltaTime = 0.02f;

@@ -1,6 +1,7 @@
 #include "engine/core/transform.h"
 
 #include <cmath>
+#include <glm/trigonometric.hpp>
 #include <stdexcept>
 
 #include "engine/core/log.h"
@@ -8,12 +9,9 @@
 #include "engine/core/scene.h"
 
 namespace engine {
-namespace {
-constexpr float kDegToRad = 0.017453292519943295f;
-}
 
 Affine2 Affine2::TRS(Vec2 position, float degrees, Vec2 scale) {
-  const float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
+  const float c = std::cos(glm::radians(degrees)), s = std::sin(glm::radians(degrees));
   return {Vec2{c, s} * scale.x, Vec2{-s, c} * scale.y, position};
 }
 
@@ -60,7 +58,7 @@ Vec2 Transform::lossyScale() const {
 }
 
 Vec2 Transform::TransformDirection(Vec2 local) const {
-  const float r = rotation() * kDegToRad;
+  const float r = glm::radians(rotation());
   return {local.x * std::cos(r) - local.y * std::sin(r), local.x * std::sin(r) + local.y * std::cos(r)};
 }
 

@@ -1,10 +1,10 @@
 #include "engine/tween/ease.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace engine {
 namespace {
-constexpr float kPi = 3.14159265358979f;
 // Share of the time InFlash spends easing in before its flash.
 constexpr float kFlashStart = 0.75f;
 // How far back towards the start the flash dips.
@@ -35,7 +35,7 @@ float Evaluate(Ease ease, float t) {
         return u * u * u;
       }
       const float flash = (t - kFlashStart) / (1 - kFlashStart);
-      return 1 - kFlashDepth * std::sin(kPi * flash);
+      return 1 - kFlashDepth * std::sin(std::numbers::pi_v<float> * flash);
     }
   }
   return t;

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/trigonometric.hpp>
 
 namespace engine {
-namespace {
-constexpr float kDegToRad = 0.017453292519943295f;
-}
 
 ShakeDriver::ShakeDriver(std::function<Vec2()> get, std::function<void(Vec2)> set, const ShakeDef& def,
                          Random& random)
@@ -23,7 +21,7 @@ void ShakeDriver::Begin() {
     // With fadeOut the first offset has the full strength, the last one 1/(segments-1) of it.
     const float amplitude =
         def_.fadeOut ? 1 - static_cast<float>(i - 1) / static_cast<float>(segments - 1) : 1;
-    const Vec2 direction{std::cos(angle * kDegToRad), std::sin(angle * kDegToRad)};
+    const Vec2 direction{std::cos(glm::radians(angle)), std::sin(glm::radians(angle))};
     path_.push_back(direction * def_.strength * amplitude);
   }
   path_.push_back(Vec2{0, 0});

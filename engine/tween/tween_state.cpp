@@ -3,12 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/time.h"
+
 namespace engine {
-namespace {
-// Frame times are floats: a loop whose elapsed time comes this close to its duration counts
-// as done, so that 30 frames of 1/60 s finish a 0.5 s tween on the 30th frame.
-constexpr double kTimeSlack = 1e-6;
-}  // namespace
 
 TweenState::TweenState(TweenTarget tweenTarget, std::unique_ptr<TweenDriver> driver, float duration)
     : target(std::move(tweenTarget)), driver_(std::move(driver)), duration_(std::max(0.0f, duration)) {}
@@ -36,7 +33,8 @@ void TweenState::Advance(float seconds) {
   }
   elapsed_ += run;
   for (;;) {
-    if (elapsed_ + kTimeSlack < duration_) {
+    // A loop this close to its duration is done: 30 frames of 1/60 s finish a 0.5 s tween.
+    if (elapsed_ + Time::kTolerance < duration_) {
       Show(loopsDone_, static_cast<float>(elapsed_ / duration_));
       return;
     }
