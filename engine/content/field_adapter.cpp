@@ -65,12 +65,20 @@ LayerMask FieldAdapter<LayerMask>::Resolve(const std::vector<std::string>& names
   return mask;
 }
 
+int ComponentIndex(const ContentValue& at, const std::vector<const ComponentType*>& components,
+                   const std::function<bool(const ComponentType&)>& matches, std::string_view holder,
+                   std::string_view typeName) {
+  for (size_t i = 0; i < components.size(); ++i)
+    if (matches(*components[i])) return static_cast<int>(i);
+  at.Fail(fmt::format("{} has no {} component", holder, typeName));
+}
+
 int LoadComponentPath(const ContentValue& value, bool (*isWanted)(const ComponentType&),
                       std::type_index wanted) {
   const int object = value.ObjectPath();
-  for (const ComponentType* type : value.outline().at(object).components)
-    if (isWanted(*type)) return object;
-  value.Fail(fmt::format("\"{}\" has no {} component", value.String(), value.registry().NameOf(wanted)));
+  ComponentIndex(value, value.outline().at(object).components, isWanted,
+                 fmt::format("\"{}\"", value.String()), value.registry().NameOf(wanted));
+  return object;
 }
 
 MethodTarget FieldAdapter<MethodBinding>::Load(const ContentValue& value) {
@@ -79,13 +87,9 @@ MethodTarget FieldAdapter<MethodBinding>::Load(const ContentValue& value) {
   const ContentValue typeName = value.Member("component");
   const ComponentType* type = value.registry().Find(typeName.String());
   if (!type) typeName.Fail(fmt::format("unknown component type \"{}\"", typeName.String()));
-  const auto& components = value.outline().at(object).components;
-  int component = 0;
-  while (component < static_cast<int>(components.size()) &&
-         components[static_cast<size_t>(component)] != type)
-    ++component;
-  if (component == static_cast<int>(components.size()))
-    typeName.Fail(fmt::format("\"{}\" has no {} component", value.Member("object").String(), type->name()));
+  const int component = ComponentIndex(
+      typeName, value.outline().at(object).components, [type](const ComponentType& c) { return &c == type; },
+      fmt::format("\"{}\"", value.Member("object").String()), type->name());
   const ContentValue method = value.Member("method");
   const Methods::Method* call = type->FindMethod(method.String());
   if (!call) method.Fail(fmt::format("{} has no method \"{}\"", type->name(), method.String()));

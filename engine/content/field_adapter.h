@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeindex>
 #include <vector>
@@ -108,6 +109,12 @@ struct FieldAdapter<Handle<Object>> {
     return objects.at(object).handle();
   }
 };
+
+// The index among an outline object's `components` of the first that `matches`; fails at
+// `at` with "<holder> has no <typeName> component" when none does.
+int ComponentIndex(const ContentValue& at, const std::vector<const ComponentType*>& components,
+                   const std::function<bool(const ComponentType&)>& matches, std::string_view holder,
+                   std::string_view typeName);
 
 // The path of an object that has a component that is a T; resolves to the first such.
 int LoadComponentPath(const ContentValue& value, bool (*isWanted)(const ComponentType&),

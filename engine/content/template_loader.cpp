@@ -255,12 +255,11 @@ std::vector<ComponentOverride> TemplateLoader::ReadOverrides(const ContentValue&
 
 ComponentOverride TemplateLoader::ReadOverride(const ContentValue& fields, const Template& instanced,
                                                int object, const ComponentType& type) const {
-  const auto& components = instanced.outline().at(object).components;
-  const auto found = std::find(components.begin(), components.end(), &type);
-  if (found == components.end())
-    fields.Fail(fmt::format("\"{}\" of \"{}\" has no {} component", instanced.outline().at(object).name,
-                            instanced.name(), type.name()));
-  return {object, static_cast<int>(found - components.begin()), ReadFieldValues(fields, type)};
+  const TemplateOutline::Entry& entry = instanced.outline().at(object);
+  const int component = ComponentIndex(
+      fields, entry.components, [&type](const ComponentType& c) { return &c == &type; },
+      fmt::format("\"{}\" of \"{}\"", entry.name, instanced.name()), type.name());
+  return {object, component, ReadFieldValues(fields, type)};
 }
 
 }  // namespace engine
