@@ -1,10 +1,7 @@
 #include "engine/app/engine_options.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +9,8 @@
 #include <CLI/CLI.hpp>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include "tests/support/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -37,16 +36,9 @@ struct GameCommandLine {
 
 class EngineOptionsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    scriptPath_ = (std::filesystem::temp_directory_path() /
-                   ("inkwall_options_" + std::to_string(::getpid()) + ".txt"))
-                      .string();
-    std::ofstream(scriptPath_) << "0 up\n";
-  }
-  void TearDown() override { std::filesystem::remove(scriptPath_); }
-
-  std::string scriptPath_;
-  std::string dataDir_ = std::filesystem::temp_directory_path().string();
+  test_support::TempFolder folder_;
+  const std::string scriptPath_ = folder_.Write("input.txt", "0 up\n").string();
+  const std::string dataDir_ = folder_.path().string();
 };
 
 TEST_F(EngineOptionsTest, DefaultsWhenNothingIsGiven) {

@@ -1,13 +1,13 @@
 #include "engine/app/input_script.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include "tests/support/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -127,14 +127,8 @@ TEST(InputScriptTest, EqualTimesAreAllowedAndKeepFileOrder) {
 
 class InputScriptFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    path_ = std::filesystem::temp_directory_path() /
-            ("inkwall_input_" + std::to_string(::getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt");
-  }
-  void TearDown() override { std::filesystem::remove(path_); }
-
-  std::filesystem::path path_;
+  test_support::TempFolder folder_;
+  const std::filesystem::path path_ = folder_.path() / "input.txt";
 };
 
 TEST_F(InputScriptFileTest, LoadsAFileAndNamesItInMessages) {

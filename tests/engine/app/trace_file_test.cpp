@@ -1,7 +1,5 @@
 #include "engine/app/trace_file.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,6 +10,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/trace.h"
+#include "tests/support/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -21,16 +20,8 @@ using ::testing::HasSubstr;
 
 class TraceFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Log::SetStderr(false);
-    path_ = std::filesystem::temp_directory_path() /
-            ("inkwall_trace_" + std::to_string(::getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".jsonl");
-  }
-  void TearDown() override {
-    std::filesystem::remove(path_);
-    Log::SetStderr(true);
-  }
+  void SetUp() override { Log::SetStderr(false); }
+  void TearDown() override { Log::SetStderr(true); }
 
   // Every line must be one JSON object carrying the three record keys.
   std::vector<json> ReadRecords() const {
@@ -48,7 +39,8 @@ class TraceFileTest : public ::testing::Test {
     return records;
   }
 
-  std::filesystem::path path_;
+  test_support::TempFolder folder_;
+  const std::filesystem::path path_ = folder_.path() / "trace.jsonl";
 };
 
 TEST_F(TraceFileTest, WritesRecordsAndLogLinesThenEndWithTheStore) {

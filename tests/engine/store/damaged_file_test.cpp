@@ -6,7 +6,8 @@
 #include <chrono>
 #include <filesystem>
 
-#include "temp_dir.h"
+#include "tests/engine/store/file_bytes.h"
+#include "tests/support/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -17,7 +18,7 @@ using testing::ReadBytes;
 using testing::WriteBytes;
 
 TEST(MoveAsideDamagedFile, NamesByUtcTimeAndNumbersRepeatsWithinASecond) {
-  testing::TempDir folder;
+  test_support::TempFolder folder;
   const fs::path file = folder.path() / "store.sqlite";
   const auto now = std::chrono::sys_days{std::chrono::year{2026} / 1 / 2} + 3h + 4min + 5s;
   const std::string stamped = (folder.path() / "store.sqlite.damaged-20260102T030405Z").string();

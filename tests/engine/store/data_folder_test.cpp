@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "temp_dir.h"
+#include "tests/engine/store/file_bytes.h"
+#include "tests/support/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -43,7 +44,7 @@ class ScopedEnv {
 
 class DataFolderTest : public ::testing::Test {
  protected:
-  testing::TempDir root_;
+  test_support::TempFolder root_;
   std::string home_ = (root_.path() / "home").string();
   std::string xdg_ = (root_.path() / "xdg").string();
 };

@@ -16,7 +16,7 @@
 
 #include "engine/core/log.h"
 #include "engine/store/sqlite_store.h"
-#include "temp_dir.h"
+#include "tests/support/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -46,7 +46,7 @@ bool ReadAck(int ackPipe, std::int32_t& index) {
 }
 
 TEST(SqliteStoreDurability, AcknowledgedWritesSurviveSigkill) {
-  testing::TempDir folder;
+  test_support::TempFolder folder;
   const unsigned seed = std::random_device{}();
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 random(seed);

@@ -12,14 +12,15 @@
 
 #include "engine/core/log.h"
 #include "engine/store/store_error.h"
-#include "temp_dir.h"
+#include "tests/engine/store/file_bytes.h"
+#include "tests/support/temp_folder.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::TempFolder;
 using testing::ReadBytes;
-using testing::TempDir;
 using testing::WriteBytes;
 
 // The files a damaged store was moved to (not counting their companions).
@@ -37,7 +38,7 @@ std::vector<fs::path> KeptFiles(const fs::path& folder) {
 
 // Runs sql on a new plain SQLite database and returns the file's bytes.
 std::string SqliteFileWith(const char* sql) {
-  TempDir scratch;
+  TempFolder scratch;
   const fs::path file = scratch.path() / "other.sqlite";
   sqlite3* db = nullptr;
   sqlite3_open(file.c_str(), &db);
@@ -48,7 +49,7 @@ std::string SqliteFileWith(const char* sql) {
 
 // A real store of several pages, cut down to `fraction` of its size.
 std::string CutStore(double fraction) {
-  TempDir scratch;
+  TempFolder scratch;
   {
     SqliteStore store(scratch.path());
     for (int i = 0; i < 500; ++i) store.SetInt("coins" + std::to_string(i), i);
@@ -65,7 +66,7 @@ std::string RandomBytes(std::size_t size) {
 }
 
 TEST(SqliteStore, ReopeningGivesBackEveryWrite) {
-  TempDir folder;
+  TempFolder folder;
   LogCapture log;
   {
     SqliteStore store(folder.path());
@@ -89,7 +90,7 @@ TEST(SqliteStore, ReopeningGivesBackEveryWrite) {
 }
 
 TEST(SqliteStore, WriteThatFailsChangesNothingAndIsNotReported) {
-  TempDir folder;
+  TempFolder folder;
   SqliteStore store(folder.path());
   store.SetInt("coins", 1);
   int reported = 0;
@@ -111,7 +112,7 @@ TEST(SqliteStore, WriteThatFailsChangesNothingAndIsNotReported) {
 
 TEST(SqliteStore, EmptyFileIsANewStoreNotADamagedOne) {
   // What a first launch killed before its first commit leaves behind.
-  TempDir folder;
+  TempFolder folder;
   WriteBytes(folder.path() / SqliteStore::kFileName, "");
   LogCapture log;
   SqliteStore(folder.path()).SetInt("coins", 4);
@@ -130,7 +131,7 @@ struct DamagedCase {
 class DamagedStoreFile : public ::testing::TestWithParam<DamagedCase> {};
 
 TEST_P(DamagedStoreFile, IsKeptBesideItselfLoggedOnceAndReplacedByAnEmptyStore) {
-  TempDir folder;
+  TempFolder folder;
   const fs::path file = folder.path() / SqliteStore::kFileName;
   const std::string damaged = GetParam().contents();
   WriteBytes(file, damaged);
@@ -189,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<DamagedCase>& info) { return info.param.name; });
 
 TEST(SqliteStore, DamagedFileTakesItsCompanionsAlong) {
-  TempDir folder;
+  TempFolder folder;
   const fs::path file = folder.path() / SqliteStore::kFileName;
   WriteBytes(file, "not a database");
   const std::vector<std::string> suffixes = {"-wal", "-journal", "-shm"};

@@ -11,7 +11,7 @@
 
 #include "engine/store/memory_store.h"
 #include "engine/store/sqlite_store.h"
-#include "temp_dir.h"
+#include "tests/support/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -25,7 +25,7 @@ struct Backend {
 
 class StoreContract : public ::testing::TestWithParam<Backend> {
  protected:
-  testing::TempDir folder_;
+  test_support::TempFolder folder_;
   std::unique_ptr<KeyValueStore> store_ = GetParam().open(folder_.path());
 };
 

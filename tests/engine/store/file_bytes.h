@@ -1,18 +1,13 @@
-// The store tests' temp folders and the raw bytes of the files in them, to damage a store
-// or to check that a kept file is unchanged.
+// The raw bytes of files in the store tests' temp folders, to damage a store or to check
+// that a kept file is unchanged.
 #pragma once
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <stdexcept>
 #include <string>
 
-#include "tests/support/temp_folder.h"
-
 namespace engine::testing {
-
-using TempDir = test_support::TempFolder;
 
 inline std::string ReadBytes(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
