@@ -4,6 +4,12 @@
 
 namespace engine {
 
+std::optional<int> KeyValueStore::Find(const std::string& key) const {
+  auto found = values_.find(key);
+  if (found == values_.end()) return std::nullopt;
+  return found->second;
+}
+
 int KeyValueStore::GetInt(const std::string& key, int defaultValue) const {
   return Find(key).value_or(defaultValue);
 }
@@ -12,11 +18,13 @@ bool KeyValueStore::HasKey(const std::string& key) const { return Find(key).has_
 
 void KeyValueStore::SetInt(const std::string& key, int value) {
   Store(key, value);
+  values_[key] = value;
   if (observer_.onSet) observer_.onSet(key, value);
 }
 
 void KeyValueStore::DeleteAll() {
   EraseAll();
+  values_.clear();
   if (observer_.onDeleteAll) observer_.onDeleteAll();
 }
 

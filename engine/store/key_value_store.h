@@ -1,10 +1,12 @@
 // The interface the game saves small values through: 32-bit integers by string key.
-// Backends hold the values; this base tells the one observer of every write they make.
+// Reads come from the values kept here; backends write them through to where they last,
+// and this base tells the one observer of every write they make.
 #pragma once
 
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "engine/store/store_observer.h"
 
@@ -22,7 +24,7 @@ class KeyValueStore {
   void SetInt(const std::string& key, int value);
   void DeleteAll();
   // Every key with its value, in key order (the trace's closing summary).
-  virtual std::map<std::string, int> Entries() const = 0;
+  std::map<std::string, int> Entries() const { return {values_.begin(), values_.end()}; }
 
   // Replaces the observer; an empty StoreObserver stops the notifications.
   void SetObserver(StoreObserver observer);
@@ -30,12 +32,17 @@ class KeyValueStore {
  protected:
   KeyValueStore() = default;
 
-  virtual std::optional<int> Find(const std::string& key) const = 0;
-  // Must have stored the value (durably, for a file backend) when it returns, or throw.
+  // Must have stored the value (durably, for a file backend) when it returns, or throw;
+  // the value read back changes only once it has returned.
   virtual void Store(const std::string& key, int value) = 0;
   virtual void EraseAll() = 0;
+  // What reads see; a backend fills it with the values it opens.
+  std::unordered_map<std::string, int>& values() { return values_; }
 
  private:
+  std::optional<int> Find(const std::string& key) const;
+
+  std::unordered_map<std::string, int> values_;
   StoreObserver observer_;
 };
 

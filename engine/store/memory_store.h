@@ -3,25 +3,16 @@
 #pragma once
 
 #include <string>
-#include <unordered_map>
 
 #include "engine/store/key_value_store.h"
 
 namespace engine {
 
 class MemoryStore : public KeyValueStore {
- public:
-  std::map<std::string, int> Entries() const override {
-    return {values_.begin(), values_.end()};
-  }
-
  protected:
-  std::optional<int> Find(const std::string& key) const override;
-  void Store(const std::string& key, int value) override;
-  void EraseAll() override;
-
- private:
-  std::unordered_map<std::string, int> values_;
+  // The values kept by the base are all there is.
+  void Store(const std::string&, int) override {}
+  void EraseAll() override {}
 };
 
 }  // namespace engine

@@ -174,7 +174,7 @@ void SqliteStore::Open() {
   CheckIntegrity(db, file_);
   if (!HasNoTables(db, file_)) {
     CheckSchema(db, file_);
-    LoadCache();
+    LoadValues();
   }
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
@@ -206,10 +206,10 @@ void SqliteStore::Close() {
   upsert_.reset();
   deleteAll_.reset();
   db_.reset();
-  cache_.clear();
+  values().clear();
 }
 
-void SqliteStore::LoadCache() {
+void SqliteStore::LoadValues() {
   Query rows(db_.get(), file_, "SELECT key, value FROM ints");
   while (rows.Next()) {
     const std::int64_t value = rows.Integer(1);
@@ -217,14 +217,8 @@ void SqliteStore::LoadCache() {
         value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
       throw DamagedFile("it holds a value that is not a 32-bit integer");
     }
-    cache_[rows.Text(0)] = static_cast<int>(value);
+    values()[rows.Text(0)] = static_cast<int>(value);
   }
-}
-
-std::optional<int> SqliteStore::Find(const std::string& key) const {
-  auto found = cache_.find(key);
-  if (found == cache_.end()) return std::nullopt;
-  return found->second;
 }
 
 void SqliteStore::Store(const std::string& key, int value) {
@@ -233,14 +227,12 @@ void SqliteStore::Store(const std::string& key, int value) {
   if (const std::optional<std::string> error = Run(upsert_.get())) {
     throw StoreError(fmt::format("store: cannot save {} = {} in {}: {}", key, value, file_.string(), *error));
   }
-  cache_[key] = value;
 }
 
 void SqliteStore::EraseAll() {
   if (const std::optional<std::string> error = Run(deleteAll_.get())) {
     throw StoreError(fmt::format("store: cannot delete all values in {}: {}", file_.string(), *error));
   }
-  cache_.clear();
 }
 
 // Outside a transaction each statement commits on its own before sqlite3_step returns.

@@ -6,7 +6,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 
 #include "engine/store/key_value_store.h"
 
@@ -25,11 +24,9 @@ class SqliteStore : public KeyValueStore {
   explicit SqliteStore(const std::filesystem::path& dataFolder);
   ~SqliteStore() override;
 
-  std::map<std::string, int> Entries() const override { return {cache_.begin(), cache_.end()}; }
   const std::filesystem::path& file() const { return file_; }
 
  protected:
-  std::optional<int> Find(const std::string& key) const override;
   void Store(const std::string& key, int value) override;
   void EraseAll() override;
 
@@ -46,7 +43,7 @@ class SqliteStore : public KeyValueStore {
   std::optional<std::string> TryOpen();
   void Open();
   void Close();
-  void LoadCache();
+  void LoadValues();
   Statement Prepare(const char* sql);
   // Runs a prepared write; returns SQLite's error if it failed.
   std::optional<std::string> Run(sqlite3_stmt* statement);
@@ -55,8 +52,6 @@ class SqliteStore : public KeyValueStore {
   std::unique_ptr<sqlite3, Closer> db_;
   Statement upsert_;
   Statement deleteAll_;
-  // Reads come from here; it is changed only after the file has the write.
-  std::unordered_map<std::string, int> cache_;
 };
 
 }  // namespace engine
