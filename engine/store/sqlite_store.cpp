@@ -62,16 +62,20 @@ void CheckHeader(const fs::path& file) {
   throw StoreError(fmt::format("store: cannot open {}: {}", file.string(), sqlite3_errmsg(db)));
 }
 
-class Query {
+}  // namespace
+
+// Reads step through its rows; writes run once and leave it ready to run again. Failing to
+// prepare or to read throws as opening does.
+class SqliteStore::Statement {
  public:
-  Query(sqlite3* db, const fs::path& file, const char* sql) : db_(db), file_(file) {
+  Statement(sqlite3* db, const fs::path& file, const char* sql) : db_(db), file_(file) {
     if (sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr) != SQLITE_OK) {
       ThrowOpenError(db_, file_);
     }
   }
-  ~Query() { sqlite3_finalize(statement_); }
-  Query(const Query&) = delete;
-  Query& operator=(const Query&) = delete;
+  ~Statement() { sqlite3_finalize(statement_); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
 
   // Moves to the next row; false once there are no more.
   bool Next() {
@@ -88,25 +92,45 @@ class Query {
     return text == nullptr ? std::string() : std::string(text, sqlite3_column_bytes(statement_, column));
   }
 
+  // SQLite reads the text in place: it must outlive the next Run.
+  void BindText(int parameter, const std::string& text) {
+    sqlite3_bind_text(statement_, parameter, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+  }
+  void BindInt(int parameter, int value) { sqlite3_bind_int(statement_, parameter, value); }
+
+  // Runs a write; returns SQLite's error if it failed. Outside a transaction each statement
+  // commits on its own before sqlite3_step returns.
+  std::optional<std::string> Run() {
+    std::optional<std::string> error;
+    if (sqlite3_step(statement_) != SQLITE_DONE) error = sqlite3_errmsg(db_);
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+    return error;
+  }
+
  private:
   sqlite3* db_;
   const fs::path& file_;
   sqlite3_stmt* statement_ = nullptr;
 };
 
+namespace {
+
+using Statement = SqliteStore::Statement;
+
 std::string FirstText(sqlite3* db, const fs::path& file, const char* sql) {
-  Query query(db, file, sql);
+  Statement query(db, file, sql);
   return query.Next() ? query.Text(0) : std::string();
 }
 
 void Execute(sqlite3* db, const fs::path& file, const char* sql) {
-  Query query(db, file, sql);
+  Statement query(db, file, sql);
   while (query.Next()) {
   }
 }
 
 void CheckIntegrity(sqlite3* db, const fs::path& file) {
-  Query check(db, file, "PRAGMA quick_check");
+  Statement check(db, file, "PRAGMA quick_check");
   while (check.Next()) {
     const std::string problem = check.Text(0);
     if (problem != "ok") throw DamagedFile("integrity check failed: " + problem);
@@ -123,7 +147,7 @@ void CheckSchema(sqlite3* db, const fs::path& file) {
   using Column = std::tuple<std::string, std::string, std::int64_t>;  // name, type, key rank
   const std::vector<Column> expected = {{"key", "TEXT", 1}, {"value", "INTEGER", 0}};
   std::vector<Column> columns;
-  Query info(db, file, "PRAGMA table_info(ints)");
+  Statement info(db, file, "PRAGMA table_info(ints)");
   while (info.Next()) columns.emplace_back(info.Text(1), info.Text(2), info.Integer(5));
   if (columns.empty()) throw DamagedFile("it has no ints table");
   if (columns != expected) throw DamagedFile("its ints table has other columns");
@@ -132,8 +156,6 @@ void CheckSchema(sqlite3* db, const fs::path& file) {
 }  // namespace
 
 void SqliteStore::Closer::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-
-void SqliteStore::Finalizer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
 SqliteStore::SqliteStore(const fs::path& dataFolder) : file_(dataFolder / kFileName) {
   const std::optional<std::string> damage = TryOpen();
@@ -190,16 +212,8 @@ void SqliteStore::Open() {
   }
   Execute(db, file_, "PRAGMA synchronous=FULL");
   Execute(db, file_, kCreateTable);
-  upsert_ = Prepare(kUpsert);
-  deleteAll_ = Prepare(kDeleteAll);
-}
-
-SqliteStore::Statement SqliteStore::Prepare(const char* sql) {
-  sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(db_.get(), sql, -1, &statement, nullptr) != SQLITE_OK) {
-    ThrowOpenError(db_.get(), file_);
-  }
-  return Statement(statement);
+  upsert_ = std::make_unique<Statement>(db, file_, kUpsert);
+  deleteAll_ = std::make_unique<Statement>(db, file_, kDeleteAll);
 }
 
 void SqliteStore::Close() {
@@ -210,7 +224,7 @@ void SqliteStore::Close() {
 }
 
 void SqliteStore::LoadValues() {
-  Query rows(db_.get(), file_, "SELECT key, value FROM ints");
+  Statement rows(db_.get(), file_, "SELECT key, value FROM ints");
   while (rows.Next()) {
     const std::int64_t value = rows.Integer(1);
     if (rows.Type(0) != SQLITE_TEXT || rows.Type(1) != SQLITE_INTEGER ||
@@ -222,26 +236,17 @@ void SqliteStore::LoadValues() {
 }
 
 void SqliteStore::Store(const std::string& key, int value) {
-  sqlite3_bind_text(upsert_.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-  sqlite3_bind_int(upsert_.get(), 2, value);
-  if (const std::optional<std::string> error = Run(upsert_.get())) {
+  upsert_->BindText(1, key);
+  upsert_->BindInt(2, value);
+  if (const std::optional<std::string> error = upsert_->Run()) {
     throw StoreError(fmt::format("store: cannot save {} = {} in {}: {}", key, value, file_.string(), *error));
   }
 }
 
 void SqliteStore::EraseAll() {
-  if (const std::optional<std::string> error = Run(deleteAll_.get())) {
+  if (const std::optional<std::string> error = deleteAll_->Run()) {
     throw StoreError(fmt::format("store: cannot delete all values in {}: {}", file_.string(), *error));
   }
-}
-
-// Outside a transaction each statement commits on its own before sqlite3_step returns.
-std::optional<std::string> SqliteStore::Run(sqlite3_stmt* statement) {
-  std::optional<std::string> error;
-  if (sqlite3_step(statement) != SQLITE_DONE) error = sqlite3_errmsg(db_.get());
-  sqlite3_reset(statement);
-  sqlite3_clear_bindings(statement);
-  return error;
 }
 
 }  // namespace engine

@@ -10,13 +10,14 @@
 #include "engine/store/key_value_store.h"
 
 struct sqlite3;
-struct sqlite3_stmt;
 
 namespace engine {
 
 class SqliteStore : public KeyValueStore {
  public:
   static constexpr const char* kFileName = "store.sqlite";
+  // A prepared statement on the store's file (defined with the store).
+  class Statement;
 
   // Opens <dataFolder>/store.sqlite, creating it when missing. A file that is damaged or
   // is not one of our stores is moved aside (MoveAsideDamagedFile), logged, and replaced
@@ -34,24 +35,17 @@ class SqliteStore : public KeyValueStore {
   struct Closer {
     void operator()(sqlite3* db) const;
   };
-  struct Finalizer {
-    void operator()(sqlite3_stmt* statement) const;
-  };
-  using Statement = std::unique_ptr<sqlite3_stmt, Finalizer>;
 
   // Returns why the file is damaged, or nothing once the store is open.
   std::optional<std::string> TryOpen();
   void Open();
   void Close();
   void LoadValues();
-  Statement Prepare(const char* sql);
-  // Runs a prepared write; returns SQLite's error if it failed.
-  std::optional<std::string> Run(sqlite3_stmt* statement);
 
   std::filesystem::path file_;
   std::unique_ptr<sqlite3, Closer> db_;
-  Statement upsert_;
-  Statement deleteAll_;
+  std::unique_ptr<Statement> upsert_;
+  std::unique_ptr<Statement> deleteAll_;
 };
 
 }  // namespace engine
