@@ -1,7 +1,7 @@
 #include "engine/app/run_context.h"
 
-#include "engine/app/input_script.h"
 #include "engine/core/trace.h"
+#include "engine/input/input_script.h"
 #include "engine/input/scripted_input_source.h"
 #include "engine/store/data_folder.h"
 #include "engine/store/memory_store.h"

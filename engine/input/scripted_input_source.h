@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/input_event.h"
-#include "engine/app/input_script_player.h"
+#include "engine/input/input_event.h"
+#include "engine/input/input_script_player.h"
 #include "engine/input/input_source.h"
 
 namespace engine {

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/app/input_event.h"
 #include "engine/core/vec.h"
+#include "engine/input/input_event.h"
 
 namespace inkwall {
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "engine/app/input_script.h"
+#include "engine/input/input_script.h"
 #include "engine/store/prefs.h"
 #include "tests/support/temp_folder.h"
 

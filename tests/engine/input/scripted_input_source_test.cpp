@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/input_script.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
+#include "engine/input/input_script.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"

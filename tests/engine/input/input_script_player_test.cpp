@@ -1,12 +1,12 @@
-#include "engine/app/input_script_player.h"
+#include "engine/input/input_script_player.h"
 
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "engine/app/input_script.h"
 #include "engine/core/time.h"
+#include "engine/input/input_script.h"
 
 namespace engine {
 namespace {

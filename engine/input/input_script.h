@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/app/input_event.h"
+#include "engine/input/input_event.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/app/input_script_player.h"
+#include "engine/input/input_script_player.h"
 
 #include <utility>
 

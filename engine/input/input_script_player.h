@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/app/input_event.h"
+#include "engine/input/input_event.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/app/input_script.h"
+#include "engine/input/input_script.h"
 
 #include <filesystem>
 #include <fstream>
