@@ -1,44 +1,19 @@
 #include "engine/content/template_library.h"
 
-#include <algorithm>
-#include <fstream>
-#include <sstream>
-#include <system_error>
-
 #include "engine/content/content_error.h"
+#include "engine/content/content_files.h"
 #include "engine/content/template_loader.h"
 
 namespace engine {
-namespace {
-
-std::string ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw ContentError(file.string() + ": cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw ContentError(file.string() + ": cannot be read");
-  return text.str();
-}
-
-}  // namespace
 
 void TemplateLibrary::LoadFolder(const std::filesystem::path& folder) {
-  std::error_code error;
-  if (!std::filesystem::is_directory(folder, error)) throw ContentError(folder.string() + ": no such folder");
-  std::vector<std::filesystem::path> paths;
-  for (std::filesystem::recursive_directory_iterator it(folder, error), end; !error && it != end;
-       it.increment(error))
-    if (it->is_regular_file(error) && it->path().extension() == ".json") paths.push_back(it->path());
-  if (error) throw ContentError(folder.string() + ": cannot be listed (" + error.message() + ")");
-  // Sorted, so that the same folder always loads, and fails, the same way.
-  std::sort(paths.begin(), paths.end());
   std::vector<std::pair<std::string, std::string>> files;
-  for (const auto& path : paths) files.emplace_back(path.string(), ReadFile(path));
+  for (const auto& path : JsonFilesIn(folder)) files.emplace_back(path.string(), ReadContentFile(path));
   Load(files);
 }
 
 const Template& TemplateLibrary::LoadFile(const std::filesystem::path& file) {
-  return *Load({{file.string(), ReadFile(file)}}).front();
+  return *Load({{file.string(), ReadContentFile(file)}}).front();
 }
 
 void TemplateLibrary::LoadText(std::string_view text, std::string_view sourceName) {

@@ -8,6 +8,7 @@
 
 #include "engine/content/component_registry.h"
 #include "engine/content/content_error.h"
+#include "engine/content/content_files.h"
 #include "engine/content/field_adapter.h"
 #include "engine/core/layers.h"
 
@@ -16,16 +17,6 @@ namespace {
 
 // Deeper trees than any level needs are refused rather than risk the stack.
 constexpr int kDeepestNesting = 64;
-
-// nlohmann's message reads "[json.exception.parse_error.101] parse error at line 1, column
-// 5: ..."; authors need the place and the reason, not the library's prefix.
-std::string ParseFailure(const nlohmann::json::parse_error& error) {
-  std::string_view text = error.what();
-  constexpr std::string_view kPrefix = "parse error ";
-  if (const size_t at = text.find(kPrefix); at != std::string_view::npos)
-    text.remove_prefix(at + kPrefix.size());
-  return std::string(text);
-}
 
 void AddToOutline(TemplateOutline& outline, const TemplateNode& node, int parent) {
   if (node.instanceOf) {
@@ -64,11 +55,7 @@ void TemplateLoader::Add(std::string file, std::string_view text) {
   entry->source = std::make_unique<ContentSource>(
       ContentSource{file, registry_, [this](std::string_view name) { return Find(name); }, nullptr,
                     [this](const ContentValue& value) { TakeLayer(value); }});
-  try {
-    entry->document = nlohmann::json::parse(text.begin(), text.end());
-  } catch (const nlohmann::json::parse_error& error) {
-    throw ContentError(fmt::format("{}: malformed JSON {}", file, ParseFailure(error)));
-  }
+  entry->document = ParseContentJson(text, file);
   const ContentValue root(entry->document, "", *entry->source);
   if (!root.json().is_object()) root.FailExpected("an object (a template)");
   // The root's "name" names the template; without one, the file does.
