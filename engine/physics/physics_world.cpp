@@ -73,8 +73,6 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
   world_->SetContactListener(contacts_.get());
   b2BodyDef groundDef;
   ground_ = world_->CreateBody(&groundDef);
-  Layers::Declare("OnDraw");
-  Layers::Declare("Drawing");
   worlds().emplace_back(&scene, this);
   scene.AddSystem(*this);
 }

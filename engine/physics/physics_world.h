@@ -31,7 +31,6 @@ class PhysicsWorld : public SceneSystem {
   static constexpr int kVelocityIterations = 8;
   static constexpr int kPositionIterations = 3;
 
-  // Declares the layers "OnDraw" and "Drawing", which the drawing game filters with.
   explicit PhysicsWorld(Scene& scene);
   ~PhysicsWorld() override;
   PhysicsWorld(const PhysicsWorld&) = delete;

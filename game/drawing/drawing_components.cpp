@@ -1,5 +1,6 @@
 #include "game/drawing/drawing_components.h"
 
+#include "engine/core/layers.h"
 #include "engine/registry/engine_fields.h"
 #include "game/drawing/drawing_manager.h"
 #include "game/drawing/freeze_moving.h"
@@ -7,6 +8,10 @@
 namespace inkwall {
 
 void RegisterDrawingComponents(engine::ComponentRegistry& registry) {
+  // Strokes are drawn on "OnDraw" and finished on "Drawing"; both exist before any content
+  // names them, so that the two are always among the 32 layers.
+  engine::Layers::Declare("OnDraw");
+  engine::Layers::Declare("Drawing");
   registry.AddEnum<ColliderTypeChoices>({{"Polygon_Collider", ColliderTypeChoices::Polygon_Collider},
                                          {"Edge_Collider", ColliderTypeChoices::Edge_Collider}});
   registry.AddEnum<overlapHandlingChoices>({{"Follow_The_Edge", overlapHandlingChoices::Follow_The_Edge},

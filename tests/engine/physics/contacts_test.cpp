@@ -230,10 +230,8 @@ TEST(Contacts, CallbacksMayDestroyRetypeReparentAndAddSafely) {
   EXPECT_EQ(world.journal.size(), 7u) << "and e's new collider landed";
 }
 
-TEST(Layers, TheDrawingLayersExistAndIgnoredLayersPassThrough) {
+TEST(Layers, IgnoredLayersPassThrough) {
   PhysicsScene world;
-  EXPECT_GE(Layers::NameToLayer("OnDraw"), 0);
-  EXPECT_GE(Layers::NameToLayer("Drawing"), 0);
   const int bees = *Layers::Declare("Bees");
   world.Ground();
   world.physics.IgnoreLayerCollision(bees, 0);

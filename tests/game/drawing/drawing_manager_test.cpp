@@ -43,6 +43,8 @@ TEST(DrawingManager, StraightStrokeBecomesADynamicBodyWithTheBandOutline) {
   engine::Object* stroke = StrokeObject(f, "Drawing0");
   ASSERT_NE(stroke, nullptr);
   EXPECT_EQ(stroke->tag, "drawingobject");
+  ASSERT_GE(engine::Layers::NameToLayer("OnDraw"), 0) << "the drawing components declare both layers";
+  ASSERT_GE(engine::Layers::NameToLayer("Drawing"), 0);
   EXPECT_EQ(stroke->layer, engine::Layers::NameToLayer("Drawing"));
   auto* body = stroke->GetComponent<engine::Rigidbody2D>();
   EXPECT_EQ(body->bodyType(), engine::RigidbodyType2D::Dynamic);
