@@ -78,6 +78,13 @@ class Scene {
 
   void AddSystem(SceneSystem& system) { systems_.push_back(&system); }
   void RemoveSystem(SceneSystem& system);
+  // The scene's system of type S, or nullptr when it has none.
+  template <class S>
+  S* FindSystem() const {
+    for (SceneSystem* system : systems_)
+      if (auto* found = dynamic_cast<S*>(system)) return found;
+    return nullptr;
+  }
 
   // One frame in the engine's order: BeginFrame advances the clock (input is read after
   // it), Tick runs fixed steps, starts, updates, routines, tweens, late updates and the

@@ -21,11 +21,6 @@
 namespace engine {
 namespace {
 
-std::vector<std::pair<const Scene*, PhysicsWorld*>>& worlds() {
-  static std::vector<std::pair<const Scene*, PhysicsWorld*>> all;
-  return all;
-}
-
 bool OnMask(const Collider2D& collider, uint32_t mask) { return (mask >> collider.filterLayer()) & 1u; }
 
 bool ValidLayer(int layer) {
@@ -73,13 +68,11 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
   world_->SetContactListener(contacts_.get());
   b2BodyDef groundDef;
   ground_ = world_->CreateBody(&groundDef);
-  worlds().emplace_back(&scene, this);
   scene.AddSystem(*this);
 }
 
 PhysicsWorld::~PhysicsWorld() {
   scene_.RemoveSystem(*this);
-  std::erase_if(worlds(), [&](const auto& entry) { return entry.second == this; });
   // Components that outlive the world forget what Box2D held for them.
   for (auto& h : bodies_)
     if (auto* body = h.get()) body->Detach();
@@ -89,11 +82,7 @@ PhysicsWorld::~PhysicsWorld() {
     if (auto* joint = h.get()) joint->Detach();
 }
 
-PhysicsWorld* PhysicsWorld::Find(const Scene& scene) {
-  for (auto& [s, world] : worlds())
-    if (s == &scene) return world;
-  return nullptr;
-}
+PhysicsWorld* PhysicsWorld::Find(const Scene& scene) { return scene.FindSystem<PhysicsWorld>(); }
 
 PhysicsWorld& PhysicsWorld::Of(const Scene& scene) {
   if (PhysicsWorld* world = Find(scene)) return *world;

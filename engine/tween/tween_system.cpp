@@ -10,12 +10,6 @@
 namespace engine {
 namespace {
 
-struct SceneTweens {
-  const Scene* scene;
-  TweenSystem* system;
-};
-std::vector<SceneTweens> registry;
-
 template <class T>
 std::unique_ptr<TweenDriver> Drive(std::function<T()> get, std::function<void(T)> set, T end) {
   return std::make_unique<ValueDriver<T>>(std::move(get), std::move(set), end);
@@ -31,20 +25,16 @@ std::unique_ptr<TweenDriver> DriveTransform(Transform& transform, Get get, Set s
 }  // namespace
 
 TweenSystem::TweenSystem(Scene& scene) : scene_(scene) {
-  for (auto& entry : registry)
-    if (entry.scene == &scene) throw std::logic_error("the scene already has a tween system");
-  registry.push_back({&scene, this});
+  if (scene.FindSystem<TweenSystem>()) throw std::logic_error("the scene already has a tween system");
   scene_.AddSystem(*this);
 }
 
 TweenSystem::~TweenSystem() {
   scene_.RemoveSystem(*this);
-  std::erase_if(registry, [this](const SceneTweens& entry) { return entry.system == this; });
 }
 
 TweenSystem& TweenSystem::Of(const Scene& scene) {
-  for (auto& entry : registry)
-    if (entry.scene == &scene) return *entry.system;
+  if (TweenSystem* system = scene.FindSystem<TweenSystem>()) return *system;
   throw std::logic_error("the scene has no tween system");
 }
 
