@@ -5,7 +5,7 @@
 #include "engine/render/sprite_mask.h"
 #include "game/actors/bee_movement.h"
 #include "game/actors/bee_spawner_controller.h"
-#include "game/level/level_controller.h"
+#include "game/core/level_context.h"
 
 namespace inkwall {
 

@@ -15,7 +15,7 @@
 #include "game/actors/player.h"
 #include "game/audio/sound_controller.h"
 #include "game/core/tag.h"
-#include "game/level/game_manager.h"
+#include "game/core/game_play.h"
 
 namespace inkwall {
 namespace {
@@ -45,7 +45,7 @@ void BeeMovement::Awake() {
   if (auto* rig = GetComponent<engine::Rigidbody2D>()) mRig = rig->HandleOf<engine::Rigidbody2D>();
 }
 
-void BeeMovement::Init(engine::Object& lookAt1, engine::Handle<LevelController> lvcontroller,
+void BeeMovement::Init(engine::Object& lookAt1, engine::Handle<LevelContext> lvcontroller,
                        engine::Object& lookAt2) {
   SoundController::PlaySoundEffect(&SoundController::BeeSound);
   if (animator) animator->Play(mAnimationName);
@@ -148,7 +148,7 @@ void BeeMovement::OnContact(const engine::Object& other) {
     return;
   }
   if (other.CompareTag(Tag::ENEMY))
-    if (GameManager* game = GameManager::Instance()) game->RemoveBee(object());
+    if (GamePlay* game = GamePlay::Instance()) game->RemoveBee(object());
 }
 
 void BeeMovement::StartAttack() {

@@ -17,7 +17,7 @@ class TargetJoint2D;
 
 namespace inkwall {
 
-class LevelController;
+class LevelContext;
 class Player;
 
 class BeeMovement : public engine::Component {
@@ -40,7 +40,7 @@ class BeeMovement : public engine::Component {
   std::string mAnimationName = "bee";
   engine::Handle<engine::Rigidbody2D> mRig;
   engine::Handle<engine::TargetJoint2D> mTargetJoint;
-  engine::Handle<LevelController> mLevelController;
+  engine::Handle<LevelContext> mLevelController;
   // The exit point and the assigned dog.
   engine::Handle<engine::Object> mLookAt1;
   engine::Handle<engine::Object> mLookAt2;
@@ -54,7 +54,7 @@ class BeeMovement : public engine::Component {
   bool mIsHitSomeThing = false;
 
   // Called by the hive right after it created the bee: exit point, level, dog.
-  void Init(engine::Object& lookAt1, engine::Handle<LevelController> lvcontroller, engine::Object& lookAt2);
+  void Init(engine::Object& lookAt1, engine::Handle<LevelContext> lvcontroller, engine::Object& lookAt2);
 
   void Awake() override;
   void FixedUpdate() override;

@@ -10,7 +10,7 @@
 #include "engine/render/sprite_mask.h"
 #include "game/actors/bee_movement.h"
 #include "game/actors/player.h"
-#include "game/level/game_manager.h"
+#include "game/core/game_play.h"
 
 namespace inkwall {
 
@@ -53,7 +53,7 @@ engine::Routine BeeSpawnerController::IE_Spawn(int count, std::vector<engine::Ha
       engine::Log::Error(fmt::format("hive {}: the bee template has no BeeMovement", object().name));
       co_return;
     }
-    if (GameManager* game = GameManager::Instance()) game->AddBee(beeObject, *movement);
+    if (GamePlay* game = GamePlay::Instance()) game->AddBee(beeObject, *movement);
 
     if (i >= temp * (index + 1) && index + 1 < dogs) ++index;
     Player* dog = players[static_cast<std::size_t>(index)].get();

@@ -17,7 +17,7 @@ class SpriteMask;
 
 namespace inkwall {
 
-class LevelController;
+class LevelContext;
 class Player;
 
 class BeeSpawnerController : public engine::Component {
@@ -26,7 +26,7 @@ class BeeSpawnerController : public engine::Component {
   static constexpr float kSpawnInterval = 0.3f;
   static constexpr float kAfterLastBee = 0.5f;
 
-  engine::Handle<LevelController> lvController;
+  engine::Handle<LevelContext> lvController;
   engine::TemplateRef bee;
   // Parent of the exit points; child i is the exit point of bee i.
   engine::Handle<engine::Object> groupMoveTo;

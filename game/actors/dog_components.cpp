@@ -3,7 +3,7 @@
 #include "engine/registry/engine_fields.h"
 #include "game/actors/player.h"
 #include "game/actors/player_trigger.h"
-#include "game/level/level_controller.h"
+#include "game/core/level_context.h"
 
 namespace inkwall {
 

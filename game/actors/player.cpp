@@ -12,8 +12,8 @@
 #include "game/audio/vibration.h"
 #include "game/core/data.h"
 #include "game/core/tag.h"
-#include "game/level/game_manager.h"
-#include "game/level/level_controller.h"
+#include "game/core/game_play.h"
+#include "game/core/level_context.h"
 
 namespace inkwall {
 namespace {
@@ -62,7 +62,7 @@ void Player::SetAnimation() {
 
 engine::Routine Player::IE_CallLoseAction(float time) {
   co_await engine::Wait(time);
-  if (GameManager* game = GameManager::Instance()) game->Lose();
+  if (GamePlay* game = GamePlay::Instance()) game->Lose();
 }
 
 void Player::Awake() {
@@ -84,7 +84,7 @@ void Player::OnCollisionEnter2D(const engine::Collision2D& collision) {
 void Player::OnTriggerEnter2D(engine::Collider2D& other) { OnContact(other.object()); }
 
 void Player::OnContact(engine::Object& other) {
-  const GameManager* game = GameManager::Instance();
+  const GamePlay* game = GamePlay::Instance();
   const GameStage stage = game ? game->gameStage : GameStage::idle;
   if (stage == GameStage::win || stage == GameStage::lose) return;
   if (stage == GameStage::idle && mIsLose) return;

@@ -15,7 +15,7 @@
 
 namespace inkwall {
 
-class LevelController;
+class LevelContext;
 
 // The dog's face: worried when a hazard hurt it, hit when a bee stung it.
 enum class FaceStatus { idle = 0, worried = 1, hit = 2 };
@@ -27,7 +27,7 @@ class Player : public engine::Component {
   static constexpr float kLoseDelay = 0.5f;
   static constexpr int64_t kVibrateMilliseconds = 100;
 
-  engine::Handle<LevelController> lvController;
+  engine::Handle<LevelContext> lvController;
   // Attack points around the dog; bees aim at their world positions.
   std::vector<engine::Handle<engine::Object>> randomTarget;
   // Entry k is the look of skin k; each carries an animator with the three states below.

@@ -10,11 +10,11 @@
 
 namespace inkwall {
 
-class LevelController;
+class LevelContext;
 
 class PlayerTrigger : public engine::Component {
  public:
-  engine::Handle<LevelController> levelCtl;
+  engine::Handle<LevelContext> levelCtl;
   bool isHit = false;
   std::shared_ptr<const engine::AudioClip> hitDrawingSound;
 };

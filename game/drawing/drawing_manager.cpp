@@ -16,8 +16,8 @@
 #include "game/core/event_dispatcher_extension.h"
 #include "game/core/tag.h"
 #include "game/drawing/freeze_moving.h"
-#include "game/level/game_manager.h"
-#include "game/screens/ui_navigation.h"
+#include "game/core/game_play.h"
+#include "game/core/screen_navigation.h"
 
 namespace inkwall {
 namespace {
@@ -42,7 +42,7 @@ float PathLength(std::span<const Vec2> points) {
 }
 
 bool GameAcceptsDrawing() {
-  const GameManager* game = GameManager::Instance();
+  const GamePlay* game = GamePlay::Instance();
   return game && game->CanDraw;
 }
 
@@ -85,7 +85,7 @@ void DrawingManager::Update() {
   if (overlapHandling == overlapHandlingChoices::Cut_After_Collision)
     hit = handleOf(physics.OverlapPoint(mousePointer->transform().position(), layerMask.value));
   mouseRay = handleOf(physics.OverlapPoint(finger, layerMask.value));
-  const UINavigation* navigation = UINavigation::Instance();
+  const ScreenNavigation* navigation = ScreenNavigation::Instance();
   const bool clear = !navigation || navigation->IsOverButton(finger);
 
   if (input->pointerDown() && GameAcceptsDrawing()) {
@@ -155,7 +155,7 @@ void DrawingManager::CreateStrokeObject() {
   engine::Object& stroke = engine::Instantiate(scene(), *path, pointerPosition);
   stroke.transform().SetRotation(0);
   clone = stroke.handle();
-  if (GameManager* game = GameManager::Instance()) game->AddDrawObject(stroke);
+  if (GamePlay* game = GamePlay::Instance()) game->AddDrawObject(stroke);
   stroke.name = "Drawing" + std::to_string(cloneNumber);
   ++cloneNumber;
 
@@ -212,7 +212,7 @@ void DrawingManager::Sample() {
   const float d = glm::distance(pointer, newVerticies_[posCount]);
   if (!(d > verticesDistance)) return;
   lineLength += d;
-  if (GameManager* game = GameManager::Instance()) game->SetProcessDrawing(lineLength);
+  if (GamePlay* game = GamePlay::Instance()) game->SetProcessDrawing(lineLength);
   ++posCount;
   if (pathLineRenderer) {
     pathLineRenderer->SetPositionCount(posCount + 1);
@@ -243,7 +243,7 @@ void DrawingManager::RefreshCollider() {
 
 void DrawingManager::SetStrokeLength(float length) {
   strokeLength_ = length;
-  if (GameManager* game = GameManager::Instance()) game->LineLenght = length;
+  if (GamePlay* game = GamePlay::Instance()) game->LineLenght = length;
 }
 
 void DrawingManager::SetCollisionPoint(glm::vec3 pos) {

@@ -15,7 +15,7 @@
 #include "game/core/event_dispatcher_extension.h"
 #include "game/core/progress.h"
 #include "game/level/level_controller.h"
-#include "game/screens/ui_navigation.h"
+#include "game/core/screen_navigation.h"
 #include "game/services/firebase_manager.h"
 
 namespace inkwall {
@@ -72,7 +72,7 @@ void GameManager::Update() {
   if (_drawObj && LineLenght >= lineLenghtLimitDrawing)
     if (LevelController* level = CurrentLevelController()) level->StopDraw();
 
-  UINavigation* navigation = UINavigation::Instance();
+  ScreenNavigation* navigation = ScreenNavigation::Instance();
   if (_isDrawnCompleted && gameStage == GameStage::playing && navigation && navigation->IsInHome) {
     _timeCountDown -= time().deltaTime;
     const int shown = static_cast<int>(_timeCountDown);
@@ -94,7 +94,7 @@ void GameManager::Play(int index, bool /*sendEvent*/) {
   }
   LogLevelEvent("start_level_", index);
 
-  if (UINavigation* navigation = UINavigation::Instance()) navigation->IsInHome = true;
+  if (ScreenNavigation* navigation = ScreenNavigation::Instance()) navigation->IsInHome = true;
   CanDraw = true;
 
   beeSpawn.clear();
@@ -154,7 +154,7 @@ void GameManager::DestroyOldLevel() {
 void GameManager::Win() {
   LogLevelEvent("win_level_", _currentLevelIndex);
   CanBackGame = false;
-  UINavigation* navigation = UINavigation::Instance();
+  ScreenNavigation* navigation = ScreenNavigation::Instance();
   if (gameStage == GameStage::win || gameStage == GameStage::lose || (navigation && navigation->ReplayClick))
     return;
   SetStage(GameStage::win);
@@ -174,7 +174,7 @@ void GameManager::Win() {
 }
 
 void GameManager::Lose() {
-  UINavigation* navigation = UINavigation::Instance();
+  ScreenNavigation* navigation = ScreenNavigation::Instance();
   if (gameStage == GameStage::win || gameStage == GameStage::lose || (navigation && navigation->ReplayClick))
     return;
   CanBackGame = false;
@@ -235,7 +235,7 @@ int GameManager::GetStar() {
 
 void GameManager::DrawComplete() {
   SetShown(hintButton, false);
-  if (UINavigation* navigation = UINavigation::Instance()) navigation->ReplayClick = false;
+  if (ScreenNavigation* navigation = ScreenNavigation::Instance()) navigation->ReplayClick = false;
   if (OnDrawCompleted) OnDrawCompleted();
   _isDrawnCompleted = true;
   ShowCountdown(true);
@@ -243,7 +243,7 @@ void GameManager::DrawComplete() {
   shownCountdown_.reset();
 }
 
-void GameManager::AddBee(engine::Object& obj, BeeMovement& beeMove) {
+void GameManager::AddBee(engine::Object& obj, engine::Component& beeMove) {
   beeSpawn.emplace_back(obj.handle(), beeMove.HandleOf<BeeMovement>());
 }
 

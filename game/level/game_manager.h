@@ -15,15 +15,15 @@
 #include "engine/core/routine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/core/game_play.h"
 #include "game/core/game_stage.h"
-#include "game/core/manager_singleton.h"
 
 namespace inkwall {
 
 class BeeMovement;
 class LevelController;
 
-class GameManager : public engine::Component, public ManagerSingleton<GameManager> {
+class GameManager : public GamePlay {
  public:
   // Countdown from the completed stroke to the win, in seconds.
   static constexpr float kCountdownSeconds = 10;
@@ -31,13 +31,8 @@ class GameManager : public engine::Component, public ManagerSingleton<GameManage
 
   // A hook for other code, called when the player's stroke is complete.
   std::function<void()> OnDrawCompleted;
-  // Read by everyone; changed through SetStage, or written directly by a drawn trigger
-  // that touches a dog (the change is traced in the next frame then).
-  GameStage gameStage = GameStage::idle;
   // Whether the in-game home and back buttons may act.
   bool CanBackGame = true;
-  // Length of the current stroke's visible line, as the drawing part last reported it.
-  float LineLenght = 0;
 
   // Content: entry i is the template of level index i.
   std::vector<engine::TemplateRef> levels;
@@ -61,8 +56,6 @@ class GameManager : public engine::Component, public ManagerSingleton<GameManage
   // The ink gauge; its fill amount is the only record of the ink left.
   engine::Handle<engine::Image> processDrawImg;
 
-  // Whether the drawing part accepts a stroke.
-  bool CanDraw = false;
   engine::Handle<engine::Object> _currentLevel;
   float _timeCountDown = 0;
   // The stroke of this level is complete; the countdown runs.
@@ -78,6 +71,8 @@ class GameManager : public engine::Component, public ManagerSingleton<GameManage
   // Ink capacity of the level: the stroke length that empties the gauge.
   float mLenghLimit = 10;
 
+  static GameManager* Instance() { return dynamic_cast<GameManager*>(GamePlay::Instance()); }
+
   void Awake() override;
   void Start() override;
   void Update() override;
@@ -88,7 +83,7 @@ class GameManager : public engine::Component, public ManagerSingleton<GameManage
   void DestroyOldLevel();
   // Both do nothing once the level is won or lost, or while a replay is pending.
   void Win();
-  void Lose();
+  void Lose() override;
 
   void SetStage(GameStage stage);
   // The current level's controller, or nullptr.
@@ -96,9 +91,9 @@ class GameManager : public engine::Component, public ManagerSingleton<GameManage
 
   // Remembers the stroke object and makes it a child of the current level, keeping its
   // world position.
-  void AddDrawObject(engine::Object& obj);
+  void AddDrawObject(engine::Object& obj) override;
   // Sets the gauge to the ink left after a stroke of this length.
-  void SetProcessDrawing(float lenght);
+  void SetProcessDrawing(float lenght) override;
   // Plays the star-loss sound as the gauge passes a threshold and shows the stars left.
   void UpdateStar();
   // Stars earned by the ink left (3, 2 or 1); pays 5, 3 or 1 coins.
@@ -107,9 +102,9 @@ class GameManager : public engine::Component, public ManagerSingleton<GameManage
   // The level controller's chain runs this last, once the stroke is complete.
   void DrawComplete();
 
-  void AddBee(engine::Object& obj, BeeMovement& beeMove);
+  void AddBee(engine::Object& obj, engine::Component& beeMove) override;
   // Forgets the bee and removes it with a hit effect.
-  void RemoveBee(engine::Object& bee);
+  void RemoveBee(engine::Object& bee) override;
   // Removes every registered bee with a hit effect; the registry stays as it is.
   void RemoveAllBee();
   engine::Routine IE_RemoveBee(engine::Handle<engine::Object> bee);

@@ -9,7 +9,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
-#include "game/level/callback_chain.h"
+#include "game/core/level_context.h"
 
 namespace inkwall {
 
@@ -17,12 +17,8 @@ class BeeSpawnerController;
 class DrawingManager;
 class Player;
 
-class LevelController : public engine::Component {
+class LevelController : public LevelContext {
  public:
-  // Run once the hives have started, in subscription order: the level's own objects
-  // subscribe as they wake, GameManager::Play after the level has woken, so last.
-  CallbackChain OnDrawComplete;
-
   int countOfBeePerBeehive = 8;
   // When set, the dogs' bodies become dynamic once the stroke completes.
   bool isPlayerFreezeAfterDraw = true;
@@ -36,8 +32,6 @@ class LevelController : public engine::Component {
   engine::Handle<engine::Object> hint;
   std::vector<engine::Handle<Player>> player;
   engine::Handle<DrawingManager> draw;
-  // Set by the first spider that strikes, so that only one carries its catch.
-  bool IsSpiderHit = false;
 
   void Awake() override;
 
@@ -50,13 +44,8 @@ class LevelController : public engine::Component {
   void FreezePlayer();
   void ShowHint();
   void HideHint();
-  // Explodes `hitObj` and loses the level half a second later. Start it on this
-  // controller (StartCoroutine of the level controller), not on hitObj's components:
-  // it deactivates hitObj, which would stop their routines.
-  engine::Routine IE_FadeFX(engine::Handle<engine::Object> hitObj);
-  // Every dog explodes, every bee is removed, the hives stop, and a big explosion shows
-  // at the world origin.
-  void DesTroyAll();
+  engine::Routine IE_FadeFX(engine::Handle<engine::Object> hitObj) override;
+  void DesTroyAll() override;
   // The fraction of the ink used by the stroke so far.
   float lenghProcess() const;
 

@@ -9,12 +9,6 @@ namespace inkwall {
 
 void UINavigation::Awake() { ClaimInstance(*this); }
 
-bool UINavigation::IsOverButton(engine::Vec2 input) const {
-  for (const auto& button : buttonsIngame)
-    if (button && glm::distance(button->transform().position(), input) < kButtonClearance) return false;
-  return true;
-}
-
 void UINavigation::ShowResultPanel(int star) {
   // The request is made even when no result follows; its pacing decides whether an
   // advert appears, and navigation never waits for it.

@@ -1,0 +1,43 @@
+// The screen navigation as the parts below the screens reach it: the in-level button test,
+// the flags of a level in play, and the hand-over of a level's result.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/core/object.h"
+#include "engine/core/vec.h"
+#include "game/core/manager_singleton.h"
+
+namespace inkwall {
+
+// UINavigation, in the screens folder at the top, is the one implementation; the level and
+// the drawing part sit below it and reach it only through this.
+class ScreenNavigation : public engine::Component, public ManagerSingleton<ScreenNavigation> {
+ public:
+  static constexpr float kButtonClearance = 0.7f;
+
+  // The in-level buttons.
+  std::vector<engine::Handle<engine::Object>> buttonsIngame;
+  // Set by the in-game replay; while set, the game manager ignores win and loss. The
+  // game manager clears it when the next stroke completes.
+  bool ReplayClick = false;
+  // True while a level is in play: the game manager's Play sets it, going home clears it.
+  // The countdown runs and the result is presented only while it is set.
+  bool IsInHome = false;
+
+  // True when the point is 0.7 world units or more from every in-level button: despite
+  // its name, true means the touch is clear of the buttons and may start a stroke.
+  bool IsOverButton(engine::Vec2 input) const {
+    for (const auto& button : buttonsIngame)
+      if (button && glm::distance(button->transform().position(), input) < kButtonClearance) return false;
+    return true;
+  }
+
+  // Called by the game manager when a level ends: `star` is 1..3 after a win, 0 after a
+  // loss.
+  virtual void ShowResultPanel(int star) = 0;
+};
+
+}  // namespace inkwall
