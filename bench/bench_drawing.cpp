@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bench/support/wavy_stroke.h"
+#include "engine/app/frame.h"
 #include "engine/core/scene.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/polygon_collider2d.h"
@@ -42,10 +43,10 @@ void BM_StrokeColliderRefresh(benchmark::State& state) {
     points.push_back(WavyStrokePoint(n));
     refresh();
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    scene.RunFrame(scene.time.fixedDeltaTime);
+    engine::RunFrame(scene, scene.time.fixedDeltaTime);
     points.pop_back();
     refresh();
-    scene.RunFrame(scene.time.fixedDeltaTime);
+    engine::RunFrame(scene, scene.time.fixedDeltaTime);
   }
   scene.Clear();
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench/support/wavy_stroke.h"
+#include "engine/app/frame.h"
 #include "engine/core/scene.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/circle_collider2d.h"
@@ -70,7 +71,7 @@ struct Swarm {
       bee.AddComponent<Orbit>(centre, phase);
     }
     // Let the stroke land and the swarm reach it before anything is measured.
-    for (int i = 0; i < 150; ++i) scene.RunFrame(scene.time.fixedDeltaTime);
+    for (int i = 0; i < 150; ++i) engine::RunFrame(scene, scene.time.fixedDeltaTime);
   }
   ~Swarm() { scene.Clear(); }
 };
@@ -91,7 +92,7 @@ void Step(benchmark::State& state, bool withStroke) {
   Swarm swarm(withStroke);
   std::vector<double> samples;
   for (auto _ : state)
-    samples.push_back(Timed([&] { swarm.scene.RunFrame(swarm.scene.time.fixedDeltaTime); }));
+    samples.push_back(Timed([&] { engine::RunFrame(swarm.scene, swarm.scene.time.fixedDeltaTime); }));
   state.counters["median_us"] = MedianMicroseconds(samples);
   if (swarm.stroke) state.counters["pieces"] = static_cast<double>(swarm.stroke->pieces().size());
   int touching = 0;
@@ -127,7 +128,7 @@ void BM_PhysicsGrowingStrokeRefresh(benchmark::State& state) {
   for (auto _ : state) {
     const auto& band = grow ? longer : shorter;
     samples.push_back(Timed([&] { collider.SetBand(band.left, band.right); }));
-    scene.RunFrame(scene.time.fixedDeltaTime);
+    engine::RunFrame(scene, scene.time.fixedDeltaTime);
     grow = !grow;
   }
   state.counters["median_us"] = MedianMicroseconds(samples);

@@ -11,6 +11,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/app/engine_options.h"
+#include "engine/app/screenshots.h"
 #include "engine/app/sdl_window.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/sdl/sdl_mixer_backend.h"
@@ -38,31 +39,6 @@ struct GameOptions {
 constexpr double kAfterTheEnd = 1.5;
 // A headless level that nothing decides stops here.
 constexpr double kHeadlessLimit = 120;
-
-// The frames asked for with --screenshot FILE --at SECONDS, written when their time comes.
-class Screenshots {
- public:
-  Screenshots(const GameOptions& game, engine::SceneRendererDef def) : def_(std::move(def)) {
-    if (game.screenshots.size() != game.screenshotTimes.size())
-      throw std::invalid_argument("each --screenshot needs its --at SECONDS");
-    for (size_t i = 0; i < game.screenshots.size(); ++i) due_.push_back({game.screenshotTimes[i], game.screenshots[i]});
-    std::sort(due_.begin(), due_.end());
-  }
-  void Add(double at, std::string path) { due_.insert(due_.begin(), {at, std::move(path)}); }
-  // Writes every screenshot whose time has come (its path printed), and a last one on request.
-  void Take(engine::Scene& scene, bool final = false) {
-    while (!due_.empty() && (final || scene.time.unscaledTime + 1e-6 >= due_.front().first)) {
-      auto frame = engine::RenderToSurface(scene, engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight, def_);
-      engine::SavePng(frame.get(), due_.front().second);
-      std::printf("screenshot: %s\n", due_.front().second.c_str());
-      due_.erase(due_.begin());
-    }
-  }
-
- private:
-  engine::SceneRendererDef def_;
-  std::vector<std::pair<double, std::string>> due_;
-};
 
 int Play(const engine::EngineOptions& options, const GameOptions& game) {
   // Loaded first, so that it outlives the scene whose objects refer to its templates.
@@ -95,30 +71,23 @@ int Play(const engine::EngineOptions& options, const GameOptions& game) {
 
   engine::SceneRendererDef look;
   look.spriteFolder = std::filesystem::path(game.contentDir) / "sprites";
-  Screenshots screenshots(game, look);
+  if (game.screenshots.size() != game.screenshotTimes.size())
+    throw std::invalid_argument("each --screenshot needs its --at SECONDS");
+  engine::Screenshots screenshots(look);
+  for (size_t i = 0; i < game.screenshots.size(); ++i) screenshots.Add(game.screenshotTimes[i], game.screenshots[i]);
   // Images sized to their sprite (the win and loss ticks) take the SVG's own size.
   engine::SpriteCache spriteSizes(nullptr, look.spriteFolder);
   spriteSizes.InstallSizeLookup();
-  std::unique_ptr<engine::SceneRenderer> renderer;
-  if (window) renderer = std::make_unique<engine::SceneRenderer>(window->renderer(), look);
 
-  // The window's events are the input, unless a script draws; then they only tell a close.
-  const bool scripted = !options.inputPath.empty() || !stroke.empty() || game.hint;
-  engine::MainLoop::Hooks hooks;
-  if (window) hooks.frameClock = [&] { return window->FrameSeconds(); };
-  hooks.render = [&, scripted](engine::Scene& scene) {
-    screenshots.Take(scene);
-    if (!window) return true;
-    if (scripted) {
-      engine::Input ignored;
-      window->Poll(ignored, 0);
-    }
-    renderer->Draw(scene);
-    window->Present();
-    return !window->closed();
-  };
-  inkwall::GameSession session(*content, options, true, std::move(hooks));
-  if (window && !scripted) session.run().SetInputSource(*window);
+  inkwall::GameSession session(*content, options, true);
+  session.loop().TakeScreenshots(screenshots);
+  std::unique_ptr<engine::SceneRenderer> renderer;
+  if (window) {
+    renderer = std::make_unique<engine::SceneRenderer>(window->renderer(), look);
+    // The window's events are the input, unless a script draws; then they only tell a close.
+    const bool scripted = !options.inputPath.empty() || !stroke.empty() || game.hint;
+    session.loop().ShowIn(*window, *renderer, !scripted);
+  }
 
   // Without a window and without anything asked for, the first level plays its hint.
   const bool demo = !window && !game.level && !levelFromFile && options.seconds <= 0;
@@ -139,9 +108,9 @@ int Play(const engine::EngineOptions& options, const GameOptions& game) {
   if (demo) {
     const char* outcome = session.stage() == inkwall::GameStage::win ? "won" : "not won";
     std::printf("demo: level 1 played with its hint: %s\n", outcome);
-    screenshots.Add(0, (session.run().dataFolder() / "demo.png").string());
+    screenshots.Add(0, session.run().dataFolder() / "demo.png");
   }
-  screenshots.Take(session.run().scene(), true);
+  screenshots.TakeAll(session.run().scene());
   session.run().Finish();
   return 0;
 }

@@ -1,38 +1,40 @@
-// The program's frame loop: advance the clock, read input, tick the scene, draw; headless
-// runs use a fixed 1/60 s frame, windowed runs the real time between frames.
+// The program's frame loop: the clock, input, the scene's frame, drawing and presenting,
+// then the screenshots due, in that order, in one function. Headless runs take a fixed
+// 1/60 s frame; windowed runs the real time between frames.
 #pragma once
 
-#include <functional>
-
-#include "engine/core/scene.h"
+#include "engine/app/run_context.h"
 
 namespace engine {
+
+class SceneRenderer;
+class Screenshots;
+class SdlWindow;
 
 class MainLoop {
  public:
   static constexpr float kHeadlessFrame = 1.0f / 60.0f;
 
-  struct Hooks {
-    // Real seconds since the previous frame; empty: a fixed 1/60 s (headless).
-    std::function<float()> frameClock;
-    // Reads input for the frame just begun (game time is already advanced).
-    std::function<void(Scene&)> pollInput;
-    // Draws the frame; returns false when the player closed the window.
-    std::function<bool(Scene&)> render;
-  };
+  explicit MainLoop(RunContext& run) : run_(run) {}
 
-  MainLoop(Scene& scene, Hooks hooks) : scene_(scene), hooks_(std::move(hooks)) {}
+  // Shows every frame in the window; its pointer and keys drive the game unless
+  // `windowDrivesInput` is false (a script drives it, the window only shows it).
+  void ShowIn(SdlWindow& window, SceneRenderer& renderer, bool windowDrivesInput);
+  // Writes each picture when its time comes, at the end of that frame.
+  void TakeScreenshots(Screenshots& screenshots) { screenshots_ = &screenshots; }
 
-  // Runs frames until `seconds` of unscaled game time have passed (0: no limit) or Quit is called.
+  // Runs frames until `seconds` of unscaled game time have passed (0: no limit) or the
+  // player closes the window.
   void Run(double seconds);
-  // One frame in the engine's order.
   void Frame();
-  void Quit() { quit_ = true; }
   bool quitting() const { return quit_; }
 
  private:
-  Scene& scene_;
-  Hooks hooks_;
+  RunContext& run_;
+  SdlWindow* window_ = nullptr;
+  SceneRenderer* renderer_ = nullptr;
+  bool windowDrivesInput_ = false;
+  Screenshots* screenshots_ = nullptr;
   bool quit_ = false;
 };
 

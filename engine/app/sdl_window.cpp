@@ -78,15 +78,17 @@ Vec2 SdlWindow::ToScreen(float windowX, float windowY) const {
   return Letterbox(Letterbox::Fit(outputW, outputH)).ToScreen({windowX * dpiX, windowY * dpiY});
 }
 
-bool SdlWindow::PumpEvents(Input& input) {
+void SdlWindow::PumpEvents(Input* events) {
+  // Without an input the pointer and keys go to one that nobody reads.
+  Input ignored;
+  Input& input = events ? *events : ignored;
   SDL_Event event;
-  bool open = true;
   int windowW = 0, windowH = 0;
   SDL_GetWindowSize(window_, &windowW, &windowH);
   while (SDL_PollEvent(&event)) {
     switch (event.type) {
       case SDL_QUIT:
-        open = false;
+        closed_ = true;
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT && !owningFinger_)
@@ -125,7 +127,6 @@ bool SdlWindow::PumpEvents(Input& input) {
         break;
     }
   }
-  return open;
 }
 
 void SdlWindow::Present() { SDL_RenderPresent(renderer_); }

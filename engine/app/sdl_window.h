@@ -22,13 +22,11 @@ class SdlWindow : public InputSource {
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
 
-  // Handles the window's events, feeding pointer and keys to `input`; false once the player
-  // asked to close the window.
-  bool PumpEvents(Input& input);
+  // Handles the window's events, feeding pointer and keys to `input` when there is one;
+  // closed() tells once the player asked to close the window.
+  void PumpEvents(Input* input);
   // As an input source: the window's events each frame.
-  void Poll(Input& input, double) override {
-    if (!PumpEvents(input)) closed_ = true;
-  }
+  void Poll(Input& input, double) override { PumpEvents(&input); }
   bool closed() const { return closed_; }
   // Shows the frame drawn into renderer().
   void Present();

@@ -118,20 +118,21 @@ void Scene::ForEachLive(F&& f) {
   }
 }
 
-void Scene::FixedStep() {
-  const float step = time.fixedDeltaTime;
-  const float frameDelta = time.deltaTime;
-  time.inFixedStep = true;
-  time.fixedTime += step;
-  // Inside a fixed step the frame time is the step.
-  time.deltaTime = step;
-  ForEachSystem([step](SceneSystem& s) { s.BeforeFixedUpdate(step); });
+int Scene::TakeFixedSteps() {
+  fixedAccumulator_ += time.deltaTime;
+  const double step = time.fixedDeltaTime;
+  int steps = 0;
+  while (step > 0 && fixedAccumulator_ + 1e-9 >= step) {
+    fixedAccumulator_ -= step;
+    ++steps;
+  }
+  return steps;
+}
+
+void Scene::FixedUpdate() {
   ForEachLive([](Component& c) {
     if (c.started_) c.FixedUpdate();
   });
-  ForEachSystem([step](SceneSystem& s) { s.AfterFixedUpdate(step); });
-  time.deltaTime = frameDelta;
-  time.inFixedStep = false;
 }
 
 void Scene::StartPending() {
@@ -143,25 +144,18 @@ void Scene::StartPending() {
   });
 }
 
-void Scene::Tick() {
-  fixedAccumulator_ += time.deltaTime;
-  fixedStepsLastFrame_ = 0;
-  const double step = time.fixedDeltaTime;
-  while (step > 0 && fixedAccumulator_ + 1e-9 >= step) {
-    fixedAccumulator_ -= step;
-    FixedStep();
-    ++fixedStepsLastFrame_;
-  }
-  StartPending();
+void Scene::Update() {
   ForEachLive([](Component& c) {
     if (c.started_) c.Update();
   });
-  routines_.ResumeDue();
-  ForEachSystem([this](SceneSystem& s) { s.AfterRoutines(time.deltaTime); });
+}
+
+void Scene::ResumeRoutines() { routines_.ResumeDue(); }
+
+void Scene::LateUpdate() {
   ForEachLive([](Component& c) {
     if (c.started_) c.LateUpdate();
   });
-  FlushDestroyed();
 }
 
 void Scene::SendApplicationFocus(bool focus) {

@@ -86,16 +86,20 @@ class Scene {
     return nullptr;
   }
 
-  // One frame in the engine's order: BeginFrame advances the clock (input is read after
-  // it), Tick runs fixed steps, starts, updates, routines, tweens, late updates and the
-  // destruction of what was marked. RunFrame does both.
-  void BeginFrame(float realSeconds) { time.BeginFrame(realSeconds); }
-  void Tick();
-  void RunFrame(float realSeconds) {
-    BeginFrame(realSeconds);
-    Tick();
-  }
-  int fixedStepsLastFrame() const { return fixedStepsLastFrame_; }
+  // The scene's parts of a frame. engine::Tick (engine/app/frame.h) runs them in the engine's
+  // order, with the physics and the tweens between them; the clock starts the frame first.
+  // How many fixed steps are due with this frame's time; the rest waits for the next frame.
+  int TakeFixedSteps();
+  // Every started component's FixedUpdate, inside a fixed step (Time::BeginFixedStep).
+  void FixedUpdate();
+  // Start, once, for every component enabled since the last frame, before its first Update.
+  void StartPending();
+  void Update();
+  // Resumes the routines whose wait is over.
+  void ResumeRoutines();
+  void LateUpdate();
+  // Removes what was destroyed during the frame, with OnDisable and OnDestroy.
+  void FlushDestroyed();
 
   void SendApplicationFocus(bool focus);
   void SendApplicationPause(bool paused);
@@ -108,9 +112,6 @@ class Scene {
   friend class Transform;
 
   void Register(Component& component);
-  void FixedStep();
-  void StartPending();
-  void FlushDestroyed();
   void TearDown(Object& object);
   void TearDown(Component& component);
   std::shared_ptr<Object> TakeOwnership(Object& object);
@@ -129,7 +130,6 @@ class Scene {
   int systemPasses_ = 0;               // passes over systems_ under way
   RoutineScheduler routines_;
   double fixedAccumulator_ = 0;
-  int fixedStepsLastFrame_ = 0;
   int wakeDeferrals_ = 0;
 };
 

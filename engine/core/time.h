@@ -23,6 +23,8 @@ struct Time {
   double fixedTime = 0;
   int64_t frameCount = 0;
   bool inFixedStep = false;
+  // The frame's own scaled time while a fixed step runs.
+  float frameDeltaTime = 0;
 
   // Starts a frame that took `realSeconds` of real time.
   void BeginFrame(float realSeconds) {
@@ -32,6 +34,17 @@ struct Time {
     time += deltaTime;
     unscaledTime += unscaledDeltaTime;
     ++frameCount;
+  }
+  // Inside a fixed step the frame time is the step; EndFixedStep gives the frame its own back.
+  void BeginFixedStep() {
+    inFixedStep = true;
+    fixedTime += fixedDeltaTime;
+    frameDeltaTime = deltaTime;
+    deltaTime = fixedDeltaTime;
+  }
+  void EndFixedStep() {
+    deltaTime = frameDeltaTime;
+    inFixedStep = false;
   }
 };
 

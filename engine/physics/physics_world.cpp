@@ -136,7 +136,7 @@ void PhysicsWorld::SyncTransforms() {
   for (auto& h : colliders_) h->Refresh();
 }
 
-void PhysicsWorld::AfterFixedUpdate(float step) {
+void PhysicsWorld::Step(float step) {
   SyncTransforms();
   // Joints matter only to the step, so queries leave them be.
   Compact(joints_);

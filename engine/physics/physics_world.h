@@ -1,5 +1,5 @@
-// The 2D physics of one scene on Box2D: it steps once per fixed step after every component's
-// FixedUpdate, keeps bodies and transforms in step, filters contacts by layer, delivers
+// The 2D physics of one scene on Box2D: the frame steps it once per fixed step after every
+// component's FixedUpdate; it keeps bodies and transforms in step, filters contacts by layer, delivers
 // contact and trigger callbacks after the step, and answers point and ray queries.
 // Create it after its scene; let it go before the scene (or after the scene's Clear).
 #pragma once
@@ -65,7 +65,9 @@ class PhysicsWorld : public SceneSystem {
   // to components: made around them, they would carry none of the world's bookkeeping.
   b2World& box2d() { return *world_; }
 
-  void AfterFixedUpdate(float step) override;
+  // One Box2D step of `step` seconds (8 velocity, 3 position iterations) after the fixed
+  // step's FixedUpdates, then the contacts it began, delivered to both objects.
+  void Step(float step);
 
  private:
   friend class Collider2D;

@@ -33,8 +33,10 @@ TweenSystem::~TweenSystem() {
   scene_.RemoveSystem(*this);
 }
 
+TweenSystem* TweenSystem::Find(const Scene& scene) { return scene.FindSystem<TweenSystem>(); }
+
 TweenSystem& TweenSystem::Of(const Scene& scene) {
-  if (TweenSystem* system = scene.FindSystem<TweenSystem>()) return *system;
+  if (TweenSystem* system = Find(scene)) return *system;
   throw std::logic_error("the scene has no tween system");
 }
 
@@ -148,7 +150,7 @@ int TweenSystem::activeCount() const {
       std::count_if(tweens_.begin(), tweens_.end(), [](auto& t) { return !t->over() && t->target.alive(); }));
 }
 
-void TweenSystem::AfterRoutines(float deltaTime) {
+void TweenSystem::Advance(float deltaTime) {
   // Tweens started by a completion during this pass wait for the next frame.
   const size_t count = tweens_.size();
   for (size_t i = 0; i < count; ++i) {

@@ -26,7 +26,9 @@ class TweenSystem : public SceneSystem {
   TweenSystem(const TweenSystem&) = delete;
   TweenSystem& operator=(const TweenSystem&) = delete;
 
-  // The tween system of that scene, for components; throws std::logic_error if it has none.
+  // The tween system of that scene: Find gives nullptr when it has none, Of (for
+  // components) throws std::logic_error.
+  static TweenSystem* Find(const Scene& scene);
   static TweenSystem& Of(const Scene& scene);
 
   // Transform tweens. Each reads its start when it starts (after its delay).
@@ -68,7 +70,8 @@ class TweenSystem : public SceneSystem {
   // Tweens that have neither completed nor been killed.
   int activeCount() const;
 
-  void AfterRoutines(float deltaTime) override;
+  // Advances every tween by the frame's scaled time; the frame runs it after the routines.
+  void Advance(float deltaTime);
   void OnObjectDestroyed(Object& object) override;
 
  private:

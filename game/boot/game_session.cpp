@@ -26,12 +26,8 @@ GameManager& Manager() {
 
 }  // namespace
 
-GameSession::GameSession(const GameContent& content, const engine::EngineOptions& options, bool playerData,
-                         engine::MainLoop::Hooks hooks)
-    : run_(options, playerData), loop_(run_.scene(), [&] {
-        hooks.pollInput = [this](engine::Scene&) { run_.PollInput(); };
-        return std::move(hooks);
-      }()) {
+GameSession::GameSession(const GameContent& content, const engine::EngineOptions& options, bool playerData)
+    : run_(options, playerData), loop_(run_) {
   engine::Instantiate(run_.scene(), content.library.Get("Game"));
   // The managers start (GameManager sets its stage to idle) before any level is played.
   loop_.Frame();

@@ -18,8 +18,7 @@ namespace inkwall {
 
 class GameSession {
  public:
-  GameSession(const GameContent& content, const engine::EngineOptions& options, bool playerData,
-              engine::MainLoop::Hooks hooks = {});
+  GameSession(const GameContent& content, const engine::EngineOptions& options, bool playerData);
 
   engine::RunContext& run() { return run_; }
   engine::MainLoop& loop() { return loop_; }

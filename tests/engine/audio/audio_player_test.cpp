@@ -1,5 +1,6 @@
 // Audio players: their clock in real frame time, pause and restart, the voices they give
 // the backend, and the trace record of every start.
+#include "engine/app/frame.h"
 #include "engine/audio/audio_player.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,7 @@ class AudioPlayerTest : public testing::Test {
     AudioBackend::Use(nullptr);
   }
   void RunFrames(int count) {
-    for (int i = 0; i < count; ++i) scene.RunFrame(kFrame);
+    for (int i = 0; i < count; ++i) engine::RunFrame(scene, kFrame);
   }
 
   NullAudioBackend backend;

@@ -1,3 +1,4 @@
+#include "engine/app/frame.h"
 #include "engine/content/instantiate.h"
 
 #include <gmock/gmock.h>
@@ -130,7 +131,7 @@ TEST_F(ContentTest, ResolvesObjectComponentTemplateAndMethodReferencesWithinEach
   }
 
   scene.Destroy(second.transform().GetChild(0).object());
-  scene.RunFrame(1 / 60.0f);
+  engine::RunFrame(scene, 1 / 60.0f);
   EXPECT_FALSE(second.GetComponent<Linker>()->onTap.Invoke()) << "its component is gone";
 }
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/app/frame.h"
 #include "engine/core/scene.h"
 
 namespace engine {
@@ -38,14 +40,14 @@ TEST(Lifecycle, WakesOnCreationStartsNextFrameDestroysAtFrameEnd) {
   EXPECT_EQ(journal, (Journal{"r.Awake", "r.OnEnable"}));
 
   journal.clear();
-  scene.RunFrame(1 / 60.0f);
+  engine::RunFrame(scene, 1 / 60.0f);
   EXPECT_EQ(journal, (Journal{"r.Start", "r.Update", "r.LateUpdate"}));
 
   journal.clear();
   Handle<Object> handle = o.handle();
   scene.Destroy(o);
   EXPECT_TRUE(handle) << "a destroyed object stays until the end of the frame";
-  scene.RunFrame(1 / 60.0f);
+  engine::RunFrame(scene, 1 / 60.0f);
   EXPECT_EQ(journal, (Journal{"r.Update", "r.LateUpdate", "r.OnDisable", "r.OnDestroy"}));
   EXPECT_FALSE(handle);
   EXPECT_EQ(scene.Find("o"), nullptr);
@@ -59,13 +61,13 @@ TEST(Lifecycle, DeactivationDisablesChildrenAndActivationEnablesAgain) {
   Object& child = scene.CreateObject("child", &parent.transform());
   parent.AddComponent<Recorder>(journal, "p");
   child.AddComponent<Recorder>(journal, "c");
-  scene.RunFrame(1 / 60.0f);
+  engine::RunFrame(scene, 1 / 60.0f);
   journal.clear();
 
   parent.SetActive(false);
   EXPECT_EQ(journal, (Journal{"p.OnDisable", "c.OnDisable"}));
   journal.clear();
-  scene.RunFrame(1 / 60.0f);
+  engine::RunFrame(scene, 1 / 60.0f);
   EXPECT_TRUE(journal.empty());
   EXPECT_FALSE(child.activeInHierarchy());
   EXPECT_TRUE(child.activeSelf());
@@ -110,10 +112,10 @@ TEST(Lifecycle, DisabledComponentSkipsUpdatesAndStartWaitsForEnable) {
   auto& r = scene.CreateObject("o").AddComponent<Recorder>(journal);
   r.SetEnabled(false);
   journal.clear();
-  scene.RunFrame(1 / 60.0f);
+  engine::RunFrame(scene, 1 / 60.0f);
   EXPECT_TRUE(journal.empty());
   r.SetEnabled(true);
-  scene.RunFrame(1 / 60.0f);
+  engine::RunFrame(scene, 1 / 60.0f);
   EXPECT_EQ(journal, (Journal{"r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
 }
 
@@ -121,21 +123,20 @@ TEST(Lifecycle, FixedStepsFollowScaledTimeAndAreCappedAfterAStall) {
   Journal journal;  // outlives the scene, whose end still reports OnDestroy
   Scene scene;
   scene.CreateObject("o").AddComponent<Recorder>(journal);
-  scene.RunFrame(0.0f);  // start
-  int steps = 0;
-  for (int frame = 0; frame < 60; ++frame) {
-    scene.RunFrame(1 / 60.0f);
-    steps += scene.fixedStepsLastFrame();
-  }
-  EXPECT_EQ(steps, 50);  // one second at 0.02 s a step
+  engine::RunFrame(scene, 0.0f);  // start
+  const auto stepsOfFrames = [&](int frames, float seconds) {
+    journal.clear();
+    for (int frame = 0; frame < frames; ++frame) engine::RunFrame(scene, seconds);
+    return std::count(journal.begin(), journal.end(), "r.FixedUpdate");
+  };
+  EXPECT_EQ(stepsOfFrames(60, 1 / 60.0f), 50);  // one second at 0.02 s a step
 
-  scene.RunFrame(5.0f);  // the app was in the background for five seconds
-  EXPECT_LE(scene.fixedStepsLastFrame(), 17);
+  // The app was in the background for five seconds.
+  EXPECT_LE(stepsOfFrames(1, 5.0f), 17);
   EXPECT_FLOAT_EQ(scene.time.deltaTime, 1 / 3.0f);
 
   scene.time.timeScale = 0;
-  scene.RunFrame(1 / 60.0f);
-  EXPECT_EQ(scene.fixedStepsLastFrame(), 0);
+  EXPECT_EQ(stepsOfFrames(1, 1 / 60.0f), 0);
 }
 
 TEST(Lifecycle, DestroyingAParentTakesChildrenAndHandlesReadEmpty) {
@@ -147,7 +148,7 @@ TEST(Lifecycle, DestroyingAParentTakesChildrenAndHandlesReadEmpty) {
   Handle<Object> childHandle = child.handle();
   Handle<Recorder> recorderHandle = recorder.HandleOf<Recorder>();
   scene.Destroy(parent);
-  scene.RunFrame(1 / 60.0f);
+  engine::RunFrame(scene, 1 / 60.0f);
   EXPECT_FALSE(childHandle);
   EXPECT_FALSE(recorderHandle);
   EXPECT_EQ(journal.back(), "c.OnDestroy");
@@ -160,7 +161,7 @@ TEST(Lifecycle, DestroyingOneComponentKeepsTheObject) {
   Object& o = scene.CreateObject("o");
   auto& r = o.AddComponent<Recorder>(journal);
   scene.Destroy(r);
-  scene.RunFrame(1 / 60.0f);
+  engine::RunFrame(scene, 1 / 60.0f);
   EXPECT_EQ(o.GetComponent<Recorder>(), nullptr);
   EXPECT_EQ(scene.Find("o"), &o);
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/app/frame.h"
 #include "engine/core/log.h"
 #include "engine/core/methods.h"
 #include "engine/core/scene.h"
@@ -45,9 +46,9 @@ class RoutineWait : public testing::TestWithParam<WaitCase> {};
 TEST_P(RoutineWait, ResumesInTheFrameItsTimeIsUp) {
   Scene scene;
   auto& w = scene.CreateObject("w").AddComponent<Waiter>();
-  scene.RunFrame(kFrame);
+  engine::RunFrame(scene, kFrame);
   w.StartCoroutine(w.WaitThenMark(GetParam().seconds));
-  for (int i = 0; i < 40; ++i) scene.RunFrame(kFrame);
+  for (int i = 0; i < 40; ++i) engine::RunFrame(scene, kFrame);
   ASSERT_EQ(w.marks.size(), 1u);
   EXPECT_EQ(w.marks[0], GetParam().expectedFrame);
 }
@@ -61,12 +62,12 @@ INSTANTIATE_TEST_SUITE_P(At60Fps, RoutineWait,
 TEST(Routine, RunsAtOnceUpToItsFirstWaitThenOncePerFrame) {
   Scene scene;
   auto& w = scene.CreateObject("w").AddComponent<Waiter>();
-  scene.RunFrame(kFrame);
+  engine::RunFrame(scene, kFrame);
   w.StartCoroutine(w.MarkEachFrame(3));
   EXPECT_EQ(w.marks, (std::vector<int64_t>{1}));
-  scene.RunFrame(kFrame);
-  scene.RunFrame(kFrame);
-  scene.RunFrame(kFrame);
+  engine::RunFrame(scene, kFrame);
+  engine::RunFrame(scene, kFrame);
+  engine::RunFrame(scene, kFrame);
   EXPECT_EQ(w.marks, (std::vector<int64_t>{1, 2, 3}));
   EXPECT_EQ(scene.routines().count(), 0);
 }
@@ -74,16 +75,16 @@ TEST(Routine, RunsAtOnceUpToItsFirstWaitThenOncePerFrame) {
 TEST(Routine, TimeScaleZeroPausesWaitsButNotNextFrame) {
   Scene scene;
   auto& w = scene.CreateObject("w").AddComponent<Waiter>();
-  scene.RunFrame(kFrame);
+  engine::RunFrame(scene, kFrame);
   w.StartCoroutine(w.WaitThenMark(0.1f));
   scene.time.timeScale = 0;
-  for (int i = 0; i < 100; ++i) scene.RunFrame(kFrame);
+  for (int i = 0; i < 100; ++i) engine::RunFrame(scene, kFrame);
   EXPECT_TRUE(w.marks.empty());
   w.StartCoroutine(w.MarkEachFrame(2));
-  scene.RunFrame(kFrame);
+  engine::RunFrame(scene, kFrame);
   EXPECT_EQ(w.marks.size(), 2u);
   scene.time.timeScale = 1;
-  for (int i = 0; i < 6; ++i) scene.RunFrame(kFrame);
+  for (int i = 0; i < 6; ++i) engine::RunFrame(scene, kFrame);
   EXPECT_EQ(w.marks.size(), 3u);
 }
 
@@ -91,14 +92,14 @@ TEST(Routine, DeactivationStopsRoutinesButDisablingTheComponentDoesNot) {
   Scene scene;
   Object& o = scene.CreateObject("w");
   auto& w = o.AddComponent<Waiter>();
-  scene.RunFrame(kFrame);
+  engine::RunFrame(scene, kFrame);
   w.StartCoroutine(w.MarkEachFrame(100));
   w.SetEnabled(false);
-  scene.RunFrame(kFrame);
+  engine::RunFrame(scene, kFrame);
   EXPECT_EQ(w.marks.size(), 2u);
   o.SetActive(false);
   o.SetActive(true);
-  scene.RunFrame(kFrame);
+  engine::RunFrame(scene, kFrame);
   EXPECT_EQ(w.marks.size(), 2u);
   EXPECT_EQ(scene.routines().count(), 0);
 }
@@ -107,7 +108,7 @@ TEST(Routine, StoppingItselfFinishesAtItsNextWait) {
   Scene scene;
   auto& w = scene.CreateObject("w").AddComponent<Waiter>();
   w.StartCoroutine(w.StopSelfAfterWait());
-  for (int i = 0; i < 3; ++i) scene.RunFrame(kFrame);
+  for (int i = 0; i < 3; ++i) engine::RunFrame(scene, kFrame);
   EXPECT_EQ(w.marks, (std::vector<int64_t>{-1}));
 }
 
@@ -117,30 +118,30 @@ TEST(Routine, DestroyingTheOwnerDestroysTheFrame) {
   auto& w = o.AddComponent<Waiter>();
   w.StartCoroutine(w.WaitThenMark(0.2f));
   scene.Destroy(o);
-  scene.RunFrame(kFrame);
+  engine::RunFrame(scene, kFrame);
   EXPECT_EQ(scene.routines().count(), 0);
-  for (int i = 0; i < 20; ++i) scene.RunFrame(kFrame);  // ASan catches a resumed dead frame
+  for (int i = 0; i < 20; ++i) engine::RunFrame(scene, kFrame);  // ASan catches a resumed dead frame
 }
 
 TEST(Invoke, CallsTheNamedMethodAfterTheDelayAndCanBeCancelled) {
   Methods::Register<Waiter>("Ping", &Waiter::Ping);
   Scene scene;
   auto& w = scene.CreateObject("w").AddComponent<Waiter>();
-  scene.RunFrame(kFrame);
+  engine::RunFrame(scene, kFrame);
   w.Invoke("Ping", 0.5f);
   EXPECT_TRUE(w.IsInvoking());
-  for (int i = 0; i < 40; ++i) scene.RunFrame(kFrame);
+  for (int i = 0; i < 40; ++i) engine::RunFrame(scene, kFrame);
   EXPECT_EQ(w.marks, (std::vector<int64_t>{31}));
   EXPECT_FALSE(w.IsInvoking());
 
   w.Invoke("Ping", 0.1f);
   w.CancelInvoke();
-  for (int i = 0; i < 20; ++i) scene.RunFrame(kFrame);
+  for (int i = 0; i < 20; ++i) engine::RunFrame(scene, kFrame);
   EXPECT_EQ(w.marks.size(), 1u);
 
   LogCapture log;
   w.Invoke("Pong", 0);
-  scene.RunFrame(kFrame);
+  engine::RunFrame(scene, kFrame);
   EXPECT_TRUE(log.Contains("Invoke: 'w' has no method 'Pong'"));
 }
 

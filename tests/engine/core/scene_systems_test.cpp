@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/app/frame.h"
 #include "engine/core/scene.h"
 
 namespace engine {
@@ -12,11 +13,11 @@ namespace {
 
 using Journal = std::vector<std::string>;
 
-// Notes its turns after the routines, and runs `act` (once) in the first of them.
+// Notes each object that leaves the scene, and runs `act` (once) at the first.
 class Noter : public SceneSystem {
  public:
   Noter(Journal& journal, std::string id) : journal_(journal), id_(std::move(id)) {}
-  void AfterRoutines(float) override {
+  void OnObjectDestroyed(Object&) override {
     journal_.push_back(id_);
     if (act) std::exchange(act, {})();
   }
@@ -27,23 +28,24 @@ class Noter : public SceneSystem {
   std::string id_;
 };
 
-// A system added during a pass has its first turn in the next; one removed during a pass
-// has none after it, while the others keep theirs.
+// A system added while the systems hear of a destroyed object hears of the next one; one
+// removed meanwhile hears nothing more, while the others keep hearing.
 TEST(SceneSystems, AddedDuringAPassWaitForTheNextAndRemovedOnesAreNotCalledAgain) {
   Journal journal;
   Scene scene;
-  scene.time.fixedDeltaTime = 0;
   Noter first(journal, "first"), second(journal, "second"), third(journal, "third"), late(journal, "late");
   for (Noter* system : {&first, &second, &third}) scene.AddSystem(*system);
   first.act = [&] {
     scene.RemoveSystem(second);
     scene.AddSystem(late);
   };
-  scene.RunFrame(0.1f);
+  scene.Destroy(scene.CreateObject("a"));
+  engine::RunFrame(scene, 0.1f);
   EXPECT_EQ(journal, (Journal{"first", "third"}));
 
   journal.clear();
-  scene.RunFrame(0.1f);
+  scene.Destroy(scene.CreateObject("b"));
+  engine::RunFrame(scene, 0.1f);
   EXPECT_EQ(journal, (Journal{"first", "third", "late"}));
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/app/frame.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
@@ -85,7 +86,7 @@ TEST(Scene, UnloadKeepsWhatSurvivesSceneLoads) {
   manager.dontDestroyOnLoad = true;
   scene.CreateObject("Level");
   scene.UnloadContent();
-  scene.RunFrame(1 / 60.0f);
+  engine::RunFrame(scene, 1 / 60.0f);
   ASSERT_EQ(scene.roots().size(), 1u);
   EXPECT_EQ(scene.roots()[0]->name, "GameManager");
 }

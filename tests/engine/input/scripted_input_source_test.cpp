@@ -1,3 +1,4 @@
+#include "engine/app/frame.h"
 #include "engine/input/scripted_input_source.h"
 
 #include <gtest/gtest.h>
@@ -31,10 +32,10 @@ class ScriptedInputTest : public ::testing::Test {
     source = std::make_unique<ScriptedInputSource>(InputScript::Parse(script, "input.txt").events());
   }
   void Frame() {
-    scene.BeginFrame(0.1f);
+    scene.time.BeginFrame(0.1f);
     input.BeginFrame();
     source->Poll(input, scene.time.time);
-    scene.Tick();
+    engine::Tick(scene);
   }
   std::string PointerWord() const {
     return std::string(input.pointerDown() ? "D" : "") + (input.pointerHeld() ? "H" : "") +

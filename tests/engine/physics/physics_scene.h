@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/app/frame.h"
 #include "engine/core/scene.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/circle_collider2d.h"
@@ -17,7 +18,7 @@ struct PhysicsScene {
 
   // Frames of one fixed step each.
   void Step(int steps = 1) {
-    for (int i = 0; i < steps; ++i) scene.RunFrame(scene.time.fixedDeltaTime);
+    for (int i = 0; i < steps; ++i) engine::RunFrame(scene, scene.time.fixedDeltaTime);
   }
 
   // A static box collider without a body: it sits on the ground body.

@@ -1,3 +1,4 @@
+#include "engine/app/frame.h"
 #include "engine/render/animation_state.h"
 
 #include <gtest/gtest.h>
@@ -115,11 +116,11 @@ TEST(AnimatorPoseTest, FollowsTheDefinitionOfThePlayingStateAndItsTime) {
   animator.states = {cry};
 
   animator.Play("cry");
-  scene.RunFrame(0.15f);
+  engine::RunFrame(scene, 0.15f);
   EXPECT_EQ(animator.Pose().sprite, "b");
 
   animator.Play("sleep");
-  scene.RunFrame(0.15f);
+  engine::RunFrame(scene, 0.15f);
   const AnimationPose still = animator.Pose();
   EXPECT_TRUE(still.sprite.empty()) << "a state without a definition draws the sprite as it is";
   EXPECT_EQ(still.scale, 1);

@@ -1,3 +1,4 @@
+#include "engine/app/frame.h"
 #include "engine/render/animator.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@ class AnimatorTest : public ::testing::Test {
     animator = &scene.CreateObject("dog").AddComponent<Animator>();
   }
   void Frames(int count, float seconds = 0.1f) {
-    for (int i = 0; i < count; ++i) scene.RunFrame(seconds);
+    for (int i = 0; i < count; ++i) engine::RunFrame(scene, seconds);
   }
 
   Scene scene;

@@ -111,7 +111,7 @@ TEST(Shake, TheSceneSeedDecidesThePath) {
     tweens.ShakePosition(t, 0.5f, 1.0f);
     std::vector<Vec2> positions;
     for (int i = 0; i < 30; ++i) {
-      scene.RunFrame(1 / 60.0f);
+      engine::RunFrame(scene, 1 / 60.0f);
       positions.push_back(t.position());
     }
     return positions;

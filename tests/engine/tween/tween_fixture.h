@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/app/frame.h"
 #include "engine/core/scene.h"
 #include "engine/tween/tween_system.h"
 
@@ -13,7 +14,7 @@ class TweenTest : public testing::Test {
   static constexpr float kFrame = 1 / 60.0f;
 
   void Frames(int count) {
-    for (int i = 0; i < count; ++i) scene.RunFrame(kFrame);
+    for (int i = 0; i < count; ++i) engine::RunFrame(scene, kFrame);
   }
   Transform& NewTransform(const char* name = "target", Vec2 position = {0, 0}) {
     Transform& t = scene.CreateObject(name).transform();

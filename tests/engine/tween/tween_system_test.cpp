@@ -205,7 +205,7 @@ TEST_F(TweenTest, LoopsShorterThanAFrameAllCountAndZeroLengthOnesDoNotHang) {
   tweens.MoveX(t, 1, 0.1f).SetLoops(3, LoopType::Yoyo).OnComplete([&] { ++completions; });
   Transform& instant = NewTransform("instant");
   Tween endless = tweens.MoveY(instant, 2, 0).SetLoops(-1);
-  scene.RunFrame(1 / 3.0f);  // the longest frame there is
+  engine::RunFrame(scene, 1 / 3.0f);  // the longest frame there is
   EXPECT_EQ(completions, 1);
   EXPECT_EQ(t.position().x, 1);
   EXPECT_EQ(instant.position().y, 2);

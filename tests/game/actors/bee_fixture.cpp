@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/app/frame.h"
 #include "engine/content/instantiate.h"
 #include "engine/registry/engine_components.h"
 #include "engine/store/prefs.h"
@@ -82,7 +83,7 @@ engine::Object& BeeFixture::AddPoint(engine::Vec2 position) {
   return point;
 }
 
-void BeeFixture::Frame() { scene.RunFrame(kFrame); }
+void BeeFixture::Frame() { engine::RunFrame(scene, kFrame); }
 
 void BeeFixture::RunFor(float seconds) {
   for (double end = scene.time.time + seconds; scene.time.time + kFrame / 2 < end;) Frame();

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/app/frame.h"
 #include "engine/audio/null_audio_backend.h"
 #include "engine/content/component_registry.h"
 #include "engine/content/instantiate.h"
@@ -128,7 +129,7 @@ class DogTest : public testing::Test {
     Frames(1);
   }
   void Frames(int count) {
-    for (int i = 0; i < count; ++i) scene.RunFrame(kFrame);
+    for (int i = 0; i < count; ++i) engine::RunFrame(scene, kFrame);
   }
   void Forget() {
     sounds.clear();

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/app/frame.h"
 #include "engine/audio/null_audio_backend.h"
 #include "engine/core/scene.h"
 #include "engine/core/trace.h"
@@ -62,7 +63,7 @@ class SoundControllerTest : public testing::Test {
     return sound;
   }
   void RunFrames(int count) {
-    for (int i = 0; i < count; ++i) scene.RunFrame(kFrame);
+    for (int i = 0; i < count; ++i) engine::RunFrame(scene, kFrame);
   }
   static std::vector<const AudioPlayer*> Players(const std::vector<Handle<AudioPlayer>>& list) {
     std::vector<const AudioPlayer*> players;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/app/frame.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "game/core/event_dispatcher.h"
@@ -49,7 +50,7 @@ TEST_F(EventBus, FirstUseCreatesOneBusObjectThatIsNotKeptAcrossLoads) {
   EXPECT_FALSE(bus.object().dontDestroyOnLoad);
 
   scene.UnloadContent();
-  scene.RunFrame(kFrame);
+  engine::RunFrame(scene, kFrame);
   EXPECT_FALSE(EventDispatcher::HasInstance());
 }
 
@@ -62,7 +63,7 @@ TEST_F(EventBus, ABusAddedBesideTheOneInUseRemovesItself) {
   // On the bus's own object only the new component may go, not the bus in use.
   bus.object().AddComponent<EventDispatcher>();
   const engine::Handle<EventDispatcher> inUse = bus.HandleOf<EventDispatcher>();
-  scene.RunFrame(kFrame);
+  engine::RunFrame(scene, kFrame);
 
   EXPECT_EQ(scene.Find("level bus"), nullptr);
   ASSERT_TRUE(inUse) << "the bus in use was destroyed with its duplicate";
@@ -165,7 +166,7 @@ TEST_F(EventBus, DestroyingTheBusDropsEveryRegistration) {
   EventDispatcher& fresh = EventDispatcher::Instance();
   EXPECT_NE(&fresh, &old);
   fresh.RegisterListener(EventID::StartDraw, Listener("new"));
-  scene.RunFrame(kFrame);
+  engine::RunFrame(scene, kFrame);
   ASSERT_EQ(BusObjects(), 1);
   ASSERT_EQ(&EventDispatcher::Instance(), &fresh);
 

@@ -2,6 +2,7 @@
 // loads; a duplicate is left alone or removes its own object.
 #include <gtest/gtest.h>
 
+#include "engine/app/frame.h"
 #include "engine/core/scene.h"
 #include "game/core/manager_singleton.h"
 
@@ -36,10 +37,10 @@ TEST(ManagerSingleton, FirstWokenWinsAndADuplicateIsLeftUnregistered) {
   EXPECT_TRUE(early.object().dontDestroyOnLoad);
   EXPECT_FALSE(madeFirst.dontDestroyOnLoad);
 
-  scene.RunFrame(kFrame);
+  engine::RunFrame(scene, kFrame);
   EXPECT_NE(scene.Find("made first"), nullptr) << "a duplicate stays unless it asks to go";
   scene.UnloadContent();
-  scene.RunFrame(kFrame);
+  engine::RunFrame(scene, kFrame);
   EXPECT_EQ(scene.Find("made first"), nullptr);
   EXPECT_EQ(Keeper::Instance(), &early);
 }
@@ -49,7 +50,7 @@ TEST(ManagerSingleton, DuplicateCanDestroyItsOwnObject) {
   SelfRemover& first = scene.CreateObject("first").AddComponent<SelfRemover>();
   SelfRemover& second = scene.CreateObject("second").AddComponent<SelfRemover>();
   EXPECT_FALSE(second.claimed);
-  scene.RunFrame(kFrame);
+  engine::RunFrame(scene, kFrame);
   EXPECT_EQ(scene.Find("second"), nullptr);
   EXPECT_EQ(SelfRemover::Instance(), &first);
 }
@@ -59,7 +60,7 @@ TEST(ManagerSingleton, AManagerUnderAParentSurvivesSceneLoadsWithItsRoot) {
   engine::Object& root = scene.CreateObject("Managers");
   Keeper& keeper = scene.CreateObject("Sound", &root.transform()).AddComponent<Keeper>();
   scene.UnloadContent();
-  scene.RunFrame(kFrame);
+  engine::RunFrame(scene, kFrame);
   EXPECT_EQ(Keeper::Instance(), &keeper);
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/app/frame.h"
 #include "engine/core/scene.h"
 #include "game/core/singleton.h"
 #include "levelled_log.h"
@@ -78,7 +79,7 @@ TEST(Singleton, IsNeverCreatedAgainOnceDestroyed) {
   Beacon* beacon = Beacon::Instance();
   ASSERT_NE(beacon, nullptr);
   scene.Destroy(beacon->object());
-  scene.RunFrame(1 / 60.0f);
+  engine::RunFrame(scene, 1 / 60.0f);
 
   LevelledLog log;
   EXPECT_EQ(Beacon::Instance(), nullptr);

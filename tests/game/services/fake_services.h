@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/frame.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/services/ad_mediation.h"
@@ -20,7 +21,7 @@ inline constexpr const char* kUnit = "0123456789abcdef";
 
 // Runs `scene` for `seconds` of game time, rounded to whole frames.
 inline void RunSeconds(engine::Scene& scene, float seconds) {
-  for (int i = 0, n = static_cast<int>(std::lround(seconds / kFrame)); i < n; ++i) scene.RunFrame(kFrame);
+  for (int i = 0, n = static_cast<int>(std::lround(seconds / kFrame)); i < n; ++i) engine::RunFrame(scene, kFrame);
 }
 
 class FakeAdMediation : public engine::AdMediation {

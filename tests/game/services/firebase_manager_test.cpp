@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/frame.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/store/memory_store.h"
@@ -52,7 +53,7 @@ TEST_F(FirebaseManagerTest, StoresThePacingDefaultsWhenWokenOnlyWhereNoneAreStor
     EXPECT_EQ(store.GetInt(Data::FIREBASE_REMOTE_CONFIG_TIME, -1), c.storedTime);
     EXPECT_EQ(store.GetInt(Data::FIREBASE_REMOTE_CONFIG_RESUME, -1), c.storedResume);
     scene.Destroy(firebase.object());
-    scene.RunFrame(0);
+    engine::RunFrame(scene, 0);
   }
 }
 

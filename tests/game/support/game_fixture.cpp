@@ -1,5 +1,6 @@
 #include "game_fixture.h"
 
+#include "engine/app/frame.h"
 #include "engine/registry/engine_components.h"
 #include "engine/store/prefs.h"
 #include "game/drawing/drawing_components.h"
@@ -53,8 +54,8 @@ nlohmann::json GameFixture::DrawingChildren(const std::string& managerFields) {
 }
 
 void GameFixture::Frame(float seconds) {
-  scene.BeginFrame(seconds);
-  scene.Tick();
+  scene.time.BeginFrame(seconds);
+  engine::Tick(scene);
   input.BeginFrame();
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/app/frame.h"
 #include "engine/render/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "render_fixture.h"
@@ -52,7 +53,7 @@ TEST_F(AnimatedSprite, APoseMovesAndScalesTheDrawingButNotTheTransform) {
   animator->states = {kick};
   animator->Play("kick");
   scene.time.fixedDeltaTime = 1;
-  scene.RunFrame(0.25f);  // a quarter period: half a unit (40 pixels) to the right
+  engine::RunFrame(scene, 0.25f);  // a quarter period: half a unit (40 pixels) to the right
 
   Render();
   // 80 × 80 pixels around (centre.x + 40, centre.y).
