@@ -18,7 +18,7 @@ void BM_PlayHeaviestLevel(benchmark::State& state) {
   const int heaviest = static_cast<int>(state.range(0));
   double gameSeconds = 0, wallSeconds = 0;
   for (auto _ : state) {
-    inkwall::GameSession session(*content, options, false);
+    inkwall::GameSession session(*content, options, {.playerData = false});
     session.PlayLevel(heaviest);
     session.DrawStroke(session.HintPoints());
     const auto start = std::chrono::steady_clock::now();

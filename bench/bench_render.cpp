@@ -2,9 +2,8 @@
 // its text) on the software renderer at the reference size, against the very same drawing
 // calls made straight through SDL, and against bare SDL drawing a full casual scene
 // (Release build: ./dev.sh bench 'Frame|CasualScene').
-#include <benchmark/benchmark.h>
-
 #include <SDL_ttf.h>
+#include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <filesystem>
@@ -66,7 +65,8 @@ struct Output {
 // A level two seconds after its hint stroke was drawn (the bees out of their hives, the
 // countdown running), and a renderer that has drawn it once, so every sprite is rasterised.
 struct LevelInPlay {
-  LevelInPlay(int level, int drawing) : content(LoadContent()), session(*content, Headless(), false), output(drawing) {
+  LevelInPlay(int level, int drawing)
+      : content(LoadContent()), session(*content, Headless(), {.playerData = false}), output(drawing) {
     session.PlayLevel(level);
     session.DrawStroke(session.HintPoints());
     session.loop().Run(2);
@@ -119,8 +119,8 @@ void BM_SceneFrame(benchmark::State& state) {
   state.counters["renderers"] =
       static_cast<double>(level.session.run().scene().FindObjectsOfType<engine::Renderer>().size());
   // SVGs rasterised again while playing: sizes outside the cache's tolerance.
-  state.counters["rasterised"] = benchmark::Counter(level.renderer.sprites().rasterisations() - rasterisedBefore,
-                                                    benchmark::Counter::kAvgIterations);
+  state.counters["rasterised"] = benchmark::Counter(
+      level.renderer.sprites().rasterisations() - rasterisedBefore, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_SceneFrame)->Apply(BothDrawings);
 
@@ -174,7 +174,8 @@ void BM_CasualSceneBareSdl(benchmark::State& state) {
     const float step = 600.0f / static_cast<float>(points);
     const float x0 = 60 + i * step, x1 = x0 + step;
     const float y0 = 800 + 120 * std::sin(i * 0.01f), y1 = 800 + 120 * std::sin((i + 1) * 0.01f);
-    const SDL_Vertex a{{x0, y0 - 9}, ink, {}}, b{{x0, y0 + 9}, ink, {}}, c{{x1, y1 - 9}, ink, {}}, d{{x1, y1 + 9}, ink, {}};
+    const SDL_Vertex a{{x0, y0 - 9}, ink, {}}, b{{x0, y0 + 9}, ink, {}}, c{{x1, y1 - 9}, ink, {}},
+        d{{x1, y1 + 9}, ink, {}};
     strip.insert(strip.end(), {a, b, c, b, d, c});
   }
   const int n = static_cast<int>(state.range(0));
@@ -182,8 +183,8 @@ void BM_CasualSceneBareSdl(benchmark::State& state) {
     SDL_RenderClear(output.renderer);
     SDL_RenderCopy(output.renderer, background, nullptr, nullptr);
     for (int i = 0; i < n; ++i) {
-      const SDL_FRect where{static_cast<float>(i * 37 % (kWidth - 96)), static_cast<float>(i * 53 % (kHeight - 96)),
-                            96, 96};
+      const SDL_FRect where{static_cast<float>(i * 37 % (kWidth - 96)),
+                            static_cast<float>(i * 53 % (kHeight - 96)), 96, 96};
       SDL_RenderCopyF(output.renderer, sprite, nullptr, &where);
     }
     SDL_RenderGeometry(output.renderer, nullptr, strip.data(), static_cast<int>(strip.size()), nullptr, 0);
@@ -200,7 +201,11 @@ void BM_CasualSceneBareSdl(benchmark::State& state) {
   SDL_DestroyTexture(sprite);
   SDL_DestroyTexture(background);
 }
-BENCHMARK(BM_CasualSceneBareSdl)->Args({60, 2000})->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CasualSceneBareSdl)
+    ->Args({60, 2000})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

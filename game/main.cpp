@@ -1,14 +1,13 @@
 // Inkwall's program: reads the command line, sets up the run (trace, store, input), and
 // plays the game in a window, or headless for tests, level checks and bug reports.
+#include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdio>
 #include <exception>
-#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <vector>
-
-#include <CLI/CLI.hpp>
 
 #include "engine/app/engine_options.h"
 #include "engine/app/screenshots.h"
@@ -16,9 +15,9 @@
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/sdl/sdl_mixer_backend.h"
 #include "engine/core/log.h"
+#include "engine/render/screen.h"
 #include "engine/render/sdl/render_target.h"
 #include "engine/render/sdl/scene_renderer.h"
-#include "engine/render/screen.h"
 #include "game/boot/game_content.h"
 #include "game/boot/game_session.h"
 #include "game/boot/stroke_script.h"
@@ -46,7 +45,8 @@ int Play(const engine::EngineOptions& options, const GameOptions& game) {
   // A level file may be a shipped level being edited: it is loaded over the game's content
   // and may keep that level's name.
   engine::TemplateLibrary levelFiles(content->registry, content->library);
-  const engine::Template* levelFromFile = game.levelFile.empty() ? nullptr : &levelFiles.LoadFile(game.levelFile);
+  const engine::Template* levelFromFile =
+      game.levelFile.empty() ? nullptr : &levelFiles.LoadFile(game.levelFile);
   const auto stroke = game.stroke.empty() ? std::vector<engine::Vec2>{} : inkwall::ParseStroke(game.stroke);
 
   std::unique_ptr<engine::SdlWindow> window;
@@ -60,26 +60,17 @@ int Play(const engine::EngineOptions& options, const GameOptions& game) {
   if (window) {
     std::string why;
     audio = engine::SdlMixerBackend::Open(why);
-    if (audio)
-      engine::AudioBackend::Use(audio.get());
-    else
-      engine::Log::Warning("no audio device (" + why + "): the game runs silent");
+    if (!audio) engine::Log::Warning("no audio device (" + why + "): the game runs silent");
   }
-  struct BackendReset {
-    ~BackendReset() { engine::AudioBackend::Use(nullptr); }
-  } backendReset;
 
   engine::SceneRendererDef look;
   look.spriteFolder = std::filesystem::path(game.contentDir) / "sprites";
   if (game.screenshots.size() != game.screenshotTimes.size())
     throw std::invalid_argument("each --screenshot needs its --at SECONDS");
   engine::Screenshots screenshots(look);
-  for (size_t i = 0; i < game.screenshots.size(); ++i) screenshots.Add(game.screenshotTimes[i], game.screenshots[i]);
-  // Images sized to their sprite (the win and loss ticks) take the SVG's own size.
-  engine::SpriteCache spriteSizes(nullptr, look.spriteFolder);
-  spriteSizes.InstallSizeLookup();
-
-  inkwall::GameSession session(*content, options, true);
+  for (size_t i = 0; i < game.screenshots.size(); ++i)
+    screenshots.Add(game.screenshotTimes[i], game.screenshots[i]);
+  inkwall::GameSession session(*content, options, {.playerData = true, .audio = audio.get()});
   session.loop().TakeScreenshots(screenshots);
   std::unique_ptr<engine::SceneRenderer> renderer;
   if (window) {
@@ -123,14 +114,19 @@ int main(int argc, char** argv) {
   engine::AddEngineOptions(app, options);
   GameOptions game;
   app.add_option("--content", game.contentDir, "Folder of the game's content")->capture_default_str();
-  app.add_option("--level", game.level, "Start level index N (0 is the first level)")->check(CLI::NonNegativeNumber);
-  app.add_option("--level-file", game.levelFile, "Play the level template in this file")->check(CLI::ExistingFile);
-  app.add_option("--stroke", game.stroke, "Draw this stroke: \"x,y x,y ...\" in world units, one point a frame");
+  app.add_option("--level", game.level, "Start level index N (0 is the first level)")
+      ->check(CLI::NonNegativeNumber);
+  app.add_option("--level-file", game.levelFile, "Play the level template in this file")
+      ->check(CLI::ExistingFile);
+  app.add_option("--stroke", game.stroke,
+                 "Draw this stroke: \"x,y x,y ...\" in world units, one point a frame");
   app.add_flag("--hint", game.hint, "Draw the level's own hint stroke");
   app.add_option("--screenshot", game.screenshots, "Write the view as a PNG to FILE (with --at; repeatable)");
-  app.add_option("--at", game.screenshotTimes, "Seconds of the run at which the matching --screenshot is taken")
+  app.add_option("--at", game.screenshotTimes,
+                 "Seconds of the run at which the matching --screenshot is taken")
       ->check(CLI::NonNegativeNumber);
-  auto* check = app.add_subcommand("check-levels", "Play every level headless with its hint; fail if one is not won");
+  auto* check =
+      app.add_subcommand("check-levels", "Play every level headless with its hint; fail if one is not won");
   CLI11_PARSE(app, argc, argv);
   try {
     if (check->parsed()) {

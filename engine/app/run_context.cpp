@@ -1,8 +1,11 @@
 #include "engine/app/run_context.h"
 
+#include "engine/audio/audio_backend.h"
 #include "engine/core/trace.h"
 #include "engine/input/input_script.h"
 #include "engine/input/scripted_input_source.h"
+#include "engine/render/screen.h"
+#include "engine/render/sdl/sprite_cache.h"
 #include "engine/store/data_folder.h"
 #include "engine/store/memory_store.h"
 #include "engine/store/prefs.h"
@@ -10,23 +13,24 @@
 
 namespace engine {
 
-RunContext::RunContext(const EngineOptions& options, bool playerData) {
+RunContext::RunContext(const EngineOptions& options, RunSetup setup) {
   if (!options.tracePath.empty()) trace_ = std::make_unique<TraceFile>(options.tracePath);
   // A bad script is refused before the player's data folder and store are touched.
   std::vector<InputEvent> script;
   if (!options.inputPath.empty()) script = InputScript::Load(options.inputPath).events();
 
-  if (playerData) {
-    const auto folder = DataFolder::Resolve(options.dataDir.empty()
-                                                ? std::nullopt
-                                                : std::optional<std::filesystem::path>(options.dataDir));
+  if (setup.playerData) {
+    const auto folder = DataFolder::Resolve(
+        options.dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(options.dataDir));
     store_ = std::make_unique<SqliteStore>(folder);
     dataFolder_ = folder;
   } else {
     store_ = std::make_unique<MemoryStore>();
   }
-  store_->SetObserver({.onSet = [](const std::string& key,
-                                   int value) { Trace::Emit("store", {{"key", key}, {"value", value}}); },
+  store_->SetObserver({.onSet =
+                           [](const std::string& key, int value) {
+                             Trace::Emit("store", {{"key", key}, {"value", value}});
+                           },
                        .onDeleteAll = [] { Trace::Emit("store_clear"); }});
 
   scene_ = std::make_unique<Scene>(options.seed);
@@ -40,17 +44,35 @@ RunContext::RunContext(const EngineOptions& options, bool playerData) {
     SetInputSource(std::move(source));
   }
 
+  if (!setup.spriteFolder.empty()) spriteSizes_ = std::make_unique<SpriteCache>(nullptr, setup.spriteFolder);
+
   // Installed last, once nothing can throw: a run that fails to start leaves nothing global
   // pointing into it.
-  Prefs::Use(store_.get());
-  Scene::SetActive(scene_.get());
-  if (trace_) trace_->SetClock(&scene_->time);
-  Input::SetActive(&input_);
+  Install(setup.audio);
 }
 
 RunContext::~RunContext() {
   Finish();
+  Uninstall();
+}
+
+void RunContext::Install(AudioBackend* audio) {
+  Prefs::Use(store_.get());
+  Scene::SetActive(scene_.get());
+  Input::SetActive(&input_);
+  AudioBackend::Use(audio);
+  if (spriteSizes_) spriteSizes_->InstallSizeLookup();
+  Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
+  if (trace_) trace_->SetClock(&scene_->time);
+}
+
+void RunContext::Uninstall() {
+  if (trace_) trace_->SetClock(nullptr);
+  Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
+  spriteSizes_.reset();  // removes its size lookup
+  AudioBackend::Use(nullptr);
   Input::SetActive(nullptr);
+  Scene::SetActive(nullptr);
   Prefs::Use(nullptr);
 }
 

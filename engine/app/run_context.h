@@ -1,5 +1,6 @@
 // What every run of a game on this engine sets up around its scene, from the engine
-// options: the trace, the data folder and its store, the scene with its systems, and input.
+// options: the trace, the data folder and its store, the scene with its systems, and input;
+// and the one owner of what the engine keeps process-wide while the run lives.
 #pragma once
 
 #include <filesystem>
@@ -17,14 +18,29 @@
 
 namespace engine {
 
+class AudioBackend;
+class SpriteCache;
+
+// What a program hands its run beyond the options.
+struct RunSetup {
+  // False: the store lives in memory only (level checks never touch the player's progress).
+  bool playerData = true;
+  // The sound device; none plays silently.
+  AudioBackend* audio = nullptr;
+  // Where the sprites are, so that UI images sized to their sprite take the SVG's own size.
+  std::filesystem::path spriteFolder;
+};
+
+// While a run lives, the engine's process-wide slots point into it, installed together when
+// it has started and removed together when it ends, and by nothing else: the active scene
+// and input, the store behind Prefs, the audio backend, the sprite sizes and the screen size
+// (the reference screen). The trace file, first made and last gone, is the trace and log sink.
 class RunContext {
  public:
   // Opens the trace first, so that what goes wrong later is traced too, then reads the input
   // script before the data folder is touched. Throws (with a message fit to print) when the
   // trace, the input script or the data folder is unusable, leaving nothing installed.
-  // With `playerData` false the store lives in memory only (level checks never touch the
-  // player's progress).
-  explicit RunContext(const EngineOptions& options, bool playerData = true);
+  explicit RunContext(const EngineOptions& options, RunSetup setup = {});
   ~RunContext();
   RunContext(const RunContext&) = delete;
   RunContext& operator=(const RunContext&) = delete;
@@ -54,6 +70,9 @@ class RunContext {
   void Finish();
 
  private:
+  void Install(AudioBackend* audio);
+  void Uninstall();
+
   // Declared in the order they are needed; the scene is cleared before its systems go.
   std::unique_ptr<TraceFile> trace_;
   std::unique_ptr<KeyValueStore> store_;
@@ -62,6 +81,7 @@ class RunContext {
   std::unique_ptr<TweenSystem> tweens_;
   std::unique_ptr<UIInput> ui_;
   Input input_;
+  std::unique_ptr<SpriteCache> spriteSizes_;
   std::unique_ptr<InputSource> ownedSource_;
   InputSource* source_ = nullptr;
   std::filesystem::path dataFolder_;

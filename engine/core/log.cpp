@@ -22,9 +22,12 @@ Sinks& sinks() {
 
 std::string_view LogLevelName(LogLevel level) {
   switch (level) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Info:
+      return "info";
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
   }
   return "info";
 }
@@ -51,16 +54,5 @@ void Log::RemoveSink(int id) {
 }
 
 void Log::SetStderr(bool on) { sinks().toStderr = on; }
-
-LogCapture::LogCapture()
-    : sink_(Log::AddSink([this](LogLevel, std::string_view text) { lines.emplace_back(text); })) {}
-
-LogCapture::~LogCapture() { Log::RemoveSink(sink_); }
-
-bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
-
-int LogCapture::Count(std::string_view text) const {
-  return static_cast<int>(std::count(lines.begin(), lines.end(), text));
-}
 
 }  // namespace engine

@@ -2,12 +2,12 @@
 // (standard error by default, the trace when one is open, a capture in tests).
 #pragma once
 
+#include <fmt/format.h>
+
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <fmt/format.h>
 
 namespace engine {
 
@@ -34,22 +34,6 @@ class Log {
   static void RemoveSink(int id);
   // The standard-error sink is on until a program (or a test) turns it off.
   static void SetStderr(bool on);
-};
-
-// Collects the lines logged while it lives; tests read `lines` to check log texts.
-class LogCapture {
- public:
-  LogCapture();
-  ~LogCapture();
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-
-  std::vector<std::string> lines;
-  bool Contains(std::string_view text) const;
-  int Count(std::string_view text) const;
-
- private:
-  int sink_;
 };
 
 }  // namespace engine

@@ -2,9 +2,11 @@
 // the game time, the random source and the routines of everything in it.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -26,7 +28,7 @@ class Scene {
   Random random;
 
   // The scene that code without a scene at hand (lazily created singletons) works in:
-  // the first scene made, until another is made active; empty once it is gone.
+  // the one a run installed (engine/app/run_context.h); empty once it is gone.
   static Scene* Active();
   static void SetActive(Scene* scene);
 
@@ -75,6 +77,16 @@ class Scene {
   };
   void WakeTree(Object& root);
   bool wakeDeferred() const { return wakeDeferrals_ > 0; }
+
+  // Components of one kind that must be found often and in the order they were enabled
+  // (cameras) keep themselves on the scene's roster of their kind, between their OnEnable
+  // and their OnDisable.
+  std::vector<Handle<Component>>& Roster(std::type_index kind) { return rosters_[kind]; }
+  const std::vector<Handle<Component>>& Roster(std::type_index kind) const {
+    static const std::vector<Handle<Component>> none;
+    const auto found = rosters_.find(kind);
+    return found == rosters_.end() ? none : found->second;
+  }
 
   void AddSystem(SceneSystem& system) { systems_.push_back(&system); }
   void RemoveSystem(SceneSystem& system);
@@ -126,6 +138,7 @@ class Scene {
   std::vector<Handle<Component>> components_;  // in creation order
   std::vector<Handle<Object>> doomedObjects_;
   std::vector<Handle<Component>> doomedComponents_;
+  std::map<std::type_index, std::vector<Handle<Component>>> rosters_;
   std::vector<SceneSystem*> systems_;  // nullptr where one was removed during a pass
   int systemPasses_ = 0;               // passes over systems_ under way
   RoutineScheduler routines_;

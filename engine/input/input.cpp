@@ -7,10 +7,6 @@ namespace {
 Input* activeInput = nullptr;
 }  // namespace
 
-Input::Input() {
-  if (!activeInput) activeInput = this;
-}
-
 Input::~Input() {
   if (activeInput == this) activeInput = nullptr;
 }

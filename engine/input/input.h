@@ -16,12 +16,12 @@ namespace engine {
 
 class Input {
  public:
-  // The first Input made becomes the active one, which game code reads.
-  Input();
+  Input() = default;
   ~Input();
   Input(const Input&) = delete;
   Input& operator=(const Input&) = delete;
 
+  // The input game code reads: the one a run installed (engine/app/run_context.h).
   static Input* Active();
   static void SetActive(Input* input);
 

@@ -8,17 +8,12 @@
 
 namespace engine {
 
-namespace {
-// In the order they were enabled; a camera is here between its OnEnable and OnDisable.
-std::vector<Camera*>& enabledCameras() {
-  static std::vector<Camera*> cameras;
-  return cameras;
+void Camera::OnEnable() { scene().Roster(typeid(Camera)).push_back(handle()); }
+
+void Camera::OnDisable() {
+  std::erase_if(scene().Roster(typeid(Camera)),
+                [this](const Handle<Component>& c) { return c.get() == this; });
 }
-}  // namespace
-
-void Camera::OnEnable() { enabledCameras().push_back(this); }
-
-void Camera::OnDisable() { std::erase(enabledCameras(), this); }
 
 Camera* Camera::main() {
   const Scene* scene = Scene::Active();
@@ -26,8 +21,8 @@ Camera* Camera::main() {
 }
 
 Camera* Camera::MainOf(const Scene& scene) {
-  for (Camera* camera : enabledCameras())
-    if (&camera->scene() == &scene) return camera;
+  for (const Handle<Component>& camera : scene.Roster(typeid(Camera)))
+    if (camera) return static_cast<Camera*>(camera.get());
   return nullptr;
 }
 

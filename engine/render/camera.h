@@ -16,7 +16,8 @@ class Camera : public Component {
   float orthographicSize = 8;
 
   // The first enabled camera on an active object of the active scene, or nullptr. Cameras
-  // keep a list of the enabled ones, so this is no walk of the scene (it runs every frame).
+  // keep themselves on their scene's roster, so this is no walk of the scene (it runs
+  // every frame).
   static Camera* main();
   // The same for any scene: its first enabled camera.
   static Camera* MainOf(const Scene& scene);

@@ -2,10 +2,10 @@
 
 #include "engine/audio/sound_recipes.h"
 #include "engine/registry/engine_components.h"
-#include "game/audio/audio_components.h"
-#include "game/core/event_dispatcher.h"
 #include "game/actors/bee_components.h"
 #include "game/actors/dog_components.h"
+#include "game/audio/audio_components.h"
+#include "game/core/event_dispatcher.h"
 #include "game/drawing/drawing_components.h"
 #include "game/level/hint_stroke.h"
 #include "game/level/level_components.h"
@@ -30,9 +30,11 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
 std::unique_ptr<GameContent> LoadGameContent(const std::filesystem::path& contentDir) {
   engine::LoadSoundRecipes(contentDir / "sounds");
   auto content = std::make_unique<GameContent>();
+  content->folder = contentDir;
   RegisterGameComponents(content->registry);
   // In the order they refer to each other: levels use prefabs, screens list the levels.
-  for (const char* folder : {"prefabs", "levels", "screens"}) content->library.LoadFolder(contentDir / folder);
+  for (const char* folder : {"prefabs", "levels", "screens"})
+    content->library.LoadFolder(contentDir / folder);
   return content;
 }
 

@@ -11,6 +11,8 @@
 namespace inkwall {
 
 struct GameContent {
+  // The folder it was loaded from.
+  std::filesystem::path folder;
   engine::ComponentRegistry registry;
   engine::TemplateLibrary library{registry};
 };

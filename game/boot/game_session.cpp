@@ -26,8 +26,18 @@ GameManager& Manager() {
 
 }  // namespace
 
-GameSession::GameSession(const GameContent& content, const engine::EngineOptions& options, bool playerData)
-    : run_(options, playerData), loop_(run_) {
+namespace {
+
+engine::RunSetup WithSprites(engine::RunSetup setup, const GameContent& content) {
+  setup.spriteFolder = content.folder / "sprites";
+  return setup;
+}
+
+}  // namespace
+
+GameSession::GameSession(const GameContent& content, const engine::EngineOptions& options,
+                         engine::RunSetup setup)
+    : run_(options, WithSprites(std::move(setup), content)), loop_(run_) {
   engine::Instantiate(run_.scene(), content.library.Get("Game"));
   // The managers start (GameManager sets its stage to idle) before any level is played.
   loop_.Frame();
@@ -89,9 +99,10 @@ int CheckLevels(const GameContent& content, std::FILE* out) {
   engine::EngineOptions options;
   options.headless = true;
   int failures = 0;
-  const int count = GameSession(content, options, false).levelCount();
+  const engine::RunSetup inMemory{.playerData = false};
+  const int count = GameSession(content, options, inMemory).levelCount();
   for (int index = 0; index < count; ++index) {
-    GameSession session(content, options, false);
+    GameSession session(content, options, inMemory);
     session.PlayLevel(index);
     const auto hint = session.HintPoints();
     if (!hint.empty()) session.DrawStroke(hint);
@@ -101,8 +112,8 @@ int CheckLevels(const GameContent& content, std::FILE* out) {
     // A fresh store: the level's best stars are the ones of this win.
     const int stars = won ? engine::Prefs::GetInt(Data::LevelKey(index)) : 0;
     const char* outcome = won ? "won" : stage == GameStage::lose ? "lost" : "undecided";
-    std::fprintf(out, "level %d: %s, %d stars, %.2f s%s\n", index, outcome, stars, session.run().scene().time.time,
-                 hint.empty() ? " (no hint)" : "");
+    std::fprintf(out, "level %d: %s, %d stars, %.2f s%s\n", index, outcome, stars,
+                 session.run().scene().time.time, hint.empty() ? " (no hint)" : "");
     if (!won) ++failures;
   }
   return failures;

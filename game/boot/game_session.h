@@ -18,7 +18,8 @@ namespace inkwall {
 
 class GameSession {
  public:
-  GameSession(const GameContent& content, const engine::EngineOptions& options, bool playerData);
+  // The run takes the content's sprites for the sizes of its images.
+  GameSession(const GameContent& content, const engine::EngineOptions& options, engine::RunSetup setup);
 
   engine::RunContext& run() { return run_; }
   engine::MainLoop& loop() { return loop_; }

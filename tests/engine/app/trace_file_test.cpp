@@ -1,15 +1,16 @@
 #include "engine/app/trace_file.h"
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include "engine/core/log.h"
 #include "engine/core/trace.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
 
 namespace engine {
@@ -58,10 +59,10 @@ TEST_F(TraceFileTest, WritesRecordsAndLogLinesThenEndWithTheStore) {
   std::vector<json> records = ReadRecords();
   ASSERT_EQ(records.size(), 4u);
   EXPECT_EQ(records[0], (json{{"t", 0}, {"frame", 0}, {"type", "stage"}, {"name", "title"}}));
-  EXPECT_EQ(records[1], (json{{"t", 0.5}, {"frame", 2}, {"type", "sound"}, {"clip", "pop"},
-                              {"volume", 0.5}}));
-  EXPECT_EQ(records[2], (json{{"t", 0.5}, {"frame", 2}, {"type", "log"},
-                              {"text", "plank stuck"}, {"level", "warning"}}));
+  EXPECT_EQ(records[1],
+            (json{{"t", 0.5}, {"frame", 2}, {"type", "sound"}, {"clip", "pop"}, {"volume", 0.5}}));
+  EXPECT_EQ(records[2],
+            (json{{"t", 0.5}, {"frame", 2}, {"type", "log"}, {"text", "plank stuck"}, {"level", "warning"}}));
   EXPECT_EQ(records[3]["type"], "end");
   EXPECT_EQ(records[3]["store"], (json{{"level.1.done", true}, {"coins", 12}}));
 }
@@ -106,7 +107,7 @@ TEST_F(TraceFileTest, TextThatIsNotUtf8IsWrittenNotThrown) {
 }
 
 TEST_F(TraceFileTest, CloseAndDestructionRemoveTheSinks) {
-  LogCapture capture;
+  test_support::LogCapture capture;
   {
     TraceFile trace(path_.string());
     EXPECT_TRUE(Trace::Enabled());

@@ -1,6 +1,5 @@
 // Audio players: their clock in real frame time, pause and restart, the voices they give
 // the backend, and the trace record of every start.
-#include "engine/app/frame.h"
 #include "engine/audio/audio_player.h"
 
 #include <gtest/gtest.h>
@@ -8,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/frame.h"
 #include "engine/audio/null_audio_backend.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/trace.h"
+#include "tests/support/log_capture.h"
 
 namespace engine {
 namespace {
@@ -169,7 +170,7 @@ TEST_F(AudioPlayerTest, ADisabledOrDestroyedPlayerFallsSilent) {
   EXPECT_FALSE(player.isPlaying());
   EXPECT_TRUE(backend.voices().empty());
 
-  LogCapture log;
+  test_support::LogCapture log;
   player.Play();
   EXPECT_FALSE(player.isPlaying());
   EXPECT_TRUE(log.Contains("AudioPlayer on 'speaker': cannot play while disabled or inactive"));

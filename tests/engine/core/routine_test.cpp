@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/methods.h"
 #include "engine/core/scene.h"
+#include "tests/support/log_capture.h"
 
 namespace engine {
 namespace {
@@ -139,7 +140,7 @@ TEST(Invoke, CallsTheNamedMethodAfterTheDelayAndCanBeCancelled) {
   for (int i = 0; i < 20; ++i) engine::RunFrame(scene, kFrame);
   EXPECT_EQ(w.marks.size(), 1u);
 
-  LogCapture log;
+  test_support::LogCapture log;
   w.Invoke("Pong", 0);
   engine::RunFrame(scene, kFrame);
   EXPECT_TRUE(log.Contains("Invoke: 'w' has no method 'Pong'"));

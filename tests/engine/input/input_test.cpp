@@ -85,12 +85,13 @@ TEST(Input, KeysChangeOncePerFrameEachByName) {
   EXPECT_EQ(KeyWord(input, "Escape"), "") << "names are exact";
 }
 
-TEST(Input, TheFirstInputMadeIsActive) {
+// Only what a run installs is active, and an active input that goes leaves none behind.
+TEST(Input, OnlyTheInstalledInputIsActiveAndItsEndLeavesNone) {
   EXPECT_EQ(Input::Active(), nullptr);
   {
     Input first;
     Input second;
-    EXPECT_EQ(Input::Active(), &first);
+    EXPECT_EQ(Input::Active(), nullptr);
     Input::SetActive(&second);
     EXPECT_EQ(Input::Active(), &second);
   }

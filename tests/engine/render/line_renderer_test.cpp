@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/vec_near.h"
 
 namespace engine {
@@ -11,7 +12,8 @@ namespace {
 
 void ExpectPointsNear(const std::vector<Vec2>& actual, const std::vector<Vec2>& expected) {
   ASSERT_EQ(actual.size(), expected.size());
-  for (size_t i = 0; i < actual.size(); ++i) EXPECT_TRUE(test_support::Near(actual[i], expected[i])) << "point " << i;
+  for (size_t i = 0; i < actual.size(); ++i)
+    EXPECT_TRUE(test_support::Near(actual[i], expected[i])) << "point " << i;
 }
 
 TEST(LineRenderer, LocalPointsFollowAMovedTurnedScaledParent) {
@@ -42,7 +44,7 @@ TEST(LineRenderer, CountKeepsPointsAndRefusesIndicesOutsideIt) {
   line.SetPosition(3, {7, 8});
   EXPECT_EQ(line.GetPosition(3), Vec2(7, 8));
 
-  LogCapture log;
+  test_support::LogCapture log;
   line.SetPosition(4, {9, 9});
   line.SetPosition(-1, {9, 9});
   EXPECT_EQ(line.GetPosition(4), Vec2(0, 0));

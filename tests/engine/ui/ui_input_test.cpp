@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "tests/support/log_capture.h"
 
 namespace engine {
 namespace {
@@ -181,7 +182,7 @@ TEST_F(UIInputTest, ClickNamedTapsTheButtonWhereverItIs) {
   EXPECT_TRUE(ui.ClickNamed("Retry"));
   EXPECT_TRUE(ui.ClickNamed("Canvas/Retry"));
 
-  LogCapture log;
+  test_support::LogCapture log;
   retry.interactable = false;
   EXPECT_FALSE(ui.ClickNamed("Retry"));
   EXPECT_FALSE(ui.ClickNamed("Title"));

@@ -1,18 +1,21 @@
 // The event bus: its lazily created object, the duplicate that removes itself, the
 // register/post/remove sequence with its log lines, and what destroying it drops.
+#include "game/core/event_dispatcher.h"
+
+#include <gtest/gtest.h>
+
 #include <any>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "engine/app/frame.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
-#include "game/core/event_dispatcher.h"
 #include "game/core/event_dispatcher_extension.h"
+#include "tests/support/active_scene.h"
+#include "tests/support/log_capture.h"
 
 namespace inkwall {
 namespace {
@@ -36,6 +39,7 @@ class EventBus : public ::testing::Test {
 
   std::vector<std::string> calls;  // outlives the scene, whose end may still run callbacks
   engine::Scene scene;
+  test_support::ActiveScene active{scene};
 };
 
 TEST_F(EventBus, FirstUseCreatesOneBusObjectThatIsNotKeptAcrossLoads) {
@@ -74,7 +78,7 @@ TEST_F(EventBus, ABusAddedBesideTheOneInUseRemovesItself) {
 }
 
 TEST_F(EventBus, RegisterPostRemoveSequence) {
-  engine::LogCapture log;
+  test_support::LogCapture log;
   EventDispatcher& bus = EventDispatcher::Instance();
   const EventCallback a = Listener("a");
   const EventCallback b = Listener("b");
@@ -94,8 +98,9 @@ TEST_F(EventBus, RegisterPostRemoveSequence) {
   bus.PostEvent(EventID::StartDraw, 9);
   bus.PostEvent(EventID::StartDraw, 9);
   EXPECT_TRUE(calls.empty());
-  EXPECT_EQ(log.lines, (std::vector<std::string>{"PostEvent StartDraw, but no listener remain, Remove this key",
-                                                 "No listeners for this event : StartDraw-->"}));
+  EXPECT_EQ(log.lines,
+            (std::vector<std::string>{"PostEvent StartDraw, but no listener remain, Remove this key",
+                                      "No listeners for this event : StartDraw-->"}));
 }
 
 TEST_F(EventBus, SameCallbackTwiceRunsTwiceAndRemoveTakesTheLastOne) {
@@ -114,7 +119,7 @@ TEST_F(EventBus, SameCallbackTwiceRunsTwiceAndRemoveTakesTheLastOne) {
 }
 
 TEST_F(EventBus, RemovingWhatIsNotThereChangesNothingAndLogsNothing) {
-  engine::LogCapture log;
+  test_support::LogCapture log;
   EventDispatcher& bus = EventDispatcher::Instance();
   bus.RemoveListener(EventID::FreezePlayer, Listener("a"));
   bus.RegisterListener(EventID::StartDraw, Listener("b"));
@@ -170,7 +175,7 @@ TEST_F(EventBus, DestroyingTheBusDropsEveryRegistration) {
   ASSERT_EQ(BusObjects(), 1);
   ASSERT_EQ(&EventDispatcher::Instance(), &fresh);
 
-  engine::LogCapture log;
+  test_support::LogCapture log;
   fresh.PostEvent(EventID::StartDraw, 1);
   fresh.PostEvent(EventID::FreezePlayer, 1);
   EXPECT_EQ(calls, std::vector<std::string>{"new:1"});

@@ -1,14 +1,16 @@
 // The generic singleton: finding, creating or refusing its instance, with its log lines.
 // Each test uses its own type, since a destroyed singleton is never created again.
-#include <string>
-#include <vector>
+#include "game/core/singleton.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/app/frame.h"
 #include "engine/core/scene.h"
-#include "game/core/singleton.h"
 #include "levelled_log.h"
+#include "tests/support/active_scene.h"
 
 namespace inkwall {
 namespace {
@@ -30,14 +32,16 @@ class Clock : public Singleton<Clock> {
 
 TEST(Singleton, CreatesAKeptObjectWhenTheSceneHasNone) {
   engine::Scene scene;
+  test_support::ActiveScene active{scene};
   LevelledLog log;
   Radio* radio = Radio::Instance();
   ASSERT_NE(radio, nullptr);
   EXPECT_EQ(radio->object().name, "(singleton) Radio");
   EXPECT_TRUE(radio->object().dontDestroyOnLoad);
-  EXPECT_EQ(log.lines, (Lines{{LogLevel::Info,
-                               "[Singleton] An instance of Radio is needed in the scene, so '(singleton) Radio' was "
-                               "created and kept across scene loads."}}));
+  EXPECT_EQ(log.lines,
+            (Lines{{LogLevel::Info,
+                    "[Singleton] An instance of Radio is needed in the scene, so '(singleton) Radio' was "
+                    "created and kept across scene loads."}}));
 
   log.lines.clear();
   EXPECT_EQ(Radio::Instance(), radio);
@@ -47,6 +51,7 @@ TEST(Singleton, CreatesAKeptObjectWhenTheSceneHasNone) {
 
 TEST(Singleton, InstanceCanBeReadFromTheAwakeOfTheOneBeingCreated) {
   engine::Scene scene;
+  test_support::ActiveScene active{scene};
   Clock* clock = Clock::Instance();
   ASSERT_NE(clock, nullptr);
   EXPECT_EQ(clock->seenInAwake, clock);
@@ -55,6 +60,7 @@ TEST(Singleton, InstanceCanBeReadFromTheAwakeOfTheOneBeingCreated) {
 
 TEST(Singleton, UsesTheOneAlreadyInTheScene) {
   engine::Scene scene;
+  test_support::ActiveScene active{scene};
   Compass& placed = scene.CreateObject("Navigation").AddComponent<Compass>();
   LevelledLog log;
   EXPECT_EQ(Compass::Instance(), &placed);
@@ -65,6 +71,7 @@ TEST(Singleton, UsesTheOneAlreadyInTheScene) {
 
 TEST(Singleton, ReportsMoreThanOneAndUsesTheFirst) {
   engine::Scene scene;
+  test_support::ActiveScene active{scene};
   Lantern& first = scene.CreateObject("first").AddComponent<Lantern>();
   scene.CreateObject("second").AddComponent<Lantern>();
   LevelledLog log;
@@ -76,6 +83,7 @@ TEST(Singleton, ReportsMoreThanOneAndUsesTheFirst) {
 
 TEST(Singleton, IsNeverCreatedAgainOnceDestroyed) {
   engine::Scene scene;
+  test_support::ActiveScene active{scene};
   Beacon* beacon = Beacon::Instance();
   ASSERT_NE(beacon, nullptr);
   scene.Destroy(beacon->object());
@@ -83,9 +91,10 @@ TEST(Singleton, IsNeverCreatedAgainOnceDestroyed) {
 
   LevelledLog log;
   EXPECT_EQ(Beacon::Instance(), nullptr);
-  EXPECT_EQ(log.lines, (Lines{{LogLevel::Warning,
-                               "[Singleton] Instance 'Beacon' already destroyed on application quit. Won't create "
-                               "again - returning null."}}));
+  EXPECT_EQ(log.lines,
+            (Lines{{LogLevel::Warning,
+                    "[Singleton] Instance 'Beacon' already destroyed on application quit. Won't create "
+                    "again - returning null."}}));
   EXPECT_TRUE(scene.roots().empty());
 }
 

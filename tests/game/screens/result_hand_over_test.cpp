@@ -22,10 +22,10 @@
 #include "game/services/applovin_manager.h"
 #include "game/services/service_components.h"
 #include "tests/game/services/fake_services.h"
+#include "tests/support/active_scene.h"
 
 namespace inkwall {
 namespace {
-
 
 std::shared_ptr<const engine::AudioClip> Clip(std::string name) {
   return std::make_shared<const engine::AudioClip>(engine::AudioClip{std::move(name), 5});
@@ -80,6 +80,7 @@ class ResultHandOverTest : public testing::Test {
   engine::NullAudioBackend audio;
   engine::ComponentRegistry registry;
   engine::Scene scene;
+  test_support::ActiveScene active{scene};
   FakeAdMediation mediation{scene.time};
   SoundController* sound = nullptr;
   GameManager* game = nullptr;

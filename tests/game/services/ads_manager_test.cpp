@@ -18,10 +18,10 @@
 #include "game/services/applovin_manager.h"
 #include "game/services/service_components.h"
 #include "tests/game/services/fake_services.h"
+#include "tests/support/log_capture.h"
 
 namespace inkwall {
 namespace {
-
 
 // The advert object (glue and facade) over a fake mediation, after its first frame.
 class AdsManagerTest : public testing::Test {
@@ -63,7 +63,7 @@ class AdsManagerTest : public testing::Test {
   engine::Scene scene;
   FakeAdMediation mediation{scene.time};
   FakeAnalytics analytics;
-  engine::LogCapture log;
+  test_support::LogCapture log;
   std::vector<std::string> adRecords;
   ApplovinManager* glue = nullptr;
   AdsManager* ads = nullptr;

@@ -6,11 +6,13 @@
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 #include "render_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace engine {
 namespace {
 
-constexpr SDL_Color kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kGreen{0, 255, 0, 255}, kYellow{255, 255, 0, 255};
+constexpr SDL_Color kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kGreen{0, 255, 0, 255},
+    kYellow{255, 255, 0, 255};
 
 class SpriteDrawing : public RenderFixture {
  protected:
@@ -78,7 +80,9 @@ TEST_F(SpriteDrawing, NaturalSizeAtEightyPixelsAUnitTimesTheScaleOfTheChain) {
 }
 
 TEST_F(SpriteDrawing, FadedOpaqueSpritesAndTransparentCornersShowWhatIsBehind) {
-  WriteSprite("dot", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"><circle cx="20" cy="20" r="20" fill="#f00"/></svg>)");
+  WriteSprite(
+      "dot",
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"><circle cx="20" cy="20" r="20" fill="#f00"/></svg>)");
   SpriteRenderer& faded = AddSprite("Faded", {-2, 0}, "white");
   faded.color = {0, 0, 0, 0.5f};
   AddSprite("Dot", {2, 0}, "dot");
@@ -196,7 +200,7 @@ TEST_F(SpriteDrawing, UnreadableSvgLogsItsFileOnceAndDrawsNothing) {
       if (c.text) WriteSprite(c.name, c.text);
       SpriteRenderer& sprite = AddSprite(c.name, {0, 0}, c.name);
       sprite.color = {1, 0, 0, 1};
-      LogCapture log;
+      test_support::LogCapture log;
       renderer.Draw(scene);
       renderer.Draw(scene);
       SDL_RenderFlush(output);

@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_input.h"
 #include "render_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace engine {
 namespace {
@@ -70,14 +71,30 @@ TEST_F(UiDrawing, FillCutsTheImageWithoutSqueezingIt) {
   };
   const Case cases[] = {
       {"half from the left", FillMethod::Horizontal, 0.5f, "", {{260, 640, kGreen}, {460, 640, kBackground}}},
-      {"a quarter from the bottom", FillMethod::Vertical, 0.25f, "", {{360, 800, kGreen}, {360, 700, kBackground}}},
-      {"sprite cut, not squeezed", FillMethod::Horizontal, 0.5f, "quads",
+      {"a quarter from the bottom",
+       FillMethod::Vertical,
+       0.25f,
+       "",
+       {{360, 800, kGreen}, {360, 700, kBackground}}},
+      {"sprite cut, not squeezed",
+       FillMethod::Horizontal,
+       0.5f,
+       "quads",
        {{340, 460, kRed}, {340, 820, kGreen}, {380, 460, kBackground}}},
-      {"sprite from the bottom", FillMethod::Vertical, 0.5f, "quads",
+      {"sprite from the bottom",
+       FillMethod::Vertical,
+       0.5f,
+       "quads",
        {{200, 660, kGreen}, {520, 660, {255, 255, 0, 255}}, {200, 620, kBackground}}},
-      {"a quarter sweep from the top", FillMethod::Radial360, 0.25f, "",
+      {"a quarter sweep from the top",
+       FillMethod::Radial360,
+       0.25f,
+       "",
        {{460, 540, kGreen}, {260, 540, kBackground}, {460, 740, kBackground}}},
-      {"three quarters sweep", FillMethod::Radial360, 0.75f, "",
+      {"three quarters sweep",
+       FillMethod::Radial360,
+       0.75f,
+       "",
        {{460, 740, kGreen}, {260, 740, kGreen}, {260, 540, kBackground}}},
       {"nothing at zero", FillMethod::Horizontal, 0, "", {{170, 640, kBackground}}},
   };
@@ -139,10 +156,11 @@ TEST_F(UiDrawing, MissingFontLogsOnceAndDrawsNoText) {
   auto& text = AddElement("Label", {600, 100}).AddComponent<Text>();
   text.text = "Hi";
   text.color = {0, 0, 0, 1};
-  LogCapture log;
+  test_support::LogCapture log;
   Render();
-  EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
-                          [](const std::string& line) { return line.find("no-such-font.ttf") != std::string::npos; }),
+  EXPECT_EQ(std::count_if(
+                log.lines.begin(), log.lines.end(),
+                [](const std::string& line) { return line.find("no-such-font.ttf") != std::string::npos; }),
             1);
   EXPECT_LT(DrawnBounds().w, 0);
 }
@@ -180,7 +198,8 @@ TEST_F(UiDrawing, CanvasesByOrderNestedOrNotOverTheWorldAndOnlyWhatIsShown) {
   Image& inner = AddImage("Green", {100, 20}, {0, 1, 0, 0.5f});
   inner.transform().SetParent(&innerObject.transform(), false);
   Image& cover = AddImage("Cover", {60, 60}, {0, 0, 1, 1});
-  inner.GetComponent<RectTransform>()->anchoredPosition = cover.GetComponent<RectTransform>()->anchoredPosition = {0, -400};
+  inner.GetComponent<RectTransform>()->anchoredPosition =
+      cover.GetComponent<RectTransform>()->anchoredPosition = {0, -400};
   Render();
   EXPECT_TRUE(SameColor(At(360, 640), kRed));
   EXPECT_TRUE(SameColor(At(360 + 80, 640), kBlue));
