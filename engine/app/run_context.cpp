@@ -4,6 +4,7 @@
 #include "engine/core/trace.h"
 #include "engine/input/input_script.h"
 #include "engine/input/scripted_input_source.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/sdl/sprite_cache.h"
 #include "engine/store/data_folder.h"
@@ -80,6 +81,7 @@ void RunContext::PollInput() {
   input_.BeginFrame();
   // Scripts are timed from the start of the run, so a paused game can still be tapped on.
   if (source_) source_->Poll(input_, scene_->time.unscaledTime);
+  input_.PlaceWith(Camera::MainOf(*scene_));
   if (input_.pointerDown()) ui_->PointerDown(input_.pointerPosition());
   if (input_.pointerUp()) ui_->PointerUp(input_.pointerPosition());
 }

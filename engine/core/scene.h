@@ -118,6 +118,10 @@ class Scene {
 
   RoutineScheduler& routines() { return routines_; }
 
+  // How many times any object of the scene was moved, turned, scaled or re-parented: a
+  // count that stays the same while nothing moves.
+  uint64_t placementChanges() const { return placementChanges_; }
+
  private:
   friend class Object;
   friend class Component;
@@ -144,6 +148,7 @@ class Scene {
   RoutineScheduler routines_;
   double fixedAccumulator_ = 0;
   int wakeDeferrals_ = 0;
+  uint64_t placementChanges_ = 0;
 };
 
 }  // namespace engine

@@ -37,8 +37,11 @@ Vec2 Transform::position() const {
   return parent_ ? parent_->transform_.TransformPoint(localPosition_) : localPosition_;
 }
 
+void Transform::Moved() { ++owner_.scene().placementChanges_; }
+
 void Transform::SetPosition(Vec2 world) {
   localPosition_ = parent_ ? parent_->transform_.InverseTransformPoint(world) : world;
+  Moved();
 }
 
 float Transform::rotation() const {
@@ -49,6 +52,7 @@ float Transform::rotation() const {
 
 void Transform::SetRotation(float worldDegrees) {
   localRotation_ = worldDegrees - (parent_ ? parent_->transform_.rotation() : 0.0f);
+  Moved();
 }
 
 Vec2 Transform::lossyScale() const {
@@ -73,8 +77,8 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (newParent == parent()) return;
   if (newParent && newParent->IsChildOf(*this)) {
-    Log::Error("cannot parent '" + owner_.name + "' under its own descendant '" +
-               newParent->owner_.name + "'");
+    Log::Error("cannot parent '" + owner_.name + "' under its own descendant '" + newParent->owner_.name +
+               "'");
     return;
   }
   const Vec2 worldPosition = position();
@@ -84,6 +88,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
   Scene& scene = owner_.scene();
   scene.Adopt(scene.TakeOwnership(owner_), newParent);
+  Moved();
 
   if (worldPositionStays) {
     SetRotation(worldRotation);
@@ -99,8 +104,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
 Transform& Transform::GetChild(int index) const {
   if (index < 0 || index >= childCount())
-    throw std::out_of_range("child index " + std::to_string(index) + " of '" + owner_.name +
-                            "', which has " + std::to_string(childCount()) + " children");
+    throw std::out_of_range("child index " + std::to_string(index) + " of '" + owner_.name + "', which has " +
+                            std::to_string(childCount()) + " children");
   return children_[static_cast<size_t>(index)]->transform_;
 }
 

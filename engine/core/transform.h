@@ -34,12 +34,21 @@ class Transform {
   Object& object() const { return owner_; }
 
   Vec2 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec2 p) { localPosition_ = p; }
+  void SetLocalPosition(Vec2 p) {
+    localPosition_ = p;
+    Moved();
+  }
   // Rotation about the screen's normal in degrees; kept as set (a full turn is 360, not 0).
   float localRotation() const { return localRotation_; }
-  void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+  void SetLocalRotation(float degrees) {
+    localRotation_ = degrees;
+    Moved();
+  }
   Vec2 localScale() const { return localScale_; }
-  void SetLocalScale(Vec2 s) { localScale_ = s; }
+  void SetLocalScale(Vec2 s) {
+    localScale_ = s;
+    Moved();
+  }
 
   Vec2 position() const;
   void SetPosition(Vec2 world);
@@ -69,6 +78,10 @@ class Transform {
  private:
   friend class Object;
   friend class Scene;
+
+  // Counts a change of placement on the scene, so that what mirrors placements (the
+  // physics) can tell when nothing has moved since it last looked.
+  void Moved();
 
   Object& owner_;
   Object* parent_ = nullptr;

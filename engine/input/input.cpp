@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/camera.h"
+
 namespace engine {
 namespace {
 Input* activeInput = nullptr;
@@ -26,6 +28,8 @@ void Input::BeginFrame() {
 
 void Input::PressPointer(Vec2 screen) { Feed({ChangeKind::PointerPress, screen, {}}); }
 void Input::MovePointer(Vec2 screen) { Feed({ChangeKind::PointerMove, screen, {}}); }
+void Input::PressPointerInWorld(Vec2 world) { Feed({ChangeKind::PointerPress, world, {}, true}); }
+void Input::MovePointerInWorld(Vec2 world) { Feed({ChangeKind::PointerMove, world, {}, true}); }
 void Input::ReleasePointer() { Feed({ChangeKind::PointerRelease, {}, {}}); }
 void Input::PressKey(std::string key) { Feed({ChangeKind::KeyPress, {}, std::move(key)}); }
 void Input::ReleaseKey(std::string key) { Feed({ChangeKind::KeyRelease, {}, std::move(key)}); }
@@ -42,19 +46,32 @@ void Input::Feed(Change change) {
   waiting_.push_back(std::move(change));
 }
 
+void Input::SetPointer(const Change& change) {
+  (change.inWorld ? pointerWorld_ : pointerScreen_) = change.position;
+  pointerInWorld_ = change.inWorld;
+}
+
+void Input::PlaceWith(const Camera* camera) {
+  if (pointerInWorld_) {
+    if (camera) pointerScreen_ = camera->WorldToScreenPoint(pointerWorld_);
+  } else {
+    pointerWorld_ = camera ? camera->ScreenToWorldPoint(pointerScreen_) : pointerScreen_;
+  }
+}
+
 bool Input::TryApply(const Change& change) {
   switch (change.kind) {
     case ChangeKind::PointerPress:
       if (pointerHeld_) {
-        pointerPosition_ = change.position;
+        SetPointer(change);
         return true;
       }
       if (pointerUp_) return false;
       pointerHeld_ = pointerDown_ = true;
-      pointerPosition_ = change.position;
+      SetPointer(change);
       return true;
     case ChangeKind::PointerMove:
-      pointerPosition_ = change.position;
+      SetPointer(change);
       return true;
     case ChangeKind::PointerRelease:
       if (!pointerHeld_) return true;

@@ -14,6 +14,8 @@
 
 namespace engine {
 
+class Camera;
+
 class Input {
  public:
   Input() = default;
@@ -30,8 +32,10 @@ class Input {
   bool pointerDown() const { return pointerDown_; }
   bool pointerHeld() const { return pointerHeld_; }
   bool pointerUp() const { return pointerUp_; }
-  // Screen pixels, y upward; where the pointer last was (it stays put after a release).
-  Vec2 pointerPosition() const { return pointerPosition_; }
+  // Where the pointer last was (it stays put after a release): in screen pixels, y upward,
+  // and in the world, both placed once a frame by PlaceWith.
+  Vec2 pointerPosition() const { return pointerScreen_; }
+  Vec2 pointerWorld() const { return pointerWorld_; }
 
   bool GetKeyDown(std::string_view key) const { return keysDown_.contains(key); }
   bool GetKey(std::string_view key) const { return keysHeld_.contains(key); }
@@ -42,12 +46,20 @@ class Input {
   void BeginFrame();
 
   // For input sources. A press while held only moves the pointer; a release while not
-  // held, a key pressed while held or released while up, changes nothing.
+  // held, a key pressed while held or released while up, changes nothing. A window gives
+  // screen pixels; a script gives world units, which stay where they are in the world.
   void PressPointer(Vec2 screen);
   void MovePointer(Vec2 screen);
+  void PressPointerInWorld(Vec2 world);
+  void MovePointerInWorld(Vec2 world);
   void ReleasePointer();
   void PressKey(std::string key);
   void ReleaseKey(std::string key);
+
+  // Once a frame, after the sources have fed it: gives the pointer its position in the
+  // other space through the camera. Without a camera a screen position is also taken as
+  // the world one, and a world position leaves the screen position as it was.
+  void PlaceWith(const Camera* camera);
 
  private:
   enum class ChangeKind { PointerPress, PointerMove, PointerRelease, KeyPress, KeyRelease };
@@ -55,6 +67,7 @@ class Input {
     ChangeKind kind;
     Vec2 position{0, 0};
     std::string key;
+    bool inWorld = false;
   };
 
   static bool IsPointer(ChangeKind kind) { return kind <= ChangeKind::PointerRelease; }
@@ -65,11 +78,14 @@ class Input {
   // Applies the change unless it is a second change of the pointer or of that key in
   // this frame; then it must wait for a later frame.
   bool TryApply(const Change& change);
+  void SetPointer(const Change& change);
 
   bool pointerDown_ = false;
   bool pointerHeld_ = false;
   bool pointerUp_ = false;
-  Vec2 pointerPosition_{0, 0};
+  Vec2 pointerScreen_{0, 0};
+  Vec2 pointerWorld_{0, 0};
+  bool pointerInWorld_ = false;  // whether the source last placed it in the world
   std::set<std::string, std::less<>> keysDown_, keysHeld_, keysUp_;
   std::vector<Change> waiting_;  // in the order they came
 };

@@ -2,7 +2,6 @@
 
 #include "engine/core/log.h"
 #include "engine/input/input.h"
-#include "engine/render/camera.h"
 
 namespace engine {
 
@@ -10,19 +9,11 @@ void ScriptedInputSource::Poll(Input& input, double gameTime) {
   for (const InputEvent& event : player_.Due(gameTime)) {
     switch (event.kind) {
       case InputEventKind::Down:
-      case InputEventKind::Move: {
-        const Camera* camera = Camera::main();
-        if (!camera) {
-          Log::Error(fmt::format("input script line {}: no main camera to place the pointer", event.line));
-          break;
-        }
-        const Vec2 screen = camera->WorldToScreenPoint(event.position);
-        if (event.kind == InputEventKind::Down)
-          input.PressPointer(screen);
-        else
-          input.MovePointer(screen);
+        input.PressPointerInWorld(event.position);
         break;
-      }
+      case InputEventKind::Move:
+        input.MovePointerInWorld(event.position);
+        break;
       case InputEventKind::Up:
         input.ReleasePointer();
         break;

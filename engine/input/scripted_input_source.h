@@ -1,6 +1,6 @@
 // Plays an input script into Input, as if a player touched the screen: script positions
-// are world units, placed on the screen through the main camera when they come due. Taps
-// on named objects go to a tap handler (the UI clicks that button).
+// are world units, which Input places on the screen once a frame. Taps on named objects go
+// to a tap handler (the UI clicks that button).
 #pragma once
 
 #include <functional>
@@ -21,8 +21,7 @@ class ScriptedInputSource : public InputSource {
 
   void SetTapHandler(TapHandler onTap) { onTap_ = std::move(onTap); }
 
-  // A pointer event with no main camera to place it, or a tap with no handler, is dropped
-  // with a log line naming the script line.
+  // A tap with no handler is dropped with a log line naming the script line.
   void Poll(Input& input, double gameTime) override;
   bool finished() const { return player_.Finished(); }
 

@@ -116,15 +116,18 @@ bool Collider2D::Refresh() {
   }
   const Affine2 toBody = FrameOnBody(rigidbody);
   if (built_ && body == body_ && toBody == toBody_) {
-    if (object().layer != layer_) {
-      layer_ = object().layer;
-      for (const Shape& s : shapes_)
-        if (s.fixture) s.fixture->Refilter();
-    }
+    RefreshLayer();
     return true;
   }
   Rebuild(rigidbody, body, toBody);
   return false;
+}
+
+void Collider2D::RefreshLayer() {
+  if (!built_ || object().layer == layer_) return;
+  layer_ = object().layer;
+  for (const Shape& s : shapes_)
+    if (s.fixture) s.fixture->Refilter();
 }
 
 void Collider2D::Rebuild(Rigidbody2D* rigidbody, b2Body* body, const Affine2& toBody) {

@@ -81,6 +81,8 @@ class Collider2D : public Component {
   // Follows changes that announce nothing: a new parent, a move relative to the body, a
   // new layer. True when the fixtures were already up to date.
   bool Refresh();
+  // The part of Refresh that follows a new layer, for when nothing has moved.
+  void RefreshLayer();
   Affine2 FrameOnBody(const Rigidbody2D* body) const;
   void Rebuild(Rigidbody2D* rigidbody, b2Body* body, const Affine2& toBody);
   void DestroyShapes();

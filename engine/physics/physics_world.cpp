@@ -121,19 +121,39 @@ template PhysicsWorld* PhysicsWorld::Join(Rigidbody2D&, std::string_view);
 template PhysicsWorld* PhysicsWorld::Join(Collider2D&, std::string_view);
 template PhysicsWorld* PhysicsWorld::Join(TargetJoint2D&, std::string_view);
 
-void PhysicsWorld::Register(Rigidbody2D& body) { bodies_.push_back(body.HandleOf<Rigidbody2D>()); }
-void PhysicsWorld::Register(Collider2D& collider) { colliders_.push_back(collider.HandleOf<Collider2D>()); }
+void PhysicsWorld::Register(Rigidbody2D& body) {
+  bodies_.push_back(body.HandleOf<Rigidbody2D>());
+  membersChanged_ = true;
+}
+void PhysicsWorld::Register(Collider2D& collider) {
+  colliders_.push_back(collider.HandleOf<Collider2D>());
+  membersChanged_ = true;
+}
 void PhysicsWorld::Register(TargetJoint2D& joint) { joints_.push_back(joint.HandleOf<TargetJoint2D>()); }
 
-void PhysicsWorld::Unregister(Rigidbody2D& body) { Remove(bodies_, body); }
-void PhysicsWorld::Unregister(Collider2D& collider) { Remove(colliders_, collider); }
+void PhysicsWorld::Unregister(Rigidbody2D& body) {
+  Remove(bodies_, body);
+  membersChanged_ = true;
+}
+void PhysicsWorld::Unregister(Collider2D& collider) {
+  Remove(colliders_, collider);
+  membersChanged_ = true;
+}
 void PhysicsWorld::Unregister(TargetJoint2D& joint) { Remove(joints_, joint); }
 
 void PhysicsWorld::SyncTransforms() {
+  if (!membersChanged_ && scene_.placementChanges() == syncedPlacements_) {
+    // Layers are plain fields of objects: a change of one announces nothing.
+    for (auto& h : colliders_)
+      if (Collider2D* collider = h.get()) collider->RefreshLayer();
+    return;
+  }
   Compact(bodies_);
   Compact(colliders_);
   for (auto& h : bodies_) h->SyncFromTransform();
   for (auto& h : colliders_) h->Refresh();
+  syncedPlacements_ = scene_.placementChanges();
+  membersChanged_ = false;
 }
 
 void PhysicsWorld::Step(float step) {
@@ -145,6 +165,8 @@ void PhysicsWorld::Step(float step) {
   world_->Step(step, kVelocityIterations, kPositionIterations);
   for (auto& h : bodies_)
     if (Rigidbody2D* body = h.get()) body->SyncToTransform();
+  // Box2D's own moves, written back just now, are in step already.
+  syncedPlacements_ = scene_.placementChanges();
   Deliver();
 }
 

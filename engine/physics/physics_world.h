@@ -57,8 +57,9 @@ class PhysicsWorld : public SceneSystem {
   std::vector<RaycastHit2D> RaycastAll(Vec2 from, Vec2 to, uint32_t layerMask = kAllLayers);
 
   // Brings Box2D's bodies and fixtures up to date with what game code did since the last
-  // step: moved transforms, new parents, new layers. Each step and each query does it first;
-  // the step then connects joints and sets their springs.
+  // step: moved transforms, new parents, new layers. Each step and each query does it first,
+  // unless nothing has moved and no body or collider came or went since the last time; the
+  // step then connects joints and sets their springs.
   void SyncTransforms();
 
   // Box2D's world, to read (tests, debug drawing). Its bodies, fixtures and joints belong
@@ -97,6 +98,10 @@ class PhysicsWorld : public SceneSystem {
   std::vector<Handle<Collider2D>> colliders_;
   std::vector<Handle<TargetJoint2D>> joints_;
   uint64_t lastColliderId_ = 0;
+  // The scene's placement count when bodies and fixtures were last brought up to date, and
+  // whether bodies or colliders came or went since.
+  uint64_t syncedPlacements_ = 0;
+  bool membersChanged_ = true;
 };
 
 }  // namespace engine

@@ -14,10 +14,10 @@
 #include "engine/render/camera.h"
 #include "game/audio/sound_controller.h"
 #include "game/core/event_dispatcher_extension.h"
-#include "game/core/tag.h"
-#include "game/drawing/freeze_moving.h"
 #include "game/core/game_play.h"
 #include "game/core/screen_navigation.h"
+#include "game/core/tag.h"
+#include "game/drawing/freeze_moving.h"
 
 namespace inkwall {
 namespace {
@@ -60,9 +60,7 @@ void DrawingManager::Start() {
 
 Vec2 DrawingManager::FingerPosition() const {
   const engine::Input* input = engine::Input::Active();
-  const engine::Camera* camera = engine::Camera::main();
-  if (!input || !camera) return {0, 0};
-  return camera->ScreenToWorldPoint(input->pointerPosition());
+  return input ? input->pointerWorld() : Vec2{0, 0};
 }
 
 bool DrawingManager::OnForbiddenTag(const engine::Handle<engine::Collider2D>& found) const {
@@ -293,8 +291,7 @@ void DrawingManager::EndDrawing() {
     clone->tag = Tag::DRAWING_OBJECT;
     if (pathLineRenderer) pathLineRenderer->SetPositions({samples.begin(), samples.end()});
 
-    if (pathRigidbody)
-      pathRigidbody->SetMass(dynamicMass ? pathRigidbody->mass() * massScale : massScale);
+    if (pathRigidbody) pathRigidbody->SetMass(dynamicMass ? pathRigidbody->mass() * massScale : massScale);
     // Without samples (a negative precision in content) there is no estimate to apply.
     const bool hasEstimate = centerOfMassCount > 0;
     if (hasEstimate) centerOfMass /= static_cast<float>(centerOfMassCount);

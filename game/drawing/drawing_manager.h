@@ -1,12 +1,22 @@
 // Turns the player's finger into a drawn line: a physical pointer follows the finger, the
 // stroke is sampled into a visible line and a collider, and at release becomes a body.
+//
+// How the ink runs out. Two limits stop a stroke from growing:
+// - this component's own `lenghLimit` (0: none): a hold grows the stroke only while
+//   `lineLength` is below it;
+// - the game's cut-off, through a loop over three components: each accepted point hands
+//   the new length to the game (GamePlay::SetProcessDrawing empties the ink gauge, and
+//   GamePlay::LineLenght holds the visible line's length); the game manager's Update sees
+//   that length at or past its `lineLenghtLimitDrawing` and asks the level controller to
+//   StopDraw, which reaches StopDraw here: `canDraw` turns false, the pointer still follows
+//   the finger, and the release finishes the stroke as drawn. The stop therefore lands in
+//   the frame after the point that crossed the limit.
 #pragma once
 
 #include <functional>
+#include <glm/vec3.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "engine/content/template_ref.h"
 #include "engine/core/component.h"

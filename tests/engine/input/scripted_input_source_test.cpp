@@ -36,6 +36,7 @@ class ScriptedInputTest : public ::testing::Test {
     scene.time.BeginFrame(0.1f);
     input.BeginFrame();
     source->Poll(input, scene.time.time);
+    input.PlaceWith(Camera::main());
     engine::Tick(scene);
   }
   std::string PointerWord() const {
@@ -82,23 +83,25 @@ TEST_F(ScriptedInputTest, PointerPressesHoldsAndReleasesInTheScriptedFrames) {
   EXPECT_TRUE(source->finished());
 }
 
-TEST_F(ScriptedInputTest, ScriptPositionsGoThroughTheMainCamera) {
+// Script positions are the world's as written, and reach the screen through the main
+// camera; without a camera the press still comes, where the script put it in the world.
+TEST_F(ScriptedInputTest, ScriptPositionsStayInTheWorldAndReachTheScreenThroughTheCamera) {
   Camera::main()->transform().SetPosition({2, 3});
-  Play("0.1 down 2 3\n");
+  Play("0.1 down 2.1 3.3\n");
   Frame();
-  EXPECT_NEAR(input.pointerPosition().x, 360, 1e-3f);
-  EXPECT_NEAR(input.pointerPosition().y, 640, 1e-3f);
-  EXPECT_NEAR(Camera::main()->ScreenToWorldPoint(input.pointerPosition()).x, 2, 1e-5f);
+  EXPECT_EQ(input.pointerWorld(), Vec2(2.1f, 3.3f));
+  EXPECT_NEAR(input.pointerPosition().x, 360 + 0.1f * 80, 1e-3f);
+  EXPECT_NEAR(input.pointerPosition().y, 640 + 0.3f * 80, 1e-3f);
 
   Camera::main()->SetEnabled(false);
   Play(
       "0 up\n"
-      "0 down 1 1\n");
-  test_support::LogCapture log;
+      "0.3 down 1 1\n");
   Frame();
-  EXPECT_EQ(log.lines,
-            (std::vector<std::string>{"input script line 2: no main camera to place the pointer"}));
-  EXPECT_FALSE(input.pointerDown());
+  Frame();
+  EXPECT_TRUE(input.pointerDown());
+  EXPECT_EQ(input.pointerWorld(), Vec2(1, 1));
+  EXPECT_NEAR(input.pointerPosition().x, 368, 1e-3f);
 }
 
 TEST_F(ScriptedInputTest, TapClicksTheNamedButton) {

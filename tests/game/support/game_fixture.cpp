@@ -55,6 +55,7 @@ nlohmann::json GameFixture::DrawingChildren(const std::string& managerFields) {
 
 void GameFixture::Frame(float seconds) {
   scene.time.BeginFrame(seconds);
+  input.PlaceWith(camera);
   engine::Tick(scene);
   input.BeginFrame();
 }
@@ -64,12 +65,12 @@ void GameFixture::Frames(int count, float seconds) {
 }
 
 void GameFixture::Press(engine::Vec2 world) {
-  input.PressPointer(camera->WorldToScreenPoint(world));
+  input.PressPointerInWorld(world);
   Frame();
 }
 
 void GameFixture::Move(engine::Vec2 world) {
-  input.MovePointer(camera->WorldToScreenPoint(world));
+  input.MovePointerInWorld(world);
   Frame();
 }
 
