@@ -82,6 +82,18 @@ void RunContext::PollInput() {
   // Scripts are timed from the start of the run, so a paused game can still be tapped on.
   if (source_) source_->Poll(input_, scene_->time.unscaledTime);
   input_.PlaceWith(Camera::MainOf(*scene_));
+  for (ApplicationEvent event : input_.applicationEvents()) {
+    switch (event) {
+      case ApplicationEvent::FocusLost:
+      case ApplicationEvent::FocusGained:
+        scene_->SendApplicationFocus(event == ApplicationEvent::FocusGained);
+        break;
+      case ApplicationEvent::Paused:
+      case ApplicationEvent::Resumed:
+        scene_->SendApplicationPause(event == ApplicationEvent::Paused);
+        break;
+    }
+  }
   if (input_.pointerDown()) ui_->PointerDown(input_.pointerPosition());
   if (input_.pointerUp()) ui_->PointerUp(input_.pointerPosition());
 }

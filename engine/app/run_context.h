@@ -63,7 +63,9 @@ class RunContext {
     source_ = &source;
   }
 
-  // Reads this frame's input and routes pointer presses and releases to the UI.
+  // Reads this frame's input, places the pointer in the world, tells the scene's components
+  // what happened to the application (focus, background) and routes pointer presses and
+  // releases to the UI.
   void PollInput();
 
   // Ends the run: clears the scene and writes the trace's closing summary.

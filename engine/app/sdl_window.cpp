@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/time.h"
 #include "engine/render/screen.h"
 #include "engine/render/sdl/letterbox.h"
 
@@ -32,7 +33,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, std::string
   // that counts as no display, unless SDL_VIDEODRIVER asked for it by name.
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-  if ((driver == "offscreen" || driver == "dummy") && !(asked && SDL_strcasecmp(asked, driver.c_str()) == 0)) {
+  if ((driver == "offscreen" || driver == "dummy") &&
+      !(asked && SDL_strcasecmp(asked, driver.c_str()) == 0)) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     why = "SDL found no display, only its " + driver + " video driver";
     return nullptr;
@@ -92,7 +94,8 @@ void SdlWindow::PumpEvents(Input* events) {
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT && !owningFinger_)
-          input.PressPointer(ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+          input.PressPointer(
+              ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
         break;
       case SDL_MOUSEMOTION:
         if (!owningFinger_)
@@ -123,19 +126,61 @@ void SdlWindow::PumpEvents(Input* events) {
       case SDL_KEYUP:
         input.ReleaseKey(KeyName(event.key.keysym.sym));
         break;
+      case SDL_WINDOWEVENT:
+        HandleWindowEvent(event.window.event, input);
+        break;
+      // A phone sends its app to the background and back.
+      case SDL_APP_DIDENTERBACKGROUND:
+        Background(true, input);
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        Background(false, input);
+        break;
       default:
         break;
     }
   }
 }
 
+void SdlWindow::HandleWindowEvent(unsigned char event, Input& input) {
+  switch (event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      input.Notify(ApplicationEvent::FocusLost);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      input.Notify(ApplicationEvent::FocusGained);
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      Background(true, input);
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+      Background(false, input);
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlWindow::Background(bool away, Input& input) {
+  if (away == inBackground_) return;
+  inBackground_ = away;
+  input.Notify(away ? ApplicationEvent::Paused : ApplicationEvent::Resumed);
+  // The time away is no time of the game: the next frame is an ordinary one.
+  if (!away) stalled_ = true;
+}
+
 void SdlWindow::Present() { SDL_RenderPresent(renderer_); }
 
 float SdlWindow::FrameSeconds() {
   const auto now = SDL_GetPerformanceCounter();
-  const float seconds =
-      static_cast<float>(now - lastCounter_) / static_cast<float>(SDL_GetPerformanceFrequency());
+  float seconds = static_cast<float>(now - lastCounter_) / static_cast<float>(SDL_GetPerformanceFrequency());
   lastCounter_ = now;
+  // A frame longer than the game may take at once was no frame of play (the app was away, the
+  // process stopped, the window dragged): it counts as one ordinary frame, so the game goes on
+  // where it was instead of catching up in a burst of fixed steps.
+  if (stalled_ || seconds > Time::kMaximumDeltaTime) seconds = kOrdinaryFrame;
+  stalled_ = false;
   return seconds;
 }
 

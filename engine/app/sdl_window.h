@@ -30,8 +30,10 @@ class SdlWindow : public InputSource {
   bool closed() const { return closed_; }
   // Shows the frame drawn into renderer().
   void Present();
-  // Real seconds since the previous call.
+  // Real seconds since the previous call; after a stall (longer than a frame may take, or
+  // a return from the background) one ordinary frame.
   float FrameSeconds();
+  static constexpr float kOrdinaryFrame = 1.0f / 60.0f;
 
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
@@ -40,6 +42,9 @@ class SdlWindow : public InputSource {
   SdlWindow() = default;
   // A point of the window (pixels, y down) in reference-screen pixels, y up.
   Vec2 ToScreen(float windowX, float windowY) const;
+  void HandleWindowEvent(unsigned char event, Input& input);
+  // Going to the background (minimised, a phone app left) and back, told once each way.
+  void Background(bool away, Input& input);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -47,6 +52,8 @@ class SdlWindow : public InputSource {
   // The finger that owns the pointer until it lifts; a second finger never takes over.
   std::optional<long long> owningFinger_;
   bool closed_ = false;
+  bool inBackground_ = false;
+  bool stalled_ = false;
 };
 
 }  // namespace engine

@@ -20,6 +20,7 @@ void Input::BeginFrame() {
   pointerDown_ = pointerUp_ = false;
   keysDown_.clear();
   keysUp_.clear();
+  applicationEvents_.clear();
   std::vector<Change> stillWaiting;
   for (Change& change : waiting_)
     if (WaitsBehind(change, stillWaiting) || !TryApply(change)) stillWaiting.push_back(std::move(change));

@@ -16,6 +16,10 @@ namespace engine {
 
 class Camera;
 
+// What happens to the application around the game: its window loses or regains the focus,
+// it goes to the background (a window minimised, a phone app left) or comes back.
+enum class ApplicationEvent { FocusLost, FocusGained, Paused, Resumed };
+
 class Input {
  public:
   Input() = default;
@@ -41,6 +45,9 @@ class Input {
   bool GetKey(std::string_view key) const { return keysHeld_.contains(key); }
   bool GetKeyUp(std::string_view key) const { return keysUp_.contains(key); }
 
+  // What happened to the application since the last frame, in order.
+  const std::vector<ApplicationEvent>& applicationEvents() const { return applicationEvents_; }
+
   // Starts a frame: forgets last frame's downs and ups, then applies the changes that had
   // to wait for it. The frame loop calls it before polling the sources.
   void BeginFrame();
@@ -55,6 +62,7 @@ class Input {
   void ReleasePointer();
   void PressKey(std::string key);
   void ReleaseKey(std::string key);
+  void Notify(ApplicationEvent event) { applicationEvents_.push_back(event); }
 
   // Once a frame, after the sources have fed it: gives the pointer its position in the
   // other space through the camera. Without a camera a screen position is also taken as
@@ -88,6 +96,7 @@ class Input {
   bool pointerInWorld_ = false;  // whether the source last placed it in the world
   std::set<std::string, std::less<>> keysDown_, keysHeld_, keysUp_;
   std::vector<Change> waiting_;  // in the order they came
+  std::vector<ApplicationEvent> applicationEvents_;
 };
 
 }  // namespace engine

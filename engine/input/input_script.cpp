@@ -1,5 +1,7 @@
 #include "engine/input/input_script.h"
 
+#include <fmt/format.h>
+
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -7,8 +9,6 @@
 #include <limits>
 #include <sstream>
 #include <system_error>
-
-#include <fmt/format.h>
 
 namespace engine {
 namespace {
@@ -26,6 +26,9 @@ constexpr Verb kVerbs[] = {
     {"up", InputEventKind::Up, "<seconds> up", 2},
     {"key", InputEventKind::Key, "<seconds> key <name> down|up", 4},
     {"tap", InputEventKind::Tap, "<seconds> tap <objectName>", 3},
+    {"focus", InputEventKind::Focus, "<seconds> focus out|in", 3},
+    {"minimise", InputEventKind::Minimise, "<seconds> minimise", 2},
+    {"restore", InputEventKind::Restore, "<seconds> restore", 2},
 };
 
 const Verb* FindVerb(std::string_view name) {
@@ -73,7 +76,8 @@ class LineParser {
     if (verb == nullptr) {
       if (const Verb* timeless = FindVerb(fields[0])) ExpectedForm(timeless->usage);
       if (fields.size() == 1) ExpectedForm("<seconds> <action> ...");
-      Fail(fmt::format("unknown action '{}' (expected down, move, up, key or tap)", fields[1]));
+      Fail(fmt::format("unknown action '{}' (expected down, move, up, key, tap, focus, minimise or restore)",
+                       fields[1]));
     }
     if (fields.size() != verb->fieldCount) ExpectedForm(verb->usage);
 
@@ -83,8 +87,8 @@ class LineParser {
     event.time = Number("time", fields[0]);
     if (event.time < 0) Fail(fmt::format("time must not be negative, got '{}'", fields[0]));
     if (event.time < previousTime) {
-      Fail(fmt::format("time {} is earlier than the previous event's time {} (line {})",
-                       fields[0], previousTime, previousLine));
+      Fail(fmt::format("time {} is earlier than the previous event's time {} (line {})", fields[0],
+                       previousTime, previousLine));
     }
 
     switch (verb->kind) {
@@ -103,6 +107,15 @@ class LineParser {
         break;
       case InputEventKind::Tap:
         event.name = fields[2];
+        break;
+      case InputEventKind::Focus:
+        if (fields[2] != "out" && fields[2] != "in") {
+          Fail(fmt::format("focus must be 'out' or 'in', got '{}'", fields[2]));
+        }
+        event.keyDown = fields[2] == "in";
+        break;
+      case InputEventKind::Minimise:
+      case InputEventKind::Restore:
         break;
     }
     return event;
@@ -164,8 +177,7 @@ InputScript InputScript::Parse(std::string_view text, std::string_view sourceNam
 InputScript InputScript::Load(const std::filesystem::path& path) {
   std::error_code error;
   if (std::filesystem::is_directory(path, error)) {
-    throw InputScriptError(fmt::format("cannot read input script '{}': it is a directory",
-                                       path.string()));
+    throw InputScriptError(fmt::format("cannot read input script '{}': it is a directory", path.string()));
   }
   std::ifstream in(path, std::ios::binary);
   if (!in) {

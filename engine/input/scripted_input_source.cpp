@@ -23,6 +23,15 @@ void ScriptedInputSource::Poll(Input& input, double gameTime) {
         else
           input.ReleaseKey(event.name);
         break;
+      case InputEventKind::Focus:
+        input.Notify(event.keyDown ? ApplicationEvent::FocusGained : ApplicationEvent::FocusLost);
+        break;
+      case InputEventKind::Minimise:
+        input.Notify(ApplicationEvent::Paused);
+        break;
+      case InputEventKind::Restore:
+        input.Notify(ApplicationEvent::Resumed);
+        break;
       case InputEventKind::Tap:
         if (onTap_)
           onTap_(event.name);

@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
 #include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/render/sdl/scene_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -16,12 +20,24 @@ namespace {
 
 // A window on SDL's offscreen driver, drawn by the software renderer straight into its
 // surface (no GPU driver is loaded).
-TEST(SdlWindow, TheSceneRendererFillsTheWindowsOutputOnce) {
+std::unique_ptr<SdlWindow> OffscreenWindow(std::string& why) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_RENDER_DRIVER", "software", 1);
   setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+  return SdlWindow::Open("Inkwall test", why);
+}
+
+void PushWindowEvent(SDL_Window* window, Uint8 what) {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.windowID = SDL_GetWindowID(window);
+  event.window.event = what;
+  SDL_PushEvent(&event);
+}
+
+TEST(SdlWindow, TheSceneRendererFillsTheWindowsOutputOnce) {
   std::string why;
-  auto window = SdlWindow::Open("Inkwall test", why);
+  auto window = OffscreenWindow(why);
   ASSERT_TRUE(window) << why;
   Scene scene;
   Scene::SetActive(&scene);
@@ -41,17 +57,43 @@ TEST(SdlWindow, TheSceneRendererFillsTheWindowsOutputOnce) {
     // The picture spans the output one way (letterboxed the other), and the cover spans
     // the picture: nothing scales it again on the way to the window.
     EXPECT_TRUE(view.w == static_cast<float>(width) || view.h == static_cast<float>(height));
-    for (const SDL_Point p : {SDL_Point{static_cast<int>(view.x) + 1, static_cast<int>(view.y) + 1},
-                              SDL_Point{static_cast<int>(view.x + view.w) - 2, static_cast<int>(view.y + view.h) - 2}}) {
+    for (const SDL_Point p :
+         {SDL_Point{static_cast<int>(view.x) + 1, static_cast<int>(view.y) + 1},
+          SDL_Point{static_cast<int>(view.x + view.w) - 2, static_cast<int>(view.y + view.h) - 2}}) {
       Uint32 pixel = 0;
       const SDL_Rect one{p.x, p.y, 1, 1};
-      ASSERT_EQ(SDL_RenderReadPixels(window->renderer(), &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4), 0) << SDL_GetError();
+      ASSERT_EQ(SDL_RenderReadPixels(window->renderer(), &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4), 0)
+          << SDL_GetError();
       EXPECT_EQ(pixel, 0xffff0000u) << "at " << p.x << ", " << p.y;
     }
   }
   Scene::SetActive(nullptr);
   window.reset();
   SDL_Quit();  // and the D-Bus connection SDL opened with the video
+}
+
+// Focus and minimising reach the game as application events, each way once; the frame
+// after the window comes back, or after any stall, is an ordinary frame, not a burst.
+TEST(SdlWindow, FocusAndMinimisingAreApplicationEventsAndAStallIsAnOrdinaryFrame) {
+  std::string why;
+  auto window = OffscreenWindow(why);
+  ASSERT_TRUE(window) << why;
+  Input input;
+  for (Uint8 what : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_MINIMIZED,
+                     SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED})
+    PushWindowEvent(window->window(), what);
+  window->PumpEvents(&input);
+  // Events of the window itself (shown, exposed) may come first; these come in order.
+  std::vector<ApplicationEvent> events = input.applicationEvents();
+  EXPECT_EQ(events,
+            (std::vector<ApplicationEvent>{ApplicationEvent::FocusLost, ApplicationEvent::Paused,
+                                           ApplicationEvent::Resumed, ApplicationEvent::FocusGained}));
+  EXPECT_EQ(window->FrameSeconds(), SdlWindow::kOrdinaryFrame) << "the frame after coming back";
+
+  SDL_Delay(static_cast<Uint32>(Time::kMaximumDeltaTime * 1000) + 100);
+  EXPECT_EQ(window->FrameSeconds(), SdlWindow::kOrdinaryFrame) << "a stall";
+  window.reset();
+  SDL_Quit();
 }
 
 }  // namespace

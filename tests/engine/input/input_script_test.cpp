@@ -1,11 +1,11 @@
 #include "engine/input/input_script.h"
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 #include "tests/support/temp_folder.h"
 
@@ -32,6 +32,10 @@ TEST(InputScriptTest, ParsesEachKindOfLine) {
       {"2 key space down", 2, InputEventKind::Key, {0, 0}, "space", true},
       {"2 key Escape up", 2, InputEventKind::Key, {0, 0}, "Escape", false},
       {"3.5 tap door_1", 3.5, InputEventKind::Tap, {0, 0}, "door_1", false},
+      {"3.5 focus out", 3.5, InputEventKind::Focus, {0, 0}, "", false},
+      {"3.5 focus in", 3.5, InputEventKind::Focus, {0, 0}, "", true},
+      {"3.5 minimise", 3.5, InputEventKind::Minimise, {0, 0}, "", false},
+      {"3.5 restore", 3.5, InputEventKind::Restore, {0, 0}, "", false},
       {"\t4   move\t-0.5  .5  \r", 4, InputEventKind::Move, {-0.5f, 0.5f}, "", false},
   };
   for (const GoodLine& c : cases) {
@@ -92,6 +96,9 @@ TEST(InputScriptTest, RefusesMalformedLinesNamingFileAndLine) {
       {"1 tap big door", "expected '<seconds> tap <objectName>', got '1 tap big door'"},
       {"1.5", "expected '<seconds> <action> ...', got '1.5'"},
       {"1 key space pressed", "key state must be 'down' or 'up', got 'pressed'"},
+      {"1 focus", "expected '<seconds> focus out|in', got '1 focus'"},
+      {"1 focus lost", "focus must be 'out' or 'in', got 'lost'"},
+      {"1 minimise now", "expected '<seconds> minimise', got '1 minimise now'"},
       {"abc up", "time must be a finite number, got 'abc'"},
       {"1s up", "time must be a finite number, got '1s'"},
       {"+2 up", "time must be a finite number, got '+2'"},
