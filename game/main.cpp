@@ -14,6 +14,7 @@
 #include "engine/app/sdl_window.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/sdl/sdl_mixer_backend.h"
+#include "engine/content/required_fields.h"
 #include "engine/core/log.h"
 #include "engine/render/screen.h"
 #include "engine/render/sdl/render_target.h"
@@ -47,6 +48,7 @@ int Play(const engine::EngineOptions& options, const GameOptions& game) {
   engine::TemplateLibrary levelFiles(content->registry, content->library);
   const engine::Template* levelFromFile =
       game.levelFile.empty() ? nullptr : &levelFiles.LoadFile(game.levelFile);
+  if (levelFromFile) engine::CheckRequiredFields(*levelFromFile);
   const auto stroke = game.stroke.empty() ? std::vector<engine::Vec2>{} : inkwall::ParseStroke(game.stroke);
 
   std::unique_ptr<engine::SdlWindow> window;

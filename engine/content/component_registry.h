@@ -30,6 +30,7 @@ class ComponentRegistration {
   template <class T, class Owner>
   requires std::is_base_of_v<Owner, C> ComponentRegistration& Field(std::string name, T Owner::*member) {
     static_assert(ContentFieldKind<T>, "this field's type has no FieldAdapter");
+    lastField_ = name;
     type_.AddField(std::move(name), [member](const ContentValue& value) -> FieldSetter {
       return [member, loaded = FieldAdapter<T>::Load(value)](Component& component,
                                                              const InstanceObjects& objects) {
@@ -47,11 +48,22 @@ class ComponentRegistration {
   ComponentRegistration& Property(std::string name, void (Owner::*setter)(Arg)) {
     using V = std::conditional_t<std::is_void_v<Value>, std::remove_cvref_t<Arg>, Value>;
     static_assert(ContentFieldKind<V>, "this property's type has no FieldAdapter");
+    lastField_ = name;
     type_.AddField(std::move(name), [setter](const ContentValue& value) -> FieldSetter {
       return [setter, loaded = FieldAdapter<V>::Load(value)](Component& component, const InstanceObjects& objects) {
         (static_cast<C&>(component).*setter)(FieldAdapter<V>::Resolve(loaded, objects));
       };
     });
+    return *this;
+  }
+
+  // Makes the field or property registered just before this call one that content must
+  // set, and not empty, wherever a component of this type is created:
+  //   .Field("path", &DrawingManager::path).Required()
+  // Templates are checked when they load (see CheckRequiredFields).
+  ComponentRegistration& Required() {
+    if (lastField_.empty()) throw std::logic_error(type_.name() + ": Required() follows the field it marks");
+    type_.RequireField(lastField_);
     return *this;
   }
 
@@ -67,6 +79,7 @@ class ComponentRegistration {
 
  private:
   ComponentType& type_;
+  std::string lastField_;
 };
 
 class ComponentRegistry {

@@ -1,5 +1,6 @@
 #include "engine/content/component_type.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace engine {
@@ -22,6 +23,17 @@ void ComponentType::AddField(std::string field, FieldLoader loader) {
 void ComponentType::AddMethod(std::string method, Methods::Method call) {
   if (methods_.contains(method)) throw std::logic_error(name_ + " registers method '" + method + "' twice");
   methods_.emplace(std::move(method), std::move(call));
+}
+
+bool ComponentType::IsRequired(std::string_view field) const {
+  return std::find(required_.begin(), required_.end(), field) != required_.end();
+}
+
+void ComponentType::RequireField(std::string_view field) {
+  if (!fields_.contains(field))
+    throw std::logic_error(name_ + " requires field '" + std::string(field) +
+                           "', which it does not register");
+  if (!IsRequired(field)) required_.emplace_back(field);
 }
 
 }  // namespace engine

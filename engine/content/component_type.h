@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <vector>
 
 #include "engine/core/methods.h"
 
@@ -35,6 +36,10 @@ class ComponentType {
 
   const FieldLoader* FindField(std::string_view field) const;
   const Methods::Method* FindMethod(std::string_view method) const;
+  // Fields content must set (and may not set empty) wherever a component of this type is
+  // created, in the order they were registered.
+  const std::vector<std::string>& requiredFields() const { return required_; }
+  bool IsRequired(std::string_view field) const;
 
   // Whether a component of this type is a T (the type itself or one of its bases). Throwing
   // a null pointer of the registered type and catching it as T* asks the compiler's own
@@ -52,6 +57,7 @@ class ComponentType {
 
   void AddField(std::string field, FieldLoader loader);
   void AddMethod(std::string method, Methods::Method call);
+  void RequireField(std::string_view field);
 
  private:
   std::string name_;
@@ -60,6 +66,7 @@ class ComponentType {
   void (*throwAsPointer_)();
   std::map<std::string, FieldLoader, std::less<>> fields_;
   std::map<std::string, Methods::Method, std::less<>> methods_;
+  std::vector<std::string> required_;
 };
 
 }  // namespace engine

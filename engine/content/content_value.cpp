@@ -132,6 +132,12 @@ const Template& ContentValue::NamedTemplate() const {
   return *found;
 }
 
+const Template& ContentValue::TemplateToMake() const {
+  const Template& named = NamedTemplate();
+  if (source_->madeWhole) source_->madeWhole(named);
+  return named;
+}
+
 int ContentValue::ObjectPath() const {
   const std::string& path = String();
   std::string failure;

@@ -51,6 +51,9 @@ class ContentValue {
   const TemplateOutline& outline() const;
   // This string as the name of a template, which must exist.
   const Template& NamedTemplate() const;
+  // The same, for a template the game makes whole from this value (a template field): the
+  // load checks its required fields once every template of the load is built.
+  const Template& TemplateToMake() const;
   // This string as a path from the root of the template it is written in, which must name
   // an object; returns that object's index in the outline.
   int ObjectPath() const;

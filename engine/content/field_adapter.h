@@ -94,10 +94,10 @@ struct FieldAdapter<LayerMask> {
   static LayerMask Resolve(const Loaded& names, const InstanceObjects&);
 };
 
-// The name of a template.
+// The name of a template, which the game makes whole: its required fields are checked.
 template <>
 struct FieldAdapter<TemplateRef> : PlainFieldAdapter<TemplateRef> {
-  static TemplateRef Load(const ContentValue& value) { return TemplateRef(&value.NamedTemplate()); }
+  static TemplateRef Load(const ContentValue& value) { return TemplateRef(&value.TemplateToMake()); }
 };
 
 // A path from the template's root ("Body/Head", "." for the root).

@@ -51,13 +51,13 @@ void ApplyFields(const TemplateNode& node, std::span<Object* const> all, size_t&
     for (const ComponentOverride& override : node.overrides) {
       Component& component =
           *instance.at(override.object).components()[static_cast<size_t>(override.component)];
-      for (const FieldSetter& set : override.fields) set(component, written);
+      for (const FieldValue& field : override.fields) field.set(component, written);
     }
     return;
   }
   Object& object = *all[next++];
   for (size_t i = 0; i < node.components.size(); ++i)
-    for (const FieldSetter& set : node.components[i].fields) set(*object.components()[i], written);
+    for (const FieldValue& field : node.components[i].fields) field.set(*object.components()[i], written);
   for (const TemplateNode& child : node.children) ApplyFields(child, all, next, written);
 }
 

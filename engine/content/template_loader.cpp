@@ -10,6 +10,7 @@
 #include "engine/content/content_error.h"
 #include "engine/content/content_files.h"
 #include "engine/content/field_adapter.h"
+#include "engine/content/required_fields.h"
 #include "engine/core/layers.h"
 
 namespace engine {
@@ -34,6 +35,12 @@ void AssignLayers(TemplateNode& node) {
   for (TemplateNode& child : node.children) AssignLayers(child);
 }
 
+// What a required field may not be set to: nothing, an empty text or an empty list.
+bool IsEmptyValue(const nlohmann::json& json) {
+  return json.is_null() || (json.is_string() && json.get_ref<const std::string&>().empty()) ||
+         (json.is_array() && json.empty());
+}
+
 int FreeLayers() {
   int free = 0;
   for (int layer = 0; layer < Layers::kCount; ++layer) free += Layers::LayerToName(layer).empty() ? 1 : 0;
@@ -54,7 +61,8 @@ void TemplateLoader::Add(std::string file, std::string_view text) {
   auto entry = std::make_unique<Entry>();
   entry->source = std::make_unique<ContentSource>(
       ContentSource{file, registry_, [this](std::string_view name) { return Find(name); }, nullptr,
-                    [this](const ContentValue& value) { TakeLayer(value); }});
+                    [this](const ContentValue& value) { TakeLayer(value); },
+                    [this](const Template& named) { madeWhole_.push_back(&named); }});
   entry->document = ParseContentJson(text, file);
   const ContentValue root(entry->document, "", *entry->source);
   if (!root.json().is_object()) root.FailExpected("an object (a template)");
@@ -78,6 +86,9 @@ void TemplateLoader::Add(std::string file, std::string_view text) {
 std::vector<std::unique_ptr<Template>> TemplateLoader::Finish() {
   for (auto& entry : entries_)
     if (entry->state == State::Waiting) Build(*entry);
+  std::set<const Template*> checked;
+  for (const Template* whole : madeWhole_)
+    if (checked.insert(whole).second) CheckRequiredFields(*whole);
   std::vector<std::unique_ptr<Template>> made;
   for (auto& entry : entries_) {
     AssignLayers(entry->made->root_);
@@ -88,6 +99,7 @@ std::vector<std::unique_ptr<Template>> TemplateLoader::Finish() {
   entries_.clear();
   byName_.clear();
   newLayers_.clear();
+  madeWhole_.clear();
   return made;
 }
 
@@ -202,16 +214,18 @@ void TemplateLoader::ReadFields(TemplateNode& node, const ContentValue& value) c
     ReadFields(node.children[i], value.Member("children").Item(i));
 }
 
-std::vector<FieldSetter> TemplateLoader::ReadFieldValues(const ContentValue& fields,
-                                                         const ComponentType& type) const {
-  std::vector<FieldSetter> setters;
+std::vector<FieldValue> TemplateLoader::ReadFieldValues(const ContentValue& fields,
+                                                        const ComponentType& type) const {
+  std::vector<FieldValue> values;
   for (const std::string& name : fields.MemberNames()) {
     const ContentValue field = fields.Member(name);
     const FieldLoader* loader = type.FindField(name);
     if (!loader) field.Fail(fmt::format("{} has no field \"{}\"", type.name(), name));
-    setters.push_back((*loader)(field));
+    if (type.IsRequired(name) && IsEmptyValue(field.json()))
+      field.Fail(fmt::format("{} needs \"{}\": it may not be empty", type.name(), name));
+    values.push_back({name, (*loader)(field)});
   }
-  return setters;
+  return values;
 }
 
 // Keys name a component type of the instance's root, or the path of an object inside the

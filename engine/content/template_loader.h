@@ -53,7 +53,7 @@ class TemplateLoader {
   void TakeLayer(const ContentValue& value);
   ComponentValues ReadComponent(const ContentValue& value) const;
   void ReadFields(TemplateNode& node, const ContentValue& value) const;
-  std::vector<FieldSetter> ReadFieldValues(const ContentValue& fields, const ComponentType& type) const;
+  std::vector<FieldValue> ReadFieldValues(const ContentValue& fields, const ComponentType& type) const;
   std::vector<ComponentOverride> ReadOverrides(const ContentValue& overrides,
                                                const Template& instanced) const;
   ComponentOverride ReadOverride(const ContentValue& fields, const Template& instanced, int object,
@@ -66,6 +66,7 @@ class TemplateLoader {
   std::map<std::string, Entry*, std::less<>> byName_;
   std::vector<std::string> building_;             // templates being built, outermost first
   std::set<std::string, std::less<>> newLayers_;  // named by this load, declared by Finish
+  std::vector<const Template*> madeWhole_;        // named by this load's template fields
 };
 
 }  // namespace engine

@@ -25,17 +25,23 @@ struct ObjectValues {
   Vec2 scale{1, 1};
 };
 
+// One field value as a template sets it, by the field's name.
+struct FieldValue {
+  std::string name;
+  FieldSetter set;
+};
+
 struct ComponentValues {
   const ComponentType* type = nullptr;
   bool enabled = true;
-  std::vector<FieldSetter> fields;
+  std::vector<FieldValue> fields;
 };
 
 // Field values an instance node sets on one component inside the instanced tree.
 struct ComponentOverride {
   int object = 0;     // in the instanced template's outline
   int component = 0;  // index among that object's components
-  std::vector<FieldSetter> fields;
+  std::vector<FieldValue> fields;
 };
 
 struct TemplateNode {

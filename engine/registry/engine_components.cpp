@@ -81,7 +81,7 @@ void RegisterRender(ComponentRegistry& registry) {
       .Field("flipX", &SpriteRenderer::flipX)
       .Field("flipY", &SpriteRenderer::flipY)
       .Field("maskInteraction", &SpriteRenderer::maskInteraction);
-  registry.Add<SpriteMask>("SpriteMask").Field("sprite", &SpriteMask::sprite);
+  registry.Add<SpriteMask>("SpriteMask").Field("sprite", &SpriteMask::sprite).Required();
   AddRenderer<LineRenderer>(registry, "LineRenderer")
       .Field("useWorldSpace", &LineRenderer::useWorldSpace)
       .Field("startWidth", &LineRenderer::startWidth)

@@ -12,9 +12,13 @@ namespace inkwall {
 void RegisterBeeComponents(engine::ComponentRegistry& registry) {
   registry.Add<BeeSpawnerController>("BeeSpawnerController")
       .Field("lvController", &BeeSpawnerController::lvController)
+      .Required()
       .Field("bee", &BeeSpawnerController::bee)
+      .Required()
       .Field("groupMoveTo", &BeeSpawnerController::groupMoveTo)
+      .Required()
       .Field("spawnPoint", &BeeSpawnerController::spawnPoint)
+      .Required()
       .Field("mask", &BeeSpawnerController::mask)
       .Field("Box", &BeeSpawnerController::Box)
       .Method("StopSpawn", &BeeSpawnerController::StopSpawn);

@@ -10,8 +10,11 @@ namespace inkwall {
 void RegisterDogComponents(engine::ComponentRegistry& registry) {
   registry.Add<Player>("Player")
       .Field("lvController", &Player::lvController)
+      .Required()
       .Field("randomTarget", &Player::randomTarget)
+      .Required()
       .Field("skins", &Player::skins)
+      .Required()
       .Field("ANIM_IDLE", &Player::ANIM_IDLE)
       .Field("ANIM_CRY_1", &Player::ANIM_CRY_1)
       .Field("ANIM_CRY_2", &Player::ANIM_CRY_2);

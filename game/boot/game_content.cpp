@@ -1,6 +1,7 @@
 #include "game/boot/game_content.h"
 
 #include "engine/audio/sound_recipes.h"
+#include "engine/content/required_fields.h"
 #include "engine/registry/engine_components.h"
 #include "game/actors/bee_components.h"
 #include "game/actors/dog_components.h"
@@ -20,7 +21,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterAudioComponents(registry);
   RegisterDrawingComponents(registry);
   RegisterLevelComponents(registry);
-  registry.Add<HintStroke>("HintStroke").Field("points", &HintStroke::points);
+  registry.Add<HintStroke>("HintStroke").Field("points", &HintStroke::points).Required();
   RegisterBeeComponents(registry);
   RegisterDogComponents(registry);
   RegisterScreenComponents(registry);
@@ -35,6 +36,7 @@ std::unique_ptr<GameContent> LoadGameContent(const std::filesystem::path& conten
   // In the order they refer to each other: levels use prefabs, screens list the levels.
   for (const char* folder : {"prefabs", "levels", "screens"})
     content->library.LoadFolder(contentDir / folder);
+  engine::CheckRequiredFields(content->library.Get(kGameScreen));
   return content;
 }
 

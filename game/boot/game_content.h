@@ -10,6 +10,9 @@
 
 namespace inkwall {
 
+// The template of the game's screen, which the program makes by name.
+inline constexpr const char* kGameScreen = "Game";
+
 struct GameContent {
   // The folder it was loaded from.
   std::filesystem::path folder;
@@ -21,8 +24,9 @@ struct GameContent {
 void RegisterGameComponents(engine::ComponentRegistry& registry);
 
 // Loads content/sounds, then the templates under content/prefabs, content/levels and
-// content/screens, in that order; throws ContentError (or std::runtime_error for a sound)
-// naming the file and what is wrong.
+// content/screens, in that order, and checks that the game screen, with every template it
+// names, sets the fields its components require; throws ContentError (or
+// std::runtime_error for a sound) naming the file and what is wrong.
 std::unique_ptr<GameContent> LoadGameContent(const std::filesystem::path& contentDir);
 
 }  // namespace inkwall

@@ -38,7 +38,7 @@ engine::RunSetup WithSprites(engine::RunSetup setup, const GameContent& content)
 GameSession::GameSession(const GameContent& content, const engine::EngineOptions& options,
                          engine::RunSetup setup)
     : run_(options, WithSprites(std::move(setup), content)), loop_(run_) {
-  engine::Instantiate(run_.scene(), content.library.Get("Game"));
+  engine::Instantiate(run_.scene(), content.library.Get(kGameScreen));
   // The managers start (GameManager sets its stage to idle) before any level is played.
   loop_.Frame();
 }

@@ -19,7 +19,9 @@ void RegisterDrawingComponents(engine::ComponentRegistry& registry) {
                                             {"None", overlapHandlingChoices::None}});
   registry.Add<DrawingManager>("DrawingManager")
       .Field("path", &DrawingManager::path)
+      .Required()
       .Field("mousePointer", &DrawingManager::mousePointer)
+      .Required()
       .Field("massCenter", &DrawingManager::massCenter)
       .Field("layerMask", &DrawingManager::layerMask)
       .Field("lineColor", &DrawingManager::lineColor)

@@ -7,7 +7,8 @@ namespace inkwall {
 void RegisterScreenComponents(engine::ComponentRegistry& registry) {
   registry.Add<UINavigation>("UINavigation")
       .Field("buttonsIngame", &UINavigation::buttonsIngame)
-      .Field("resultPanel", &UINavigation::resultPanel);
+      .Field("resultPanel", &UINavigation::resultPanel)
+      .Required();
 }
 
 }  // namespace inkwall

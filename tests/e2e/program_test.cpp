@@ -28,6 +28,11 @@ TEST(Program, RefusesBadCommandLinesAndInputWithAClearMessage) {
   std::ofstream(script) << "0.5 down 1 1\n0.6 move 1\n";
   const auto blocker = data.path() / "file";
   std::ofstream(blocker) << "not a folder";
+  // The first level with its dog left without its level.
+  const auto incomplete = data.path() / "level.json";
+  auto level = nlohmann::json::parse(std::ifstream(INKWALL_SOURCE_DIR "/content/levels/level_000.json"));
+  level["children"][3].erase("overrides");
+  std::ofstream(incomplete) << level.dump();
 
   struct Case {
     std::vector<std::string> args;
@@ -38,6 +43,8 @@ TEST(Program, RefusesBadCommandLinesAndInputWithAClearMessage) {
       {{"--seconds", "abc"}, "--seconds"},
       {{"--headless", "--input", script.string(), "--data-dir", data.path().string()}, "input.txt:2:"},
       {{"--headless", "--data-dir", (blocker / "sub").string()}, (blocker / "sub").string()},
+      {{"--headless", "--level-file", incomplete.string(), "--data-dir", data.path().string()},
+       incomplete.string() + ": /children/3: Player needs \"lvController\""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);

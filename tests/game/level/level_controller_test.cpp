@@ -29,12 +29,14 @@ std::string Children(std::initializer_list<std::string> nodes) {
 }
 
 std::string Dog(const char* name, Vec2 at) {
-  return nlohmann::json{{"name", name},
-                        {"transform", {{"position", {at.x, at.y}}}},
-                        {"components",
-                         {{{"type", "Rigidbody2D"}, {"fields", {{"bodyType", "Static"}}}},
-                          {{"type", "BoxCollider2D"}},
-                          {{"type", "Player"}, {"fields", {{"lvController", "."}}}}}}}
+  return nlohmann::json{
+      {"name", name},
+      {"transform", {{"position", {at.x, at.y}}}},
+      {"components",
+       {{{"type", "Rigidbody2D"}, {"fields", {{"bodyType", "Static"}}}},
+        {{"type", "BoxCollider2D"}},
+        {{"type", "Player"},
+         {"fields", {{"lvController", "."}, {"randomTarget", {name}}, {"skins", {"Boom"}}}}}}}}
       .dump();
 }
 
