@@ -1,23 +1,22 @@
 // Inkwall's program: reads the command line, sets up the run (trace, store, input), and
 // plays the game in a window, or headless for tests, level checks and bug reports.
+#include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdio>
 #include <exception>
-#include <algorithm>
 #include <filesystem>
 #include <optional>
-#include <stdexcept>
 #include <vector>
 
-#include <CLI/CLI.hpp>
-
 #include "engine/app/engine_options.h"
+#include "engine/app/option_error.h"
 #include "engine/app/sdl_window.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/sdl/sdl_mixer_backend.h"
 #include "engine/core/log.h"
+#include "engine/render/screen.h"
 #include "engine/render/sdl/render_target.h"
 #include "engine/render/sdl/scene_renderer.h"
-#include "engine/render/screen.h"
 #include "game/boot/game_content.h"
 #include "game/boot/game_session.h"
 #include "game/boot/stroke_script.h"
@@ -44,7 +43,7 @@ class Screenshots {
  public:
   Screenshots(const GameOptions& game, engine::SceneRendererDef def) : def_(std::move(def)) {
     if (game.screenshots.size() != game.screenshotTimes.size())
-      throw std::invalid_argument("each --screenshot needs its --at SECONDS");
+      throw engine::OptionError("--screenshot", "each one needs its --at SECONDS");
     for (size_t i = 0; i < game.screenshots.size(); ++i) due_.push_back({game.screenshotTimes[i], game.screenshots[i]});
     std::sort(due_.begin(), due_.end());
   }
@@ -75,19 +74,22 @@ int Play(const engine::EngineOptions& options, const GameOptions& game) {
 
   std::unique_ptr<engine::SdlWindow> window;
   if (!options.headless) {
-    std::string why;
-    window = engine::SdlWindow::Open("Inkwall", why);
-    if (!window) engine::Log::Warning("no display (" + why + "): running headless");
+    auto opened = engine::SdlWindow::Open("Inkwall");
+    if (opened)
+      window = std::move(*opened);
+    else
+      engine::Log::Warning("no display (" + opened.reason() + "): running headless");
   }
   // Sound only with a window: headless runs stay silent on the null backend.
   std::unique_ptr<engine::SdlMixerBackend> audio;
   if (window) {
-    std::string why;
-    audio = engine::SdlMixerBackend::Open(why);
-    if (audio)
+    auto opened = engine::SdlMixerBackend::Open();
+    if (opened) {
+      audio = std::move(*opened);
       engine::AudioBackend::Use(audio.get());
-    else
-      engine::Log::Warning("no audio device (" + why + "): the game runs silent");
+    } else {
+      engine::Log::Warning("no audio device (" + opened.reason() + "): the game runs silent");
+    }
   }
   struct BackendReset {
     ~BackendReset() { engine::AudioBackend::Use(nullptr); }

@@ -23,19 +23,13 @@ void TemplateOutline::AddInstance(const TemplateOutline& instanced, int parent, 
   if (parent >= 0) entries_[static_cast<size_t>(parent)].children.push_back(offset);
 }
 
-int TemplateOutline::Find(std::string_view path, std::string& failure) const {
-  if (path.empty()) {
-    failure = "the path is empty (\".\" is the root)";
-    return -1;
-  }
+Result<int> TemplateOutline::Find(std::string_view path) const {
+  if (path.empty()) return Failure{"the path is empty (\".\" is the root)"};
   int current = 0;
   while (true) {
     const size_t slash = path.find('/');
     const std::string_view name = path.substr(0, slash);
-    if (name.empty()) {
-      failure = "a path has a name between each pair of slashes";
-      return -1;
-    }
+    if (name.empty()) return Failure{"a path has a name between each pair of slashes"};
     if (name != ".") {
       int found = -1;
       for (int child : at(current).children)
@@ -43,10 +37,7 @@ int TemplateOutline::Find(std::string_view path, std::string& failure) const {
           found = child;
           break;
         }
-      if (found < 0) {
-        failure = fmt::format("\"{}\" has no child \"{}\"", at(current).name, name);
-        return -1;
-      }
+      if (found < 0) return Failure{fmt::format("\"{}\" has no child \"{}\"", at(current).name, name)};
       current = found;
     }
     if (slash == std::string_view::npos) return current;

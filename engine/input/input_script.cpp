@@ -110,7 +110,7 @@ class LineParser {
 
  private:
   [[noreturn]] void Fail(std::string_view what) const {
-    throw InputScriptError(fmt::format("{}:{}: {}", source_, lineNumber_, what));
+    throw InputScriptError(std::string(source_), lineNumber_, std::string(what));
   }
 
   [[noreturn]] void ExpectedForm(std::string_view usage) const {
@@ -164,13 +164,12 @@ InputScript InputScript::Parse(std::string_view text, std::string_view sourceNam
 InputScript InputScript::Load(const std::filesystem::path& path) {
   std::error_code error;
   if (std::filesystem::is_directory(path, error)) {
-    throw InputScriptError(fmt::format("cannot read input script '{}': it is a directory",
-                                       path.string()));
+    throw InputScriptError(path.string(), "cannot read the input script: it is a directory");
   }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    throw InputScriptError(fmt::format("cannot open input script '{}': {}", path.string(),
-                                       std::generic_category().message(errno)));
+    throw InputScriptError(path.string(),
+                           "cannot open the input script: " + std::generic_category().message(errno));
   }
   std::ostringstream contents;
   contents << in.rdbuf();

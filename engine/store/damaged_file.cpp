@@ -50,8 +50,8 @@ void Rename(const fs::path& from, const fs::path& to) {
   std::error_code error;
   fs::rename(from, to, error);
   if (error) {
-    throw StoreError(fmt::format("store: cannot move damaged {} aside to {}: {}", from.string(), to.string(),
-                                 error.message()));
+    throw StoreError(from.string(), fmt::format("cannot move the damaged store aside to {}: {}", to.string(),
+                                                error.message()));
   }
 }
 

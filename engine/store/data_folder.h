@@ -4,14 +4,17 @@
 
 #include <filesystem>
 #include <optional>
-#include <stdexcept>
+#include <string>
+
+#include "engine/core/outside_error.h"
 
 namespace engine {
 
 // One line naming the folder and the reason, fit to print before exiting.
-class DataFolderError : public std::runtime_error {
+class DataFolderError : public OutsideError {
  public:
-  using std::runtime_error::runtime_error;
+  DataFolderError(std::string folder, std::string reason)
+      : OutsideError({.source = std::move(folder)}, std::move(reason)) {}
 };
 
 class DataFolder {

@@ -2,13 +2,16 @@
 // one line naming the file and what went wrong.
 #pragma once
 
-#include <stdexcept>
+#include <string>
+
+#include "engine/core/outside_error.h"
 
 namespace engine {
 
-class StoreError : public std::runtime_error {
+class StoreError : public OutsideError {
  public:
-  using std::runtime_error::runtime_error;
+  StoreError(std::string file, std::string reason)
+      : OutsideError({.source = std::move(file)}, std::move(reason)) {}
 };
 
 }  // namespace engine

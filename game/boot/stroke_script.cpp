@@ -2,8 +2,9 @@
 
 #include <charconv>
 #include <cmath>
-#include <stdexcept>
 #include <string>
+
+#include "engine/app/option_error.h"
 
 namespace inkwall {
 namespace {
@@ -30,12 +31,12 @@ std::vector<engine::Vec2> ParseStroke(std::string_view text) {
     engine::Vec2 p;
     if (comma == std::string_view::npos || !ParseNumber(token.substr(0, comma), p.x) ||
         !ParseNumber(token.substr(comma + 1), p.y))
-      throw std::invalid_argument("stroke point " + std::to_string(points.size() + 1) + " '" + std::string(token) +
-                                  "' is not x,y");
+      throw engine::OptionError("--stroke", "point " + std::to_string(points.size() + 1) + " '" +
+                                                std::string(token) + "' is not x,y");
     points.push_back(p);
     at = end;
   }
-  if (points.empty()) throw std::invalid_argument("the stroke has no points");
+  if (points.empty()) throw engine::OptionError("--stroke", "the stroke has no points");
   return points;
 }
 

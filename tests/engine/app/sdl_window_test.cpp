@@ -20,9 +20,9 @@ TEST(SdlWindow, TheSceneRendererFillsTheWindowsOutputOnce) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_RENDER_DRIVER", "software", 1);
   setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
-  std::string why;
-  auto window = SdlWindow::Open("Inkwall test", why);
-  ASSERT_TRUE(window) << why;
+  auto opened = SdlWindow::Open("Inkwall test");
+  ASSERT_TRUE(opened) << opened.reason();
+  auto& window = *opened;
   Scene scene;
   Scene::SetActive(&scene);
   {

@@ -1,14 +1,15 @@
 #include "engine/app/trace_file.h"
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include "engine/core/log.h"
+#include "engine/core/output_file_error.h"
 #include "engine/core/trace.h"
 #include "tests/support/temp_folder.h"
 
@@ -135,8 +136,8 @@ TEST_F(TraceFileTest, UnopenableFileNamesPathAndReason) {
   try {
     TraceFile trace(path);
     FAIL() << "opened a file in a missing folder";
-  } catch (const std::runtime_error& error) {
-    EXPECT_THAT(error.what(), HasSubstr(path));
+  } catch (const OutputFileError& error) {
+    EXPECT_EQ(error.where().source, path);
     EXPECT_THAT(error.what(), HasSubstr("No such file or directory"));
   }
   EXPECT_FALSE(Trace::Enabled());

@@ -1,0 +1,17 @@
+// The error for a file the run writes (the trace, a PNG) that cannot be opened or written:
+// one line naming the file and the system's reason.
+#pragma once
+
+#include <string>
+
+#include "engine/core/outside_error.h"
+
+namespace engine {
+
+class OutputFileError : public OutsideError {
+ public:
+  OutputFileError(std::string file, std::string reason)
+      : OutsideError({.source = std::move(file)}, std::move(reason)) {}
+};
+
+}  // namespace engine
