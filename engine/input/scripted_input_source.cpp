@@ -11,7 +11,7 @@ void ScriptedInputSource::Poll(Input& input, double gameTime) {
     switch (event.kind) {
       case InputEventKind::Down:
       case InputEventKind::Move: {
-        const Camera* camera = Camera::main();
+        const Camera* camera = Camera::Main();
         if (!camera) {
           Log::Error(fmt::format("input script line {}: no main camera to place the pointer", event.line));
           break;

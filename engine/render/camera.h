@@ -17,7 +17,7 @@ class Camera : public Component {
 
   // The first enabled camera on an active object of the active scene, or nullptr. Cameras
   // keep a list of the enabled ones, so this is no walk of the scene (it runs every frame).
-  static Camera* main();
+  static Camera* Main();
   // The same for any scene: its first enabled camera.
   static Camera* MainOf(const Scene& scene);
 

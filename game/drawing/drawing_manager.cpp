@@ -60,7 +60,7 @@ void DrawingManager::Start() {
 
 Vec2 DrawingManager::FingerPosition() const {
   const engine::Input* input = engine::Input::Active();
-  const engine::Camera* camera = engine::Camera::main();
+  const engine::Camera* camera = engine::Camera::Main();
   if (!input || !camera) return {0, 0};
   return camera->ScreenToWorldPoint(input->pointerPosition());
 }

@@ -19,7 +19,7 @@ class Letterbox {
   explicit Letterbox(PixelRect view) : view_(view) {}
   const PixelRect& view() const { return view_; }
 
-  // From Screen pixels (y upward, 0..Screen::size()) to output pixels (y downward), and back.
+  // From Screen pixels (y upward, 0..Screen::Size()) to output pixels (y downward), and back.
   Vec2 FromScreen(Vec2 screen) const;
   Vec2 ToScreen(Vec2 output) const;
   // Output pixels per Screen pixel.

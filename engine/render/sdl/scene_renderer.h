@@ -30,7 +30,7 @@ class SceneRenderer {
   SceneRenderer(SDL_Renderer* renderer, const SceneRendererDef& def);
 
   // Clears the output and draws the frame; presenting it is the caller's. The camera is
-  // the scene's first enabled Camera on an active object (as Camera::main picks it); a
+  // the scene's first enabled Camera on an active object (as Camera::Main picks it); a
   // scene without one shows its UI over the background only.
   void Draw(Scene& scene);
 

@@ -81,14 +81,14 @@ TEST_F(ScriptedInputTest, PointerPressesHoldsAndReleasesInTheScriptedFrames) {
 }
 
 TEST_F(ScriptedInputTest, ScriptPositionsGoThroughTheMainCamera) {
-  Camera::main()->transform().SetPosition({2, 3});
+  Camera::Main()->transform().SetPosition({2, 3});
   Play("0.1 down 2 3\n");
   Frame();
   EXPECT_NEAR(input.pointerPosition().x, 360, 1e-3f);
   EXPECT_NEAR(input.pointerPosition().y, 640, 1e-3f);
-  EXPECT_NEAR(Camera::main()->ScreenToWorldPoint(input.pointerPosition()).x, 2, 1e-5f);
+  EXPECT_NEAR(Camera::Main()->ScreenToWorldPoint(input.pointerPosition()).x, 2, 1e-5f);
 
-  Camera::main()->SetEnabled(false);
+  Camera::Main()->SetEnabled(false);
   Play(
       "0 up\n"
       "0 down 1 1\n");
