@@ -1,11 +1,10 @@
 #include "engine/content/content_files.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "engine/content/content_error.h"
+#include "engine/core/read_file.h"
 
 namespace engine {
 
@@ -22,12 +21,9 @@ std::vector<std::filesystem::path> JsonFilesIn(const std::filesystem::path& fold
 }
 
 std::string ReadContentFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw ContentError(file.string(), "cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw ContentError(file.string(), "cannot be read");
-  return text.str();
+  Result<std::string> text = ReadFile(file);
+  if (!text) throw ContentError(file.string(), "cannot be read (" + text.reason() + ")");
+  return std::move(*text);
 }
 
 nlohmann::json ParseContentJson(std::string_view text, std::string_view file) {

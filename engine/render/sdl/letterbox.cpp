@@ -7,7 +7,7 @@
 
 namespace engine {
 
-PixelRect Letterbox::Fit(int outputWidth, int outputHeight) {
+SDL_FRect Letterbox::Fit(int outputWidth, int outputHeight) {
   const float w = static_cast<float>(std::max(outputWidth, 0));
   const float h = static_cast<float>(std::max(outputHeight, 0));
   const float aspect = static_cast<float>(Screen::kReferenceWidth) / Screen::kReferenceHeight;

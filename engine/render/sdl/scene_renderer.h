@@ -36,7 +36,7 @@ class SceneRenderer {
 
   // Where the picture sits in the output as last drawn: Screen should have its size, so
   // that pointer positions and canvases match what is shown.
-  const PixelRect& view() const { return view_; }
+  const SDL_FRect& view() const { return view_; }
 
   SpriteCache& sprites() { return sprites_; }
 
@@ -46,7 +46,7 @@ class SceneRenderer {
   SpriteCache sprites_;
   TextCache texts_;
   LinePainter lines_;
-  PixelRect view_;
+  SDL_FRect view_{};
 };
 
 }  // namespace engine

@@ -37,7 +37,7 @@ TEST(SdlWindow, TheSceneRendererFillsTheWindowsOutputOnce) {
     renderer.Draw(scene);
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(window->renderer(), &width, &height);
-    const PixelRect& view = renderer.view();
+    const SDL_FRect& view = renderer.view();
     // The picture spans the output one way (letterboxed the other), and the cover spans
     // the picture: nothing scales it again on the way to the window.
     EXPECT_TRUE(view.w == static_cast<float>(width) || view.h == static_cast<float>(height));
