@@ -12,7 +12,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
@@ -64,7 +63,6 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual void OnCollisionEnter2D(const Collision2D&) {}
   virtual void OnTriggerEnter2D(Collider2D&) {}
   virtual void OnApplicationFocus(bool) {}
-  virtual void OnApplicationPause(bool) {}
 
   // Starts a routine owned by this component; it runs at once up to its first wait.
   // Refused (with a log line) while the object is inactive.
@@ -74,8 +72,6 @@ class Component : public std::enable_shared_from_this<Component> {
   // Calls this component's operation registered under `method` after `delay` seconds of
   // scaled time; a routine, so deactivation cancels it like any other.
   void Invoke(std::string method, float delay);
-  void CancelInvoke();
-  bool IsInvoking() const;
 
  private:
   friend class Object;
@@ -92,7 +88,6 @@ class Component : public std::enable_shared_from_this<Component> {
   bool enableNotified_ = false;  // between OnEnable and OnDisable
   bool destroyed_ = false;
   bool doomed_ = false;  // marked for destruction at the end of the frame
-  std::vector<RoutineId> invokes_;
 };
 
 }  // namespace engine

@@ -1,8 +1,9 @@
 #include "engine/core/log.h"
 
-#include <algorithm>
 #include <cstdio>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -51,16 +52,5 @@ void Log::RemoveSink(int id) {
 }
 
 void Log::SetStderr(bool on) { sinks().toStderr = on; }
-
-LogCapture::LogCapture()
-    : sink_(Log::AddSink([this](LogLevel, std::string_view text) { lines.emplace_back(text); })) {}
-
-LogCapture::~LogCapture() { Log::RemoveSink(sink_); }
-
-bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
-
-int LogCapture::Count(std::string_view text) const {
-  return static_cast<int>(std::count(lines.begin(), lines.end(), text));
-}
 
 }  // namespace engine

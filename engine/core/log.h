@@ -2,12 +2,10 @@
 // (standard error by default, the trace when one is open, a capture in tests).
 #pragma once
 
-#include <functional>
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include <fmt/format.h>
+
+#include <functional>
+#include <string_view>
 
 namespace engine {
 
@@ -24,32 +22,11 @@ class Log {
   static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
   static void Error(std::string_view text) { Write(LogLevel::Error, text); }
 
-  template <class... Args>
-  static void Infof(fmt::format_string<Args...> format, Args&&... args) {
-    Info(fmt::format(format, std::forward<Args>(args)...));
-  }
-
   // Returns an id for RemoveSink. Sinks run in the order they were added.
   static int AddSink(Sink sink);
   static void RemoveSink(int id);
   // The standard-error sink is on until a program (or a test) turns it off.
   static void SetStderr(bool on);
-};
-
-// Collects the lines logged while it lives; tests read `lines` to check log texts.
-class LogCapture {
- public:
-  LogCapture();
-  ~LogCapture();
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-
-  std::vector<std::string> lines;
-  bool Contains(std::string_view text) const;
-  int Count(std::string_view text) const;
-
- private:
-  int sink_;
 };
 
 }  // namespace engine

@@ -76,17 +76,6 @@ void RoutineScheduler::StopAll(const Component* owner) {
   Compact();
 }
 
-bool RoutineScheduler::IsRunning(RoutineId id) const {
-  return std::any_of(entries_.begin(), entries_.end(),
-                     [id](const auto& e) { return e->id == id && !e->finished; });
-}
-
-int RoutineScheduler::CountOf(const Component* owner) const {
-  return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [owner](const auto& e) {
-    return e->owner == owner && !e->finished;
-  }));
-}
-
 int RoutineScheduler::count() const {
   return static_cast<int>(
       std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->finished; }));

@@ -23,8 +23,6 @@ class RoutineScheduler {
   RoutineId Start(const Component* owner, Routine routine);
   void Stop(RoutineId id);
   void StopAll(const Component* owner);
-  bool IsRunning(RoutineId id) const;
-  int CountOf(const Component* owner) const;
   int count() const;
 
   void ResumeDue();

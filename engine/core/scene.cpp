@@ -168,10 +168,6 @@ void Scene::SendApplicationFocus(bool focus) {
   ForEachLive([focus](Component& c) { c.OnApplicationFocus(focus); });
 }
 
-void Scene::SendApplicationPause(bool paused) {
-  ForEachLive([paused](Component& c) { c.OnApplicationPause(paused); });
-}
-
 void Scene::TearDown(Component& c) {
   if (c.destroyed_) return;
   c.NotifyDisable();

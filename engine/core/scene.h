@@ -45,13 +45,6 @@ class Scene {
   // slash-separated path ("Canvas/Game") walks from a root.
   Object* Find(std::string_view name) const;
   template <class T>
-  T* FindObjectOfType(bool includeInactive = false) const {
-    for (auto& root : roots_)
-      if (!root->destroyed() && (includeInactive || root->activeSelf()))
-        if (T* t = root->FirstInTree<T>(includeInactive)) return t;
-    return nullptr;
-  }
-  template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> found;
     for (auto& root : roots_)
@@ -98,7 +91,6 @@ class Scene {
   int fixedStepsLastFrame() const { return fixedStepsLastFrame_; }
 
   void SendApplicationFocus(bool focus);
-  void SendApplicationPause(bool paused);
 
   RoutineScheduler& routines() { return routines_; }
 

@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/output_file_error.h"
 #include "engine/core/trace.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
 
 namespace engine {
@@ -107,12 +108,10 @@ TEST_F(TraceFileTest, TextThatIsNotUtf8IsWrittenNotThrown) {
 }
 
 TEST_F(TraceFileTest, CloseAndDestructionRemoveTheSinks) {
-  LogCapture capture;
+  test_support::LogCapture capture;
   {
     TraceFile trace(path_.string());
-    EXPECT_TRUE(Trace::Enabled());
     trace.Close({{"coins", 1}});
-    EXPECT_FALSE(Trace::Enabled());
     Trace::Emit("sound", {{"clip", "late"}});
     Log::Info("after close");
     trace.Close({{"coins", 2}});  // a second close writes nothing more
@@ -123,7 +122,8 @@ TEST_F(TraceFileTest, CloseAndDestructionRemoveTheSinks) {
     TraceFile trace(path_.string());
     Log::Info("abandoned");
   }
-  EXPECT_FALSE(Trace::Enabled());
+  // A sink left behind would write through the destroyed file (and the sanitizers say so).
+  Trace::Emit("sound", {{"clip", "after destruction"}});
   Log::Info("after destruction");
   std::vector<json> records = ReadRecords();
   ASSERT_EQ(records.size(), 1u);  // no end record: the run did not close its trace
@@ -140,7 +140,7 @@ TEST_F(TraceFileTest, UnopenableFileNamesPathAndReason) {
     EXPECT_EQ(error.where().source, path);
     EXPECT_THAT(error.what(), HasSubstr("No such file or directory"));
   }
-  EXPECT_FALSE(Trace::Enabled());
+  Trace::Emit("sound", {{"clip", "no sink may be left by a failed open"}});
 }
 
 }  // namespace

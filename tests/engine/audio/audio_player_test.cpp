@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/trace.h"
+#include "tests/support/log_capture.h"
 
 namespace engine {
 namespace {
@@ -168,7 +169,7 @@ TEST_F(AudioPlayerTest, ADisabledOrDestroyedPlayerFallsSilent) {
   EXPECT_FALSE(player.isPlaying());
   EXPECT_TRUE(backend.voices().empty());
 
-  LogCapture log;
+  test_support::LogCapture log;
   player.Play();
   EXPECT_FALSE(player.isPlaying());
   EXPECT_TRUE(log.Contains("AudioPlayer on 'speaker': cannot play while disabled or inactive"));

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
+#include "tests/support/log_capture.h"
 
 namespace engine {
 namespace {
@@ -49,7 +50,7 @@ TEST(Transform, ReparentingKeepsOrResetsTheWorldPlacement) {
   ExpectNear(b.transform().position(), {5.8f, 0.8f});
   EXPECT_THROW(a.transform().GetChild(1), std::out_of_range);
 
-  LogCapture log;
+  test_support::LogCapture log;
   a.transform().SetParent(&b.transform());
   EXPECT_EQ(a.transform().parent(), nullptr);
   EXPECT_EQ(log.lines.size(), 1u);

@@ -14,6 +14,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_input.h"
+#include "tests/support/log_capture.h"
 
 namespace engine {
 namespace {
@@ -92,7 +93,7 @@ TEST_F(ScriptedInputTest, ScriptPositionsGoThroughTheMainCamera) {
   Play(
       "0 up\n"
       "0 down 1 1\n");
-  LogCapture log;
+  test_support::LogCapture log;
   Frame();
   EXPECT_EQ(log.lines,
             (std::vector<std::string>{"input script line 2: no main camera to place the pointer"}));
@@ -120,7 +121,7 @@ TEST_F(ScriptedInputTest, TapClicksTheNamedButton) {
   EXPECT_EQ(clicks, 2);
 
   Play("0 tap Retry\n");
-  LogCapture log;
+  test_support::LogCapture log;
   Frame();
   EXPECT_EQ(log.lines, (std::vector<std::string>{"input script line 1: nothing takes the tap on 'Retry'"}));
   EXPECT_EQ(clicks, 2);

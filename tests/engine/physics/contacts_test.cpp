@@ -14,6 +14,7 @@
 #include "engine/physics/polygon_collider2d.h"
 #include "tests/engine/physics/physics_scene.h"
 #include "tests/engine/physics/stroke_bands.h"
+#include "tests/support/log_capture.h"
 
 namespace engine {
 namespace {
@@ -257,7 +258,7 @@ TEST(Layers, IgnoredLayersPassThrough) {
   world.Step(30);
   EXPECT_LT(lander.transform().position().y, 0) << "the object's layer changed";
 
-  LogCapture log;
+  test_support::LogCapture log;
   world.physics.IgnoreLayerCollision(32, 0);
   EXPECT_TRUE(log.Contains("no layer 32: layers are 0 to 31"));
 }

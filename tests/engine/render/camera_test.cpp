@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/render/screen.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/scoped_screen_size.h"
 #include "tests/support/vec_near.h"
 
@@ -97,7 +98,7 @@ TEST_F(CameraTest, MainIsTheFirstEnabledCameraOfTheActiveScene) {
 }
 
 TEST_F(CameraTest, ScreenRefusesSizesWithoutArea) {
-  LogCapture log;
+  test_support::LogCapture log;
   Screen::SetSize(0, 1280);
   Screen::SetSize(720, -5);
   EXPECT_EQ(Screen::Size(), Vec2(720, 1280));

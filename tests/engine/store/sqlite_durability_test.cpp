@@ -16,6 +16,7 @@
 
 #include "engine/core/log.h"
 #include "engine/store/sqlite_store.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
 
 namespace engine {
@@ -80,7 +81,7 @@ TEST(SqliteStoreDurability, AcknowledgedWritesSurviveSigkill) {
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
         << "the writer stopped on its own, status " << status;
 
-    LogCapture log;
+    test_support::LogCapture log;
     SqliteStore store(folder.path());
     EXPECT_THAT(log.lines, ::testing::IsEmpty()) << "round " << round;
     for (const auto& [key, value] : acknowledged) {

@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/store/store_error.h"
 #include "tests/engine/store/file_bytes.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
 
 namespace engine {
@@ -67,7 +68,7 @@ std::string RandomBytes(std::size_t size) {
 
 TEST(SqliteStore, ReopeningGivesBackEveryWrite) {
   TempFolder folder;
-  LogCapture log;
+  test_support::LogCapture log;
   {
     SqliteStore store(folder.path());
     store.SetInt("coins", 1);
@@ -114,7 +115,7 @@ TEST(SqliteStore, EmptyFileIsANewStoreNotADamagedOne) {
   // What a first launch killed before its first commit leaves behind.
   TempFolder folder;
   WriteBytes(folder.path() / SqliteStore::kFileName, "");
-  LogCapture log;
+  test_support::LogCapture log;
   SqliteStore(folder.path()).SetInt("coins", 4);
   EXPECT_EQ(SqliteStore(folder.path()).GetInt("coins"), 4);
   EXPECT_THAT(log.lines, ::testing::IsEmpty());
@@ -136,7 +137,7 @@ TEST_P(DamagedStoreFile, IsKeptBesideItselfLoggedOnceAndReplacedByAnEmptyStore) 
   const std::string damaged = GetParam().contents();
   WriteBytes(file, damaged);
 
-  LogCapture log;
+  test_support::LogCapture log;
   {
     SqliteStore store(folder.path());
     EXPECT_FALSE(store.HasKey("coins"));

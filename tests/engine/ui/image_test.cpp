@@ -8,6 +8,7 @@
 #include "engine/core/scene.h"
 #include "engine/render/sprite_sizes.h"
 #include "engine/ui/rect_transform.h"
+#include "tests/support/log_capture.h"
 
 namespace engine {
 namespace {
@@ -47,7 +48,7 @@ TEST(Image, NativeSizeComesFromTheSpriteSizes) {
   image.SetNativeSize();
   EXPECT_EQ(rect.sizeDelta, Vec2(100, 100));
 
-  LogCapture log;
+  test_support::LogCapture log;
   auto& loose = scene.CreateObject("loose").AddComponent<Image>();
   loose.sprite = "star";
   loose.SetNativeSize();

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/capsule_collider2d.h"
 #include "engine/render/sprite_mask.h"
+#include "tests/support/log_capture.h"
 
 namespace inkwall {
 namespace {
@@ -118,7 +119,7 @@ class BeeSpawnerBrokenContent : public testing::TestWithParam<BrokenRunCase> {};
 TEST_P(BeeSpawnerBrokenContent, StopsAtTheFirstBeeItCannotPlaceAndSaysSo) {
   const BrokenRunCase& c = GetParam();
   BeeFixture f;
-  engine::LogCapture log;
+  test_support::LogCapture log;
   auto& hive = f.AddHive({0, 0});
   hive.Spawn(c.bees, DogsAcross(f, c.dogs));
   f.RunFor(4);

@@ -1,17 +1,19 @@
 // The event bus: its lazily created object, the duplicate that removes itself, the
 // register/post/remove sequence with its log lines, and what destroying it drops.
+#include "game/core/event_dispatcher.h"
+
+#include <gtest/gtest.h>
+
 #include <any>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
-#include "game/core/event_dispatcher.h"
 #include "game/core/event_dispatcher_extension.h"
+#include "tests/support/log_capture.h"
 
 namespace inkwall {
 namespace {
@@ -73,7 +75,7 @@ TEST_F(EventBus, ABusAddedBesideTheOneInUseRemovesItself) {
 }
 
 TEST_F(EventBus, RegisterPostRemoveSequence) {
-  engine::LogCapture log;
+  test_support::LogCapture log;
   EventDispatcher& bus = EventDispatcher::Instance();
   const EventCallback a = Listener("a");
   const EventCallback b = Listener("b");
@@ -113,7 +115,7 @@ TEST_F(EventBus, SameCallbackTwiceRunsTwiceAndRemoveTakesTheLastOne) {
 }
 
 TEST_F(EventBus, RemovingWhatIsNotThereChangesNothingAndLogsNothing) {
-  engine::LogCapture log;
+  test_support::LogCapture log;
   EventDispatcher& bus = EventDispatcher::Instance();
   bus.RemoveListener(EventID::FreezePlayer, Listener("a"));
   bus.RegisterListener(EventID::StartDraw, Listener("b"));
@@ -169,7 +171,7 @@ TEST_F(EventBus, DestroyingTheBusDropsEveryRegistration) {
   ASSERT_EQ(BusObjects(), 1);
   ASSERT_EQ(&EventDispatcher::Instance(), &fresh);
 
-  engine::LogCapture log;
+  test_support::LogCapture log;
   fresh.PostEvent(EventID::StartDraw, 1);
   fresh.PostEvent(EventID::FreezePlayer, 1);
   EXPECT_EQ(calls, std::vector<std::string>{"new:1"});

@@ -18,6 +18,7 @@
 #include "game/services/applovin_manager.h"
 #include "game/services/service_components.h"
 #include "tests/game/services/fake_services.h"
+#include "tests/support/log_capture.h"
 
 namespace inkwall {
 namespace {
@@ -63,7 +64,7 @@ class AdsManagerTest : public testing::Test {
   engine::Scene scene;
   FakeAdMediation mediation{scene.time};
   FakeAnalytics analytics;
-  engine::LogCapture log;
+  test_support::LogCapture log;
   std::vector<std::string> adRecords;
   ApplovinManager* glue = nullptr;
   AdsManager* ads = nullptr;

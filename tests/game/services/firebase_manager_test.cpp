@@ -14,6 +14,7 @@
 #include "engine/store/prefs.h"
 #include "game/core/data.h"
 #include "tests/game/services/fake_services.h"
+#include "tests/support/log_capture.h"
 
 namespace inkwall {
 namespace {
@@ -59,7 +60,7 @@ TEST_F(FirebaseManagerTest, StoresThePacingDefaultsWhenWokenOnlyWhereNoneAreStor
 TEST_F(FirebaseManagerTest, IntegerEventsCarryOneEmptyParameterAfterTheirLogLine) {
   FirebaseManager& firebase = Wake();
   EXPECT_EQ(FirebaseManager::Instance(), &firebase);
-  engine::LogCapture log;
+  test_support::LogCapture log;
   firebase.LogEvent("start_level_" + FirebaseManager::EventLevel(5), "", 0);
   firebase.LogEvent("win_level_" + FirebaseManager::EventLevel(12), "", 0);
   firebase.LogEvent("choice", "skin_", int64_t{5'000'000'000});
@@ -76,7 +77,7 @@ TEST_F(FirebaseManagerTest, IntegerEventsCarryOneEmptyParameterAfterTheirLogLine
 
 TEST_F(FirebaseManagerTest, TextEventsCarryOneTextParameterWithoutALogLine) {
   FirebaseManager& firebase = Wake();
-  engine::LogCapture log;
+  test_support::LogCapture log;
   firebase.LogEvent("theme", "", std::string("dark"));
   EXPECT_TRUE(log.lines.empty());
   ASSERT_EQ(analytics.events.size(), 1u);

@@ -6,6 +6,7 @@
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 #include "render_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace engine {
 namespace {
@@ -196,7 +197,7 @@ TEST_F(SpriteDrawing, UnreadableSvgLogsItsFileOnceAndDrawsNothing) {
       if (c.text) WriteSprite(c.name, c.text);
       SpriteRenderer& sprite = AddSprite(c.name, {0, 0}, c.name);
       sprite.color = {1, 0, 0, 1};
-      LogCapture log;
+      test_support::LogCapture log;
       renderer.Draw(scene);
       renderer.Draw(scene);
       SDL_RenderFlush(output);

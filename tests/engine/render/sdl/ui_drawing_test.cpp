@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_input.h"
 #include "render_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace engine {
 namespace {
@@ -139,7 +140,7 @@ TEST_F(UiDrawing, MissingFontLogsOnceAndDrawsNoText) {
   auto& text = AddElement("Label", {600, 100}).AddComponent<Text>();
   text.text = "Hi";
   text.color = {0, 0, 0, 1};
-  LogCapture log;
+  test_support::LogCapture log;
   Render();
   EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
                           [](const std::string& line) { return line.find("no-such-font.ttf") != std::string::npos; }),
