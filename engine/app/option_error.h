@@ -2,17 +2,14 @@
 // use (a stroke that is not "x,y ...", a level the game does not have); it names the option.
 #pragma once
 
-#include <string>
-
 #include "engine/core/outside_error.h"
 
 namespace engine {
 
 class OptionError : public OutsideError {
  public:
-  // `option` as the user writes it, "--stroke".
-  OptionError(std::string option, std::string reason)
-      : OutsideError({.source = std::move(option)}, std::move(reason)) {}
+  // (option, reason), with the option as the user writes it: "--stroke".
+  using OutsideError::OutsideError;
 };
 
 }  // namespace engine

@@ -10,13 +10,14 @@ namespace engine {
 
 class ContentError : public OutsideError {
  public:
-  // A fault of a whole file or folder; with no file, of what was asked of the content.
-  ContentError(std::string file, std::string reason)
-      : OutsideError({.source = std::move(file)}, std::move(reason)) {}
+  // (file, reason): a fault of a whole file or folder; with no file, of what was asked of
+  // the content.
+  using OutsideError::OutsideError;
   // A fault at one value; the empty path is the whole document, shown as "/".
   ContentError(std::string file, std::string jsonPath, std::string reason)
-      : OutsideError({.source = std::move(file), .jsonPath = jsonPath.empty() ? "/" : std::move(jsonPath)},
-                     std::move(reason)) {}
+      : OutsideError(
+            Where{.source = std::move(file), .jsonPath = jsonPath.empty() ? "/" : std::move(jsonPath)},
+            std::move(reason)) {}
 };
 
 }  // namespace engine

@@ -2,16 +2,13 @@
 // one line naming the file and the system's reason.
 #pragma once
 
-#include <string>
-
 #include "engine/core/outside_error.h"
 
 namespace engine {
 
 class OutputFileError : public OutsideError {
  public:
-  OutputFileError(std::string file, std::string reason)
-      : OutsideError({.source = std::move(file)}, std::move(reason)) {}
+  using OutsideError::OutsideError;
 };
 
 }  // namespace engine

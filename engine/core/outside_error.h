@@ -20,6 +20,9 @@ class OutsideError : public std::runtime_error {
   // what() is one line fit to print as it is: "<source>:<line>: <reason>",
   // "<source>: <jsonPath>: <reason>", "<source>: <reason>" or the reason alone.
   OutsideError(Where where, std::string reason);
+  // A fault of a whole source (a file, a folder, an option); an empty source is nowhere.
+  OutsideError(std::string source, std::string reason)
+      : OutsideError(Where{.source = std::move(source)}, std::move(reason)) {}
 
   const Where& where() const { return where_; }
   const std::string& reason() const { return reason_; }

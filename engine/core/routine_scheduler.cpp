@@ -53,9 +53,10 @@ void RoutineScheduler::Retire(Entry& entry) {
   entry.finished = true;
 }
 
-void RoutineScheduler::Stop(RoutineId id) {
+template <class Matches>
+void RoutineScheduler::StopWhere(Matches matches) {
   for (auto& e : entries_) {
-    if (e->id != id || e->finished) continue;
+    if (e->finished || !matches(*e)) continue;
     // A routine that stops itself is destroyed once it has suspended.
     if (e->running)
       e->finished = true;
@@ -65,15 +66,12 @@ void RoutineScheduler::Stop(RoutineId id) {
   Compact();
 }
 
+void RoutineScheduler::Stop(RoutineId id) {
+  StopWhere([id](const Entry& e) { return e.id == id; });
+}
+
 void RoutineScheduler::StopAll(const Component* owner) {
-  for (auto& e : entries_) {
-    if (e->owner != owner || e->finished) continue;
-    if (e->running)
-      e->finished = true;
-    else
-      Retire(*e);
-  }
-  Compact();
+  StopWhere([owner](const Entry& e) { return e.owner == owner; });
 }
 
 int RoutineScheduler::count() const {

@@ -41,6 +41,8 @@ class RoutineScheduler {
 
   void Step(Entry& entry);
   void Retire(Entry& entry);
+  template <class Matches>
+  void StopWhere(Matches matches);
   void Compact();
 
   const Time& time_;

@@ -16,10 +16,9 @@ namespace engine {
 // with "<source>:<line>: " when a line is at fault.
 class InputScriptError : public OutsideError {
  public:
-  InputScriptError(std::string source, std::string reason)
-      : OutsideError({.source = std::move(source)}, std::move(reason)) {}
+  using OutsideError::OutsideError;
   InputScriptError(std::string source, int line, std::string reason)
-      : OutsideError({.source = std::move(source), .line = line}, std::move(reason)) {}
+      : OutsideError(Where{.source = std::move(source), .line = line}, std::move(reason)) {}
 };
 
 class InputScript {

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <optional>
-#include <string>
 
 #include "engine/core/outside_error.h"
 
@@ -13,8 +12,7 @@ namespace engine {
 // One line naming the folder and the reason, fit to print before exiting.
 class DataFolderError : public OutsideError {
  public:
-  DataFolderError(std::string folder, std::string reason)
-      : OutsideError({.source = std::move(folder)}, std::move(reason)) {}
+  using OutsideError::OutsideError;
 };
 
 class DataFolder {

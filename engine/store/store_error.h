@@ -2,16 +2,13 @@
 // one line naming the file and what went wrong.
 #pragma once
 
-#include <string>
-
 #include "engine/core/outside_error.h"
 
 namespace engine {
 
 class StoreError : public OutsideError {
  public:
-  StoreError(std::string file, std::string reason)
-      : OutsideError({.source = std::move(file)}, std::move(reason)) {}
+  using OutsideError::OutsideError;
 };
 
 }  // namespace engine
