@@ -6,10 +6,10 @@
 #include <exception>
 #include <filesystem>
 #include <optional>
-#include <stdexcept>
 #include <vector>
 
 #include "engine/app/engine_options.h"
+#include "engine/app/option_error.h"
 #include "engine/app/screenshots.h"
 #include "engine/app/sdl_window.h"
 #include "engine/audio/audio_backend.h"
@@ -53,22 +53,26 @@ int Play(const engine::EngineOptions& options, const GameOptions& game) {
 
   std::unique_ptr<engine::SdlWindow> window;
   if (!options.headless) {
-    std::string why;
-    window = engine::SdlWindow::Open("Inkwall", why);
-    if (!window) engine::Log::Warning("no display (" + why + "): running headless");
+    auto opened = engine::SdlWindow::Open("Inkwall");
+    if (opened)
+      window = std::move(*opened);
+    else
+      engine::Log::Warning("no display (" + opened.reason() + "): running headless");
   }
   // Sound only with a window: headless runs stay silent on the null backend.
   std::unique_ptr<engine::SdlMixerBackend> audio;
   if (window) {
-    std::string why;
-    audio = engine::SdlMixerBackend::Open(why);
-    if (!audio) engine::Log::Warning("no audio device (" + why + "): the game runs silent");
+    auto opened = engine::SdlMixerBackend::Open();
+    if (opened)
+      audio = std::move(*opened);
+    else
+      engine::Log::Warning("no audio device (" + opened.reason() + "): the game runs silent");
   }
 
   engine::SceneRendererDef look;
   look.spriteFolder = std::filesystem::path(game.contentDir) / "sprites";
   if (game.screenshots.size() != game.screenshotTimes.size())
-    throw std::invalid_argument("each --screenshot needs its --at SECONDS");
+    throw engine::OptionError("--screenshot", "each one needs its --at SECONDS");
   engine::Screenshots screenshots(look);
   for (size_t i = 0; i < game.screenshots.size(); ++i)
     screenshots.Add(game.screenshotTimes[i], game.screenshots[i]);

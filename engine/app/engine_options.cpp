@@ -1,11 +1,10 @@
 #include "engine/app/engine_options.h"
 
-#include <charconv>
-#include <cmath>
-#include <limits>
-#include <system_error>
-
 #include <CLI/CLI.hpp>
+#include <limits>
+#include <optional>
+
+#include "engine/core/parse_decimal.h"
 
 namespace engine {
 namespace {
@@ -16,12 +15,9 @@ namespace {
 CLI::Validator PositiveSeconds() {
   return CLI::Validator(
       [](std::string& text) -> std::string {
-        double value = 0;
-        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
-          return "'" + text + "' is not a number of seconds";
-        }
-        if (value <= 0) return "seconds must be greater than 0, got '" + text + "'";
+        const std::optional<double> value = ParseDecimal<double>(text);
+        if (!value) return "'" + text + "' is not a number of seconds";
+        if (*value <= 0) return "seconds must be greater than 0, got '" + text + "'";
         return {};
       },
       "SECONDS > 0");
@@ -32,13 +28,12 @@ CLI::Validator PositiveSeconds() {
 CLI::Validator DecimalSeed() {
   return CLI::Validator(
       [](std::string& text) -> std::string {
-        uint32_t value = 0;
-        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error != std::errc() || end != text.data() + text.size()) {
+        const std::optional<uint32_t> value = ParseDecimal<uint32_t>(text);
+        if (!value) {
           return "'" + text + "' is not a seed (a whole number from 0 to " +
                  std::to_string(std::numeric_limits<uint32_t>::max()) + ")";
         }
-        text = std::to_string(value);
+        text = std::to_string(*value);
         return {};
       },
       "0.." + std::to_string(std::numeric_limits<uint32_t>::max()));

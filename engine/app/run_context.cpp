@@ -105,7 +105,7 @@ void RunContext::Finish() {
   scene_->Clear();
   if (trace_) {
     nlohmann::json snapshot = nlohmann::json::object();
-    for (const auto& [key, value] : store_->Entries()) snapshot[key] = value;
+    for (const auto& [key, value] : store_->entries()) snapshot[key] = value;
     trace_->Close(snapshot);
   }
 }

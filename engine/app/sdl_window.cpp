@@ -22,12 +22,11 @@ std::string KeyName(SDL_Keycode key) {
 }
 }  // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, std::string& why) {
+Result<std::unique_ptr<SdlWindow>> SdlWindow::Open(const std::string& title) {
   // Fingers are handled as fingers, not also as a mouse.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    why = SDL_GetError();
-    return nullptr;
+    return Failure{SDL_GetError()};
   }
   // Without a display SDL falls back on its offscreen driver, whose windows nobody sees:
   // that counts as no display, unless SDL_VIDEODRIVER asked for it by name.
@@ -36,8 +35,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, std::string
   if ((driver == "offscreen" || driver == "dummy") &&
       !(asked && SDL_strcasecmp(asked, driver.c_str()) == 0)) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    why = "SDL found no display, only its " + driver + " video driver";
-    return nullptr;
+    return Failure{"SDL found no display, only its " + driver + " video driver"};
   }
   std::unique_ptr<SdlWindow> w(new SdlWindow());
   SDL_DisplayMode mode;
@@ -48,13 +46,11 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, std::string
   w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!w->window_) {
-    why = SDL_GetError();
-    return nullptr;
+    return Failure{SDL_GetError()};
   }
   w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_PRESENTVSYNC);
   if (!w->renderer_) {
-    why = SDL_GetError();
-    return nullptr;
+    return Failure{SDL_GetError()};
   }
   // The game lays out the reference screen; the scene renderer letterboxes it into every
   // output pixel the window has, so that high-DPI screens get sprites rasterised at their size.

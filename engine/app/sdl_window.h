@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/result.h"
 #include "engine/input/input.h"
 #include "engine/input/input_source.h"
 
@@ -16,8 +17,8 @@ namespace engine {
 
 class SdlWindow : public InputSource {
  public:
-  // Empty when no display can be opened; `why` then says what SDL answered.
-  static std::unique_ptr<SdlWindow> Open(const std::string& title, std::string& why);
+  // Fails when no display can be opened, with what SDL answered as the reason.
+  static Result<std::unique_ptr<SdlWindow>> Open(const std::string& title);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;

@@ -1,12 +1,12 @@
 #include "engine/app/trace_file.h"
 
-#include <cerrno>
-#include <cstring>
-#include <stdexcept>
-
 #include <fmt/format.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "engine/core/log.h"
+#include "engine/core/output_file_error.h"
 #include "engine/core/trace.h"
 
 namespace engine {
@@ -17,8 +17,7 @@ TraceFile::TraceFile(const std::string& path) {
   } else {
     file_ = std::fopen(path.c_str(), "w");
     if (file_ == nullptr) {
-      throw std::runtime_error(
-          fmt::format("cannot open trace file '{}': {}", path, std::strerror(errno)));
+      throw OutputFileError(path, fmt::format("cannot open the trace file: {}", std::strerror(errno)));
     }
     ownsFile_ = true;
   }

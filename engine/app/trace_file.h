@@ -15,7 +15,7 @@ namespace engine {
 class TraceFile {
  public:
   // `path` "-" means standard output. Installs this file as the Trace sink and adds a Log
-  // sink. Throws std::runtime_error naming the path and the reason when it cannot open.
+  // sink. Throws OutputFileError naming the path and the reason when it cannot open.
   explicit TraceFile(const std::string& path);
   ~TraceFile();
   TraceFile(const TraceFile&) = delete;

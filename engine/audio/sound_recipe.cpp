@@ -29,7 +29,7 @@ class Fields {
   }
 
   [[noreturn]] void Fail(const std::string& path, const std::string& what) const {
-    throw ContentError(file_ + ": " + (path.empty() ? "/" : path) + ": " + what);
+    throw ContentError(file_, path, what);
   }
 
   std::string PathOf(std::string_view key) const { return path_ + "/" + std::string(key); }

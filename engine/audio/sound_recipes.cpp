@@ -21,8 +21,8 @@ void LoadSoundRecipes(const std::filesystem::path& folder) {
     SoundRecipe recipe = ParseSoundRecipe(ParseContentJson(ReadContentFile(path), file), file);
     const auto [taken, added] = recipes.try_emplace(path.stem().string(), file, std::move(recipe));
     if (!added)
-      throw ContentError(file + ": a sound named \"" + taken->first + "\" is already loaded from " +
-                         taken->second.first);
+      throw ContentError(
+          file, "a sound named \"" + taken->first + "\" is already loaded from " + taken->second.first);
   }
   std::vector<AudioClip> clips;
   for (const auto& [name, recipe] : recipes) clips.push_back(SynthesizeSound(name, recipe.second));

@@ -1,33 +1,29 @@
 #include "engine/content/content_files.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "engine/content/content_error.h"
+#include "engine/core/read_file.h"
 
 namespace engine {
 
 std::vector<std::filesystem::path> JsonFilesIn(const std::filesystem::path& folder) {
   std::error_code error;
-  if (!std::filesystem::is_directory(folder, error)) throw ContentError(folder.string() + ": no such folder");
+  if (!std::filesystem::is_directory(folder, error)) throw ContentError(folder.string(), "no such folder");
   std::vector<std::filesystem::path> files;
   for (std::filesystem::recursive_directory_iterator it(folder, error), end; !error && it != end;
        it.increment(error))
     if (it->is_regular_file(error) && it->path().extension() == ".json") files.push_back(it->path());
-  if (error) throw ContentError(folder.string() + ": cannot be listed (" + error.message() + ")");
+  if (error) throw ContentError(folder.string(), "cannot be listed (" + error.message() + ")");
   std::sort(files.begin(), files.end());
   return files;
 }
 
 std::string ReadContentFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw ContentError(file.string() + ": cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw ContentError(file.string() + ": cannot be read");
-  return text.str();
+  Result<std::string> text = ReadFile(file);
+  if (!text) throw ContentError(file.string(), "cannot be read (" + text.reason() + ")");
+  return std::move(*text);
 }
 
 nlohmann::json ParseContentJson(std::string_view text, std::string_view file) {
@@ -39,7 +35,7 @@ nlohmann::json ParseContentJson(std::string_view text, std::string_view file) {
     std::string_view what = error.what();
     constexpr std::string_view kPrefix = "parse error ";
     if (const size_t at = what.find(kPrefix); at != std::string_view::npos) what.remove_prefix(at + kPrefix.size());
-    throw ContentError(std::string(file) + ": malformed JSON " + std::string(what));
+    throw ContentError(std::string(file), "malformed JSON " + std::string(what));
   }
 }
 

@@ -14,7 +14,7 @@ namespace engine {
 // same way. Throws ContentError when the folder is missing or cannot be listed.
 std::vector<std::filesystem::path> JsonFilesIn(const std::filesystem::path& folder);
 
-// The whole file; throws ContentError "<file>: cannot be read".
+// The whole file; throws ContentError "<file>: cannot be read (<the system's reason>)".
 std::string ReadContentFile(const std::filesystem::path& file);
 
 // Throws ContentError "<file>: malformed JSON at line L, column C: <reason>".

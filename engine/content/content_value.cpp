@@ -45,7 +45,7 @@ std::string JoinNames(const auto& names) {
 }  // namespace
 
 void ContentValue::Fail(std::string_view message) const {
-  throw ContentError(fmt::format("{}: {}: {}", source_->file, pointer_.empty() ? "/" : pointer_, message));
+  throw ContentError(source_->file, pointer_, std::string(message));
 }
 
 void ContentValue::FailExpected(std::string_view what) const {
@@ -140,10 +140,9 @@ const Template& ContentValue::TemplateToMake() const {
 
 int ContentValue::ObjectPath() const {
   const std::string& path = String();
-  std::string failure;
-  const int object = outline().Find(path, failure);
-  if (object < 0) Fail(fmt::format("no object at \"{}\": {}", path, failure));
-  return object;
+  const Result<int> object = outline().Find(path);
+  if (!object) Fail(fmt::format("no object at \"{}\": {}", path, object.reason()));
+  return *object;
 }
 
 const std::string& ContentValue::LayerName() const {

@@ -62,10 +62,10 @@ class Checker {
   [[noreturn]] void Refuse(const ComponentType& type, const std::string& field, const Template& file,
                            const std::string& component, const std::string& outer) const {
     if (outer.empty())
-      throw ContentError(
-          fmt::format("{}: {}: {} needs \"{}\"", whole_.file(), component, type.name(), field));
-    throw ContentError(fmt::format("{}: {}: {} needs \"{}\": set it in {} at {} or in an override here",
-                                   whole_.file(), outer, type.name(), field, file.file(), component));
+      throw ContentError(whole_.file(), component, fmt::format("{} needs \"{}\"", type.name(), field));
+    throw ContentError(whole_.file(), outer,
+                       fmt::format("{} needs \"{}\": set it in {} at {} or in an override here", type.name(),
+                                   field, file.file(), component));
   }
 
   const Template& whole_;

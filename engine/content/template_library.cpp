@@ -46,7 +46,7 @@ const Template* TemplateLibrary::Find(std::string_view name) const {
 
 const Template& TemplateLibrary::Get(std::string_view name) const {
   const Template* found = Find(name);
-  if (!found) throw ContentError("no template named \"" + std::string(name) + "\" is loaded");
+  if (!found) throw ContentError("", "no template named \"" + std::string(name) + "\" is loaded");
   return *found;
 }
 

@@ -239,16 +239,15 @@ std::vector<ComponentOverride> TemplateLoader::ReadOverrides(const ContentValue&
       read.push_back(ReadOverride(entry, instanced, 0, *type));
       continue;
     }
-    std::string failure;
-    const int object = instanced.outline().Find(key, failure);
-    if (object < 0)
+    const Result<int> object = instanced.outline().Find(key);
+    if (!object)
       entry.Fail(fmt::format("\"{}\" is no component type, nor an object of \"{}\": {}", key,
-                             instanced.name(), failure));
+                             instanced.name(), object.reason()));
     for (const std::string& typeName : entry.MemberNames()) {
       const ContentValue fields = entry.Member(typeName);
       const ComponentType* type = registry_.Find(typeName);
       if (!type) fields.Fail(fmt::format("unknown component type \"{}\"", typeName));
-      read.push_back(ReadOverride(fields, instanced, object, *type));
+      read.push_back(ReadOverride(fields, instanced, *object, *type));
     }
   }
   return read;

@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
+#include "engine/core/split_text.h"
+
 namespace engine {
 
 int TemplateOutline::Add(std::string name, int parent, std::vector<const ComponentType*> components) {
@@ -23,35 +27,20 @@ void TemplateOutline::AddInstance(const TemplateOutline& instanced, int parent, 
   if (parent >= 0) entries_[static_cast<size_t>(parent)].children.push_back(offset);
 }
 
-int TemplateOutline::Find(std::string_view path, std::string& failure) const {
-  if (path.empty()) {
-    failure = "the path is empty (\".\" is the root)";
-    return -1;
-  }
+Result<int> TemplateOutline::Find(std::string_view path) const {
+  if (path.empty()) return Failure{"the path is empty (\".\" is the root)"};
   int current = 0;
-  while (true) {
-    const size_t slash = path.find('/');
-    const std::string_view name = path.substr(0, slash);
-    if (name.empty()) {
-      failure = "a path has a name between each pair of slashes";
-      return -1;
-    }
-    if (name != ".") {
-      int found = -1;
-      for (int child : at(current).children)
-        if (at(child).name == name) {
-          found = child;
-          break;
-        }
-      if (found < 0) {
-        failure = fmt::format("\"{}\" has no child \"{}\"", at(current).name, name);
-        return -1;
-      }
-      current = found;
-    }
-    if (slash == std::string_view::npos) return current;
-    path.remove_prefix(slash + 1);
+  for (const std::string_view name : SplitText(path, "/")) {
+    if (name.empty()) return Failure{"a path has a name between each pair of slashes"};
+    if (name == ".") continue;
+    const auto& children = at(current).children;
+    const auto found =
+        std::find_if(children.begin(), children.end(), [&](int child) { return at(child).name == name; });
+    if (found == children.end())
+      return Failure{fmt::format("\"{}\" has no child \"{}\"", at(current).name, name)};
+    current = *found;
   }
+  return current;
 }
 
 }  // namespace engine

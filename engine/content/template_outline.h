@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/result.h"
+
 namespace engine {
 
 class ComponentType;
@@ -27,10 +29,10 @@ class TemplateOutline {
   int size() const { return static_cast<int>(entries_.size()); }
   const Entry& at(int index) const { return entries_[static_cast<size_t>(index)]; }
 
-  // The object at a slash-separated path of names from the root, following the first child
-  // of each name; "." stands for the object it is in, so "." alone is the root. Returns -1
-  // and says what is missing in `failure` when the path names no object.
-  int Find(std::string_view path, std::string& failure) const;
+  // The index of the object at a slash-separated path of names from the root, following the
+  // first child of each name; "." stands for the object it is in, so "." alone is the root.
+  // Fails, saying what is missing, when the path names no object.
+  Result<int> Find(std::string_view path) const;
 
  private:
   std::vector<Entry> entries_;

@@ -1,7 +1,5 @@
 #include "engine/core/component.h"
 
-#include <algorithm>
-
 #include "engine/core/log.h"
 #include "engine/core/methods.h"
 #include "engine/core/scene.h"
@@ -69,19 +67,7 @@ Routine DelayedCall(Component& self, std::string method, float delay) {
 }  // namespace
 
 void Component::Invoke(std::string method, float delay) {
-  auto& routines = scene().routines_;
-  std::erase_if(invokes_, [&](RoutineId id) { return !routines.IsRunning(id); });
-  if (RoutineId id = StartCoroutine(DelayedCall(*this, std::move(method), delay))) invokes_.push_back(id);
-}
-
-void Component::CancelInvoke() {
-  for (RoutineId id : invokes_) StopCoroutine(id);
-  invokes_.clear();
-}
-
-bool Component::IsInvoking() const {
-  auto& routines = scene().routines_;
-  return std::any_of(invokes_.begin(), invokes_.end(), [&](RoutineId id) { return routines.IsRunning(id); });
+  StartCoroutine(DelayedCall(*this, std::move(method), delay));
 }
 
 }  // namespace engine

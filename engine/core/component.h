@@ -12,7 +12,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
@@ -74,8 +73,6 @@ class Component : public std::enable_shared_from_this<Component> {
   // Calls this component's operation registered under `method` after `delay` seconds of
   // scaled time; a routine, so deactivation cancels it like any other.
   void Invoke(std::string method, float delay);
-  void CancelInvoke();
-  bool IsInvoking() const;
 
  private:
   friend class Object;
@@ -92,7 +89,6 @@ class Component : public std::enable_shared_from_this<Component> {
   bool enableNotified_ = false;  // between OnEnable and OnDisable
   bool destroyed_ = false;
   bool doomed_ = false;  // marked for destruction at the end of the frame
-  std::vector<RoutineId> invokes_;
 };
 
 }  // namespace engine

@@ -39,11 +39,4 @@ std::string Layers::LayerToName(int layer) {
   return layer >= 0 && layer < kCount ? names()[layer] : std::string();
 }
 
-uint32_t Layers::GetMask(std::initializer_list<std::string_view> list) {
-  uint32_t mask = 0;
-  for (auto name : list)
-    if (int layer = NameToLayer(name); layer >= 0) mask |= 1u << layer;
-  return mask;
-}
-
 }  // namespace engine

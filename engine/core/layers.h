@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,8 +26,6 @@ class Layers {
   static int NameToLayer(std::string_view name);
   // The name of a layer, or "" when the index names none.
   static std::string LayerToName(int layer);
-  // A mask of the named layers (unknown names add nothing).
-  static uint32_t GetMask(std::initializer_list<std::string_view> names);
 };
 
 }  // namespace engine

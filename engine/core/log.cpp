@@ -1,8 +1,9 @@
 #include "engine/core/log.h"
 
-#include <algorithm>
 #include <cstdio>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace engine {
 namespace {

@@ -5,9 +5,7 @@
 #include <fmt/format.h>
 
 #include <functional>
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace engine {
 
@@ -23,11 +21,6 @@ class Log {
   static void Info(std::string_view text) { Write(LogLevel::Info, text); }
   static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
   static void Error(std::string_view text) { Write(LogLevel::Error, text); }
-
-  template <class... Args>
-  static void Infof(fmt::format_string<Args...> format, Args&&... args) {
-    Info(fmt::format(format, std::forward<Args>(args)...));
-  }
 
   // Returns an id for RemoveSink. Sinks run in the order they were added.
   static int AddSink(Sink sink);

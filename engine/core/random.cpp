@@ -1,7 +1,5 @@
 #include "engine/core/random.h"
 
-#include <cmath>
-
 namespace engine {
 
 int Random::Range(int min, int maxExclusive) {
@@ -15,12 +13,6 @@ float Random::Range(float min, float max) {
   const float unit = static_cast<float>(engine_() - engine_.min()) /
                      static_cast<float>(engine_.max() - engine_.min());
   return min + (max - min) * unit;
-}
-
-Vec2 Random::InsideUnitCircle() {
-  const float angle = Range(0.0f, 6.2831853f);
-  const float radius = std::sqrt(Value());
-  return {radius * std::cos(angle), radius * std::sin(angle)};
 }
 
 }  // namespace engine

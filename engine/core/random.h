@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <random>
 
-#include "engine/core/vec.h"
-
 namespace engine {
 
 class Random {
@@ -20,8 +18,6 @@ class Random {
   float Range(float min, float max);
   // A float in [0, 1].
   float Value() { return Range(0.0f, 1.0f); }
-  // A point inside the circle of radius 1.
-  Vec2 InsideUnitCircle();
 
  private:
   std::mt19937 engine_;

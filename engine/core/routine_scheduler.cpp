@@ -53,9 +53,10 @@ void RoutineScheduler::Retire(Entry& entry) {
   entry.finished = true;
 }
 
-void RoutineScheduler::Stop(RoutineId id) {
+template <class Matches>
+void RoutineScheduler::StopWhere(Matches matches) {
   for (auto& e : entries_) {
-    if (e->id != id || e->finished) continue;
+    if (e->finished || !matches(*e)) continue;
     // A routine that stops itself is destroyed once it has suspended.
     if (e->running)
       e->finished = true;
@@ -65,26 +66,12 @@ void RoutineScheduler::Stop(RoutineId id) {
   Compact();
 }
 
+void RoutineScheduler::Stop(RoutineId id) {
+  StopWhere([id](const Entry& e) { return e.id == id; });
+}
+
 void RoutineScheduler::StopAll(const Component* owner) {
-  for (auto& e : entries_) {
-    if (e->owner != owner || e->finished) continue;
-    if (e->running)
-      e->finished = true;
-    else
-      Retire(*e);
-  }
-  Compact();
-}
-
-bool RoutineScheduler::IsRunning(RoutineId id) const {
-  return std::any_of(entries_.begin(), entries_.end(),
-                     [id](const auto& e) { return e->id == id && !e->finished; });
-}
-
-int RoutineScheduler::CountOf(const Component* owner) const {
-  return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [owner](const auto& e) {
-    return e->owner == owner && !e->finished;
-  }));
+  StopWhere([owner](const Entry& e) { return e.owner == owner; });
 }
 
 int RoutineScheduler::count() const {

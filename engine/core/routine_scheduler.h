@@ -23,8 +23,6 @@ class RoutineScheduler {
   RoutineId Start(const Component* owner, Routine routine);
   void Stop(RoutineId id);
   void StopAll(const Component* owner);
-  bool IsRunning(RoutineId id) const;
-  int CountOf(const Component* owner) const;
   int count() const;
 
   void ResumeDue();
@@ -43,6 +41,8 @@ class RoutineScheduler {
 
   void Step(Entry& entry);
   void Retire(Entry& entry);
+  template <class Matches>
+  void StopWhere(Matches matches);
   void Compact();
 
   const Time& time_;

@@ -47,13 +47,6 @@ class Scene {
   // slash-separated path ("Canvas/Game") walks from a root.
   Object* Find(std::string_view name) const;
   template <class T>
-  T* FindObjectOfType(bool includeInactive = false) const {
-    for (auto& root : roots_)
-      if (!root->destroyed() && (includeInactive || root->activeSelf()))
-        if (T* t = root->FirstInTree<T>(includeInactive)) return t;
-    return nullptr;
-  }
-  template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> found;
     for (auto& root : roots_)
@@ -113,6 +106,8 @@ class Scene {
   // Removes what was destroyed during the frame, with OnDisable and OnDestroy.
   void FlushDestroyed();
 
+  // The application lost or regained the focus, went to the background or came back: every
+  // live component hears it.
   void SendApplicationFocus(bool focus);
   void SendApplicationPause(bool paused);
 

@@ -14,8 +14,6 @@ void Trace::Emit(std::string_view type, const nlohmann::json& fields) {
   if (sink()) sink()(type, fields);
 }
 
-bool Trace::Enabled() { return static_cast<bool>(sink()); }
-
 void Trace::SetSink(Sink s) { sink() = std::move(s); }
 
 }  // namespace engine

@@ -15,7 +15,6 @@ class Trace {
 
   // Sends one record; nothing happens while no sink is installed.
   static void Emit(std::string_view type, const nlohmann::json& fields = nlohmann::json::object());
-  static bool Enabled();
   // Installs the one sink (an empty function removes it).
   static void SetSink(Sink sink);
 };

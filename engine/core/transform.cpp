@@ -61,11 +61,6 @@ Vec2 Transform::lossyScale() const {
   return s;
 }
 
-Vec2 Transform::TransformDirection(Vec2 local) const {
-  const float r = glm::radians(rotation());
-  return {local.x * std::cos(r) - local.y * std::sin(r), local.x * std::sin(r) + local.y * std::cos(r)};
-}
-
 Transform* Transform::parent() const { return parent_ ? &parent_->transform_ : nullptr; }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
@@ -118,18 +113,6 @@ Transform* Transform::Find(std::string_view path) const {
     if (auto* found = child->transform_.Find(path.substr(slash + 1))) return found;
   }
   return nullptr;
-}
-
-int Transform::GetSiblingIndex() const {
-  const auto& siblings = parent_ ? parent_->transform_.children_ : owner_.scene().roots_;
-  for (size_t i = 0; i < siblings.size(); ++i)
-    if (siblings[i].get() == &owner_) return static_cast<int>(i);
-  return -1;
-}
-
-void Transform::SetAsLastSibling() {
-  Scene& scene = owner_.scene();
-  scene.Adopt(scene.TakeOwnership(owner_), parent());
 }
 
 }  // namespace engine

@@ -60,7 +60,6 @@ class Transform {
   Affine2 localToWorld() const;
   Vec2 TransformPoint(Vec2 local) const { return localToWorld().Apply(local); }
   Vec2 InverseTransformPoint(Vec2 world) const { return localToWorld().Inverse().Apply(world); }
-  Vec2 TransformDirection(Vec2 local) const;
 
   Transform* parent() const;
   // Moves this object under `parent` (nullptr: to the scene's root). With
@@ -71,8 +70,6 @@ class Transform {
   Transform& GetChild(int index) const;
   // A descendant by slash-separated path of names ("Hive/Exit0"), or nullptr.
   Transform* Find(std::string_view path) const;
-  int GetSiblingIndex() const;
-  void SetAsLastSibling();
   bool IsChildOf(const Transform& ancestor) const;
 
  private:

@@ -2,13 +2,13 @@
 
 #include <fmt/format.h>
 
-#include <cerrno>
-#include <charconv>
 #include <cmath>
-#include <fstream>
 #include <limits>
-#include <sstream>
-#include <system_error>
+#include <optional>
+
+#include "engine/core/parse_decimal.h"
+#include "engine/core/read_file.h"
+#include "engine/core/split_text.h"
 
 namespace engine {
 namespace {
@@ -38,31 +38,12 @@ const Verb* FindVerb(std::string_view name) {
   return nullptr;
 }
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+constexpr std::string_view kSpaces = " \t\r\v\f";
 
 std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-std::vector<std::string_view> SplitFields(std::string_view text) {
-  std::vector<std::string_view> fields;
-  size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && IsSpace(text[i])) ++i;
-    size_t start = i;
-    while (i < text.size() && !IsSpace(text[i])) ++i;
-    if (i > start) fields.push_back(text.substr(start, i - start));
-  }
-  return fields;
-}
-
-// Only plain decimal numbers: from_chars takes no leading '+', spaces or hex, and the
-// whole field must be used. NaN and infinities are refused so no event lands at "never".
-bool ParseFinite(std::string_view text, double& value) {
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size() && std::isfinite(value);
+  const size_t first = text.find_first_not_of(kSpaces);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kSpaces) + 1 - first);
 }
 
 class LineParser {
@@ -71,7 +52,7 @@ class LineParser {
       : source_(source), lineNumber_(lineNumber), line_(line) {}
 
   InputEvent Parse(double previousTime, int previousLine) {
-    std::vector<std::string_view> fields = SplitFields(line_);
+    std::vector<std::string_view> fields = SplitText(line_, kSpaces, EmptyPieces::Skip);
     const Verb* verb = fields.size() > 1 ? FindVerb(fields[1]) : nullptr;
     if (verb == nullptr) {
       if (const Verb* timeless = FindVerb(fields[0])) ExpectedForm(timeless->usage);
@@ -123,19 +104,18 @@ class LineParser {
 
  private:
   [[noreturn]] void Fail(std::string_view what) const {
-    throw InputScriptError(fmt::format("{}:{}: {}", source_, lineNumber_, what));
+    throw InputScriptError(std::string(source_), lineNumber_, std::string(what));
   }
 
   [[noreturn]] void ExpectedForm(std::string_view usage) const {
     Fail(fmt::format("expected '{}', got '{}'", usage, line_));
   }
 
+  // Finite, so that no event lands at "never".
   double Number(std::string_view what, std::string_view field) const {
-    double value = 0;
-    if (!ParseFinite(field, value)) {
-      Fail(fmt::format("{} must be a finite number, got '{}'", what, field));
-    }
-    return value;
+    const std::optional<double> value = ParseDecimal<double>(field);
+    if (!value) Fail(fmt::format("{} must be a finite number, got '{}'", what, field));
+    return *value;
   }
 
   // Positions are stored as floats, so a value past float range would become infinite.
@@ -159,10 +139,8 @@ InputScript InputScript::Parse(std::string_view text, std::string_view sourceNam
   double previousTime = 0;
   int previousLine = 0;
   int lineNumber = 0;
-  while (!text.empty()) {
-    size_t end = text.find('\n');
-    std::string_view line = Trim(text.substr(0, end));
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+  for (std::string_view written : SplitText(text, "\n")) {
+    const std::string_view line = Trim(written);
     ++lineNumber;
     if (line.empty() || line.front() == '#') continue;
 
@@ -175,18 +153,9 @@ InputScript InputScript::Parse(std::string_view text, std::string_view sourceNam
 }
 
 InputScript InputScript::Load(const std::filesystem::path& path) {
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) {
-    throw InputScriptError(fmt::format("cannot read input script '{}': it is a directory", path.string()));
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    throw InputScriptError(fmt::format("cannot open input script '{}': {}", path.string(),
-                                       std::generic_category().message(errno)));
-  }
-  std::ostringstream contents;
-  contents << in.rdbuf();
-  return Parse(contents.str(), path.string());
+  const Result<std::string> text = ReadFile(path);
+  if (!text) throw InputScriptError(path.string(), "cannot read the input script: " + text.reason());
+  return Parse(*text, path.string());
 }
 
 }  // namespace engine

@@ -3,20 +3,22 @@
 #pragma once
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/outside_error.h"
 #include "engine/input/input_event.h"
 
 namespace engine {
 
 // Raised for a script that cannot be read or has a malformed line; the message starts
 // with "<source>:<line>: " when a line is at fault.
-class InputScriptError : public std::runtime_error {
+class InputScriptError : public OutsideError {
  public:
-  using std::runtime_error::runtime_error;
+  using OutsideError::OutsideError;
+  InputScriptError(std::string source, int line, std::string reason)
+      : OutsideError(Where{.source = std::move(source), .line = line}, std::move(reason)) {}
 };
 
 class InputScript {

@@ -18,7 +18,7 @@ class InputScriptPlayer {
   // The events not yet handed out whose time is at or before `now` (give or take
   // Time::kTolerance); the view stays valid while the player lives.
   std::span<const InputEvent> Due(double now);
-  bool Finished() const { return next_ == events_.size(); }
+  bool finished() const { return next_ == events_.size(); }
 
  private:
   std::vector<InputEvent> events_;

@@ -23,7 +23,7 @@ class ScriptedInputSource : public InputSource {
 
   // A tap with no handler is dropped with a log line naming the script line.
   void Poll(Input& input, double gameTime) override;
-  bool finished() const { return player_.Finished(); }
+  bool finished() const { return player_.finished(); }
 
  private:
   InputScriptPlayer player_;

@@ -2,11 +2,7 @@
 
 namespace engine {
 
-void BoxCollider2D::SetSize(Vec2 size) {
-  if (size_ == size) return;
-  size_ = size;
-  Invalidate();
-}
+void BoxCollider2D::SetSize(Vec2 size) { SetShapeValue(size_, size); }
 
 void BoxCollider2D::CreateShapes(const Affine2& toBody) {
   const Vec2 h = size_ * 0.5f;

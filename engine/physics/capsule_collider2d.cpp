@@ -11,17 +11,9 @@
 
 namespace engine {
 
-void CapsuleCollider2D::SetSize(Vec2 size) {
-  if (size_ == size) return;
-  size_ = size;
-  Invalidate();
-}
+void CapsuleCollider2D::SetSize(Vec2 size) { SetShapeValue(size_, size); }
 
-void CapsuleCollider2D::SetDirection(CapsuleDirection2D direction) {
-  if (direction_ == direction) return;
-  direction_ = direction;
-  Invalidate();
-}
+void CapsuleCollider2D::SetDirection(CapsuleDirection2D direction) { SetShapeValue(direction_, direction); }
 
 void CapsuleCollider2D::CreateShapes(const Affine2& toBody) {
   const float scaleX = glm::length(toBody.x), scaleY = glm::length(toBody.y);

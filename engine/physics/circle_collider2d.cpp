@@ -8,11 +8,7 @@
 
 namespace engine {
 
-void CircleCollider2D::SetRadius(float radius) {
-  if (radius_ == radius) return;
-  radius_ = radius;
-  Invalidate();
-}
+void CircleCollider2D::SetRadius(float radius) { SetShapeValue(radius_, radius); }
 
 void CircleCollider2D::CreateShapes(const Affine2& toBody) {
   const float radius = radius_ * std::max(glm::length(toBody.x), glm::length(toBody.y));

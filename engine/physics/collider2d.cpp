@@ -24,29 +24,13 @@ Collider2D& Collider2D::Of(b2Fixture* fixture) {
   return *reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
 }
 
-void Collider2D::SetTrigger(bool trigger) {
-  if (isTrigger_ == trigger) return;
-  isTrigger_ = trigger;
-  Invalidate();
-}
+void Collider2D::SetTrigger(bool trigger) { SetShapeValue(isTrigger_, trigger); }
 
-void Collider2D::SetOffset(Vec2 offset) {
-  if (offset_ == offset) return;
-  offset_ = offset;
-  Invalidate();
-}
+void Collider2D::SetOffset(Vec2 offset) { SetShapeValue(offset_, offset); }
 
-void Collider2D::SetDensity(float density) {
-  if (density_ == density) return;
-  density_ = density;
-  Invalidate();
-}
+void Collider2D::SetDensity(float density) { SetShapeValue(density_, density); }
 
-void Collider2D::SetMaterial(const PhysicsMaterial2D& material) {
-  if (material_ == material) return;
-  material_ = material;
-  Invalidate();
-}
+void Collider2D::SetMaterial(const PhysicsMaterial2D& material) { SetShapeValue(material_, material); }
 
 bool Collider2D::OverlapPoint(Vec2 worldPoint) const {
   if (!body_ || !body_->IsEnabled()) return false;

@@ -65,6 +65,13 @@ class Collider2D : public Component {
   void AddMass(const MassSum& mass, uint32_t tag = 0);
   // The shape changed: rebuilds it now.
   void Invalidate();
+  // Sets a value the shapes are made from, rebuilding them only when it changes.
+  template <class T>
+  void SetShapeValue(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    Invalidate();
+  }
   // Replaces the shapes tagged `firstTag` or later with what `create` adds and keeps the
   // others' fixtures, when the fixtures are up to date; otherwise rebuilds everything.
   void ReplaceShapesFrom(uint32_t firstTag, const std::function<void(const Affine2& toBody)>& create);

@@ -162,10 +162,4 @@ void ConvexBand::AddFoldPieces(size_t a) {
   for (size_t i = before; i < pieces_.size(); ++i) reach_.push_back({a + 1, a + 1, false});
 }
 
-std::vector<ConvexPiece> SplitBand(std::span<const Vec2> left, std::span<const Vec2> right) {
-  ConvexBand band;
-  band.Assign(left, right);
-  return band.pieces();
-}
-
 }  // namespace engine

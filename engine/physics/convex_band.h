@@ -47,7 +47,4 @@ class ConvexBand {
   std::vector<Reach> reach_;
 };
 
-// The pieces of a band, computed once.
-std::vector<ConvexPiece> SplitBand(std::span<const Vec2> left, std::span<const Vec2> right);
-
 }  // namespace engine

@@ -161,7 +161,6 @@ void PhysicsWorld::Step(float step) {
   // Joints matter only to the step, so queries leave them be.
   Compact(joints_);
   for (auto& h : joints_) h->Prepare();
-  for (auto& h : bodies_) h->StartMove(step);
   world_->Step(step, kVelocityIterations, kPositionIterations);
   for (auto& h : bodies_)
     if (Rigidbody2D* body = h.get()) body->SyncToTransform();

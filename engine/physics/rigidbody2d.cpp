@@ -110,8 +110,6 @@ void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
     body_->ApplyLinearImpulseToCenter(engine::ToB2(force), true);
 }
 
-void Rigidbody2D::MovePosition(Vec2 position) { moveTarget_ = position; }
-
 Vec2 Rigidbody2D::position() const { return body_ ? FromB2(body_->GetPosition()) : transform().position(); }
 
 float Rigidbody2D::rotation() const {
@@ -216,23 +214,8 @@ void Rigidbody2D::SyncFromTransform() {
   syncedRotation_ = rotation;
 }
 
-void Rigidbody2D::StartMove(float step) {
-  if (!moveTarget_) return;
-  const Vec2 target = *std::exchange(moveTarget_, std::nullopt);
-  if (!body_ || !body_->IsEnabled()) return;
-  if (type_ == RigidbodyType2D::Static) {
-    transform().SetPosition(target);
-    SyncFromTransform();
-    return;
-  }
-  velocityBeforeMove_ = velocity();
-  body_->SetLinearVelocity(engine::ToB2((target - position()) / step));
-}
-
 void Rigidbody2D::SyncToTransform() {
   if (!body_ || !body_->IsEnabled() || type_ == RigidbodyType2D::Static) return;
-  if (velocityBeforeMove_)
-    body_->SetLinearVelocity(engine::ToB2(*std::exchange(velocityBeforeMove_, std::nullopt)));
   const Pose pose{FromB2(body_->GetPosition()), body_->GetAngle()};
   // A body asleep where it was last written (not one that fell asleep in this step, which
   // moved first) would write its transform the same again.

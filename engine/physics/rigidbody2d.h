@@ -59,9 +59,6 @@ class Rigidbody2D : public Component {
 
   // A force acts through the next step; an impulse changes the velocity at once.
   void AddForce(Vec2 force, ForceMode2D mode = ForceMode2D::Force);
-  // Moves the body to `position` during the next step, with the velocity that takes it
-  // there, so that it pushes what is in the way; the velocity is restored after that step.
-  void MovePosition(Vec2 position);
 
   Vec2 position() const;
   // Degrees, counter-clockwise.
@@ -90,7 +87,6 @@ class Rigidbody2D : public Component {
   void UpdateEnabled();
   // Before each step (and each query): follows game code that moved the transform.
   void SyncFromTransform();
-  void StartMove(float step);
   // After each step: the body's place goes to the transform.
   void SyncToTransform();
   void Detach();
@@ -110,8 +106,6 @@ class Rigidbody2D : public Component {
   bool live_ = false;                // between OnEnable and OnDisable
   bool gatheringColliders_ = false;  // in Awake, which sets the mass once after
   std::vector<Handle<Collider2D>> colliders_;
-  std::optional<Vec2> moveTarget_;
-  std::optional<Vec2> velocityBeforeMove_;
   Vec2 syncedPosition_{0, 0};
   float syncedRotation_ = 0;
   struct Pose {

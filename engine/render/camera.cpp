@@ -15,7 +15,7 @@ void Camera::OnDisable() {
                 [this](const Handle<Component>& c) { return c.get() == this; });
 }
 
-Camera* Camera::main() {
+Camera* Camera::Main() {
   const Scene* scene = Scene::Active();
   return scene ? MainOf(*scene) : nullptr;
 }
@@ -27,7 +27,7 @@ Camera* Camera::MainOf(const Scene& scene) {
 }
 
 float Camera::aspect() const {
-  return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
+  return static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
 }
 
 Vec2 Camera::halfExtents() const { return {orthographicSize * aspect(), orthographicSize}; }
@@ -46,8 +46,8 @@ Vec2 Camera::ViewportToWorldPoint(Vec2 viewport) const {
   return viewToWorld().Apply((viewport - Vec2{0.5f, 0.5f}) * (2.0f * halfExtents()));
 }
 
-Vec2 Camera::ScreenToViewportPoint(Vec2 screen) const { return screen / Screen::size(); }
+Vec2 Camera::ScreenToViewportPoint(Vec2 screen) const { return screen / Screen::Size(); }
 
-Vec2 Camera::ViewportToScreenPoint(Vec2 viewport) const { return viewport * Screen::size(); }
+Vec2 Camera::ViewportToScreenPoint(Vec2 viewport) const { return viewport * Screen::Size(); }
 
 }  // namespace engine

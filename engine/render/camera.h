@@ -18,7 +18,7 @@ class Camera : public Component {
   // The first enabled camera on an active object of the active scene, or nullptr. Cameras
   // keep themselves on their scene's roster, so this is no walk of the scene (it runs
   // every frame).
-  static Camera* main();
+  static Camera* Main();
   // The same for any scene: its first enabled camera.
   static Camera* MainOf(const Scene& scene);
 

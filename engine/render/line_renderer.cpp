@@ -26,13 +26,4 @@ Vec2 LineRenderer::GetPosition(int index) const {
 
 Affine2 LineRenderer::pointsToWorld() const { return useWorldSpace ? Affine2{} : transform().localToWorld(); }
 
-std::vector<Vec2> LineRenderer::WorldPositions() const {
-  if (useWorldSpace) return positions_;
-  const Affine2 toWorld = pointsToWorld();
-  std::vector<Vec2> world;
-  world.reserve(positions_.size());
-  for (Vec2 p : positions_) world.push_back(toWorld.Apply(p));
-  return world;
-}
-
 }  // namespace engine

@@ -32,8 +32,6 @@ class LineRenderer : public Renderer {
   // From the space the points are kept in to the world: none in world space, else the
   // object's transform.
   Affine2 pointsToWorld() const;
-  // The points in world space, whichever space they are kept in.
-  std::vector<Vec2> WorldPositions() const;
 
  private:
   bool IndexInRange(int index, const char* operation) const;

@@ -8,9 +8,9 @@ int screenWidth = Screen::kReferenceWidth;
 int screenHeight = Screen::kReferenceHeight;
 }  // namespace
 
-int Screen::width() { return screenWidth; }
-int Screen::height() { return screenHeight; }
-Vec2 Screen::size() { return {static_cast<float>(screenWidth), static_cast<float>(screenHeight)}; }
+int Screen::Width() { return screenWidth; }
+int Screen::Height() { return screenHeight; }
+Vec2 Screen::Size() { return {static_cast<float>(screenWidth), static_cast<float>(screenHeight)}; }
 
 void Screen::SetSize(int width, int height) {
   if (width <= 0 || height <= 0) {

@@ -11,9 +11,9 @@ class Screen {
   static constexpr int kReferenceWidth = 720;
   static constexpr int kReferenceHeight = 1280;
 
-  static int width();
-  static int height();
-  static Vec2 size();
+  static int Width();
+  static int Height();
+  static Vec2 Size();
   // Refuses (with a log line) a size that is not positive: every conversion divides by it.
   static void SetSize(int width, int height);
 };

@@ -45,7 +45,7 @@ Vec2 SpriteSizes::Of(std::string_view sprite) {
     if (std::optional<Vec2> size = lookup(sprite)) return *size;
   const auto& sizes = RegisteredSizes();
   if (auto it = sizes.find(sprite); it != sizes.end()) return it->second;
-  return fallback();
+  return Fallback();
 }
 
 }  // namespace engine

@@ -17,7 +17,7 @@ class SpriteSizes {
   // The size of a sprite, or nullopt for a sprite the lookup does not know.
   using Lookup = std::function<std::optional<Vec2>(std::string_view sprite)>;
 
-  static Vec2 fallback() { return {100, 100}; }
+  static Vec2 Fallback() { return {100, 100}; }
 
   // Replaces the installed lookup; an empty function removes it. The number it hands back
   // names this installation for RemoveLookup.

@@ -1,9 +1,9 @@
 #include "engine/store/damaged_file.h"
 
+#include <fmt/chrono.h>
 #include <fmt/format.h>
 
 #include <array>
-#include <ctime>
 #include <string>
 #include <system_error>
 
@@ -20,15 +20,6 @@ fs::path WithSuffix(const fs::path& file, const std::string& suffix) {
   return fs::path(file.string() + suffix);
 }
 
-std::string UtcStamp(std::chrono::system_clock::time_point now) {
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-  std::tm utc{};
-  ::gmtime_r(&seconds, &utc);
-  std::array<char, 32> text{};
-  std::strftime(text.data(), text.size(), "%Y%m%dT%H%M%SZ", &utc);
-  return text.data();
-}
-
 bool TakenWithCompanions(const fs::path& candidate) {
   if (fs::exists(fs::symlink_status(candidate))) return true;
   for (const char* suffix : kCompanionSuffixes) {
@@ -38,7 +29,8 @@ bool TakenWithCompanions(const fs::path& candidate) {
 }
 
 fs::path FreeName(const fs::path& file, std::chrono::system_clock::time_point now) {
-  const std::string base = file.string() + ".damaged-" + UtcStamp(now);
+  const std::string base = fmt::format("{}.damaged-{:%Y%m%dT%H%M%SZ}", file.string(),
+                                       fmt::gmtime(std::chrono::system_clock::to_time_t(now)));
   fs::path candidate(base);
   for (int number = 2; TakenWithCompanions(candidate); ++number) {
     candidate = fmt::format("{}-{}", base, number);
@@ -50,8 +42,8 @@ void Rename(const fs::path& from, const fs::path& to) {
   std::error_code error;
   fs::rename(from, to, error);
   if (error) {
-    throw StoreError(fmt::format("store: cannot move damaged {} aside to {}: {}", from.string(), to.string(),
-                                 error.message()));
+    throw StoreError(from.string(), fmt::format("cannot move the damaged store aside to {}: {}", to.string(),
+                                                error.message()));
   }
 }
 

@@ -21,7 +21,7 @@ std::optional<std::string> Environment(const char* name) {
 }
 
 [[noreturn]] void Fail(const fs::path& folder, const std::string& reason) {
-  throw DataFolderError(fmt::format("cannot use data folder {}: {}", folder.string(), reason));
+  throw DataFolderError(folder.string(), "cannot be used as the data folder: " + reason);
 }
 
 fs::path Locate(const std::optional<fs::path>& override) {
@@ -31,7 +31,8 @@ fs::path Locate(const std::optional<fs::path>& override) {
     return fs::path(*xdg) / "inkwall";
   }
   if (auto home = Environment("HOME")) return fs::path(*home) / ".local" / "share" / "inkwall";
-  throw DataFolderError("cannot find a data folder: neither XDG_DATA_HOME nor HOME is set (use --data-dir)");
+  throw DataFolderError("",
+                        "cannot find a data folder: neither XDG_DATA_HOME nor HOME is set (use --data-dir)");
 }
 
 // Permission bits alone do not tell (read-only mounts, root), so try writing a file.

@@ -4,14 +4,15 @@
 
 #include <filesystem>
 #include <optional>
-#include <stdexcept>
+
+#include "engine/core/outside_error.h"
 
 namespace engine {
 
 // One line naming the folder and the reason, fit to print before exiting.
-class DataFolderError : public std::runtime_error {
+class DataFolderError : public OutsideError {
  public:
-  using std::runtime_error::runtime_error;
+  using OutsideError::OutsideError;
 };
 
 class DataFolder {

@@ -24,7 +24,7 @@ class KeyValueStore {
   void SetInt(const std::string& key, int value);
   void DeleteAll();
   // Every key with its value, in key order (the trace's closing summary).
-  std::map<std::string, int> Entries() const { return {values_.begin(), values_.end()}; }
+  std::map<std::string, int> entries() const { return {values_.begin(), values_.end()}; }
 
   // Replaces the observer; an empty StoreObserver stops the notifications.
   void SetObserver(StoreObserver observer);

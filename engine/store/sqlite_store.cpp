@@ -38,7 +38,7 @@ constexpr int kBusyTimeoutMs = 2000;
 // the message is the reason, for the log line.
 class DamagedFile : public StoreError {
  public:
-  using StoreError::StoreError;
+  explicit DamagedFile(std::string reason) : StoreError("", std::move(reason)) {}
 };
 
 // Checked before SQLite sees the file: on opening something that is not a database, SQLite
@@ -59,7 +59,7 @@ void CheckHeader(const fs::path& file) {
 [[noreturn]] void ThrowOpenError(sqlite3* db, const fs::path& file) {
   const int code = sqlite3_extended_errcode(db) & 0xff;
   if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) throw DamagedFile(sqlite3_errmsg(db));
-  throw StoreError(fmt::format("store: cannot open {}: {}", file.string(), sqlite3_errmsg(db)));
+  throw StoreError(file.string(), fmt::format("cannot open the store: {}", sqlite3_errmsg(db)));
 }
 
 }  // namespace
@@ -164,7 +164,7 @@ SqliteStore::SqliteStore(const fs::path& dataFolder) : file_(dataFolder / kFileN
   Log::Warning(fmt::format("store: {} is damaged ({}); kept it as {} and started a fresh store",
                            file_.string(), *damage, kept.string()));
   if (const std::optional<std::string> again = TryOpen()) {
-    throw StoreError(fmt::format("store: the fresh {} is damaged too ({})", file_.string(), *again));
+    throw StoreError(file_.string(), fmt::format("the fresh store is damaged too ({})", *again));
   }
 }
 
@@ -205,10 +205,8 @@ void SqliteStore::Open() {
   // The rollback journal with FULL syncs more often and still does not sync the journal's
   // deletion, so a power cut right after a commit could roll that commit back.
   if (FirstText(db, file_, "PRAGMA journal_mode=WAL") != "wal") {
-    throw StoreError(
-        fmt::format("store: cannot open {}: its file system does not support "
-                    "write-ahead logging",
-                    file_.string()));
+    throw StoreError(file_.string(),
+                     "cannot open the store: its file system does not support write-ahead logging");
   }
   Execute(db, file_, "PRAGMA synchronous=FULL");
   Execute(db, file_, kCreateTable);
@@ -239,13 +237,13 @@ void SqliteStore::Store(const std::string& key, int value) {
   upsert_->BindText(1, key);
   upsert_->BindInt(2, value);
   if (const std::optional<std::string> error = upsert_->Run()) {
-    throw StoreError(fmt::format("store: cannot save {} = {} in {}: {}", key, value, file_.string(), *error));
+    throw StoreError(file_.string(), fmt::format("cannot save {} = {} in the store: {}", key, value, *error));
   }
 }
 
 void SqliteStore::EraseAll() {
   if (const std::optional<std::string> error = deleteAll_->Run()) {
-    throw StoreError(fmt::format("store: cannot delete all values in {}: {}", file_.string(), *error));
+    throw StoreError(file_.string(), fmt::format("cannot delete all values of the store: {}", *error));
   }
 }
 

@@ -2,13 +2,13 @@
 // one line naming the file and what went wrong.
 #pragma once
 
-#include <stdexcept>
+#include "engine/core/outside_error.h"
 
 namespace engine {
 
-class StoreError : public std::runtime_error {
+class StoreError : public OutsideError {
  public:
-  using std::runtime_error::runtime_error;
+  using OutsideError::OutsideError;
 };
 
 }  // namespace engine

@@ -8,11 +8,11 @@ namespace engine {
 
 float Canvas::scaleFactor() const {
   if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
-  const float logWidth = std::log2(static_cast<float>(Screen::width()) / referenceResolution.x);
-  const float logHeight = std::log2(static_cast<float>(Screen::height()) / referenceResolution.y);
+  const float logWidth = std::log2(static_cast<float>(Screen::Width()) / referenceResolution.x);
+  const float logHeight = std::log2(static_cast<float>(Screen::Height()) / referenceResolution.y);
   return std::exp2(logWidth + (logHeight - logWidth) * matchWidthOrHeight);
 }
 
-Vec2 Canvas::size() const { return Screen::size() / scaleFactor(); }
+Vec2 Canvas::size() const { return Screen::Size() / scaleFactor(); }
 
 }  // namespace engine

@@ -39,7 +39,7 @@ Rect RectTransform::screenRect() const {
       if (const auto* element = t->object().GetComponent<RectTransform>()) chain.push_back(element);
   }
 
-  Rect rect{{0, 0}, root ? root->size() : Screen::size()};
+  Rect rect{{0, 0}, root ? root->size() : Screen::Size()};
   ToScreen toScreen;
   if (root) toScreen.scale = Vec2(root->scaleFactor());
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {

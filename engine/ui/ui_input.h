@@ -28,9 +28,6 @@ class UIInput {
   // it while held cancels the press.
   bool PointerUp(Vec2 screen);
 
-  // Whether any element that blocks the pointer covers that point: the game refuses to
-  // start a stroke there.
-  bool IsPointerOverUI(Vec2 screen) const { return BlockerAt(screen) != nullptr; }
   // The button a press at that point goes to, or nullptr.
   Button* ButtonAt(Vec2 screen) const;
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "engine/app/option_error.h"
 #include "engine/content/instantiate.h"
 #include "engine/core/object.h"
 #include "engine/input/scripted_input_source.h"
@@ -47,8 +48,9 @@ int GameSession::levelCount() const { return static_cast<int>(Manager().levels.s
 
 void GameSession::PlayLevel(int index) {
   if (index < 0 || index >= levelCount())
-    throw std::out_of_range("no level index " + std::to_string(index) + ": the game has levels 0 to " +
-                            std::to_string(levelCount() - 1));
+    throw engine::OptionError("--level", "no level index " + std::to_string(index) +
+                                             ": the game has levels 0 to " +
+                                             std::to_string(levelCount() - 1));
   Manager().Play(index, false);
 }
 

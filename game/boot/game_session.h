@@ -25,7 +25,8 @@ class GameSession {
   engine::MainLoop& loop() { return loop_; }
 
   int levelCount() const;
-  // Starts level `index` as the navigation would; throws std::out_of_range for a bad index.
+  // Starts level `index` as the navigation would; throws OptionError (for --level) for a
+  // level the game does not have.
   void PlayLevel(int index);
   // Adds a level template to the list and starts it.
   void PlayTemplate(const engine::Template& level);

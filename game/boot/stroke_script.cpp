@@ -1,41 +1,26 @@
 #include "game/boot/stroke_script.h"
 
-#include <charconv>
-#include <cmath>
-#include <stdexcept>
+#include <optional>
 #include <string>
 
+#include "engine/app/option_error.h"
+#include "engine/core/parse_decimal.h"
+#include "engine/core/split_text.h"
+
 namespace inkwall {
-namespace {
-
-bool ParseNumber(std::string_view text, float& value) {
-  const char* end = text.data() + text.size();
-  auto [ptr, error] = std::from_chars(text.data(), end, value);
-  return error == std::errc() && ptr == end && std::isfinite(value);
-}
-
-}  // namespace
 
 std::vector<engine::Vec2> ParseStroke(std::string_view text) {
   std::vector<engine::Vec2> points;
-  size_t at = 0;
-  while (at < text.size()) {
-    if (text[at] == ' ') {
-      ++at;
-      continue;
-    }
-    const size_t end = std::min(text.find(' ', at), text.size());
-    const std::string_view token = text.substr(at, end - at);
-    const size_t comma = token.find(',');
-    engine::Vec2 p;
-    if (comma == std::string_view::npos || !ParseNumber(token.substr(0, comma), p.x) ||
-        !ParseNumber(token.substr(comma + 1), p.y))
-      throw std::invalid_argument("stroke point " + std::to_string(points.size() + 1) + " '" + std::string(token) +
-                                  "' is not x,y");
-    points.push_back(p);
-    at = end;
+  for (const std::string_view token : engine::SplitText(text, " ", engine::EmptyPieces::Skip)) {
+    const auto xy = engine::SplitText(token, ",");
+    const auto x = xy.size() == 2 ? engine::ParseDecimal<float>(xy[0]) : std::nullopt;
+    const auto y = xy.size() == 2 ? engine::ParseDecimal<float>(xy[1]) : std::nullopt;
+    if (!x || !y)
+      throw engine::OptionError("--stroke", "point " + std::to_string(points.size() + 1) + " '" +
+                                                std::string(token) + "' is not x,y");
+    points.push_back({*x, *y});
   }
-  if (points.empty()) throw std::invalid_argument("the stroke has no points");
+  if (points.empty()) throw engine::OptionError("--stroke", "the stroke has no points");
   return points;
 }
 

@@ -10,7 +10,7 @@
 
 namespace inkwall {
 
-// Throws std::invalid_argument naming the point that is not "x,y" with finite numbers.
+// Throws OptionError (for --stroke) naming the point that is not "x,y" with finite numbers.
 std::vector<engine::Vec2> ParseStroke(std::string_view text);
 
 // Starts at `start` seconds; each later point a frame (1/60 s) after the one before.

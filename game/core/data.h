@@ -26,15 +26,12 @@ struct Data {
   static constexpr const char* IS_VIBRATE_ON = "vibrate_on";
   // "level_" + N is present once level N is unlocked; its value is the best stars (0..3).
   static constexpr const char* LEVEL_KEY = "level_";
-  // "shop_item_" + N is present once skin N is owned.
-  static constexpr const char* SHOP_ITEM_KEY = "shop_item_";
   // Advert pacing from the remote settings: seconds between interstitials, and whether
   // one is shown when the application regains focus.
   static constexpr const char* FIREBASE_REMOTE_CONFIG_TIME = "inter_time";
   static constexpr const char* FIREBASE_REMOTE_CONFIG_RESUME = "inter_resume";
 
   static std::string LevelKey(int level) { return LEVEL_KEY + std::to_string(level); }
-  static std::string ShopItemKey(int skin) { return SHOP_ITEM_KEY + std::to_string(skin); }
 };
 
 }  // namespace inkwall

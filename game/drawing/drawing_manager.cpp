@@ -2,11 +2,11 @@
 
 #include <cmath>
 #include <span>
-#include <sstream>
 
 #include "engine/content/instantiate.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/core/split_text.h"
 #include "engine/input/input.h"
 #include "engine/physics/circle_collider2d.h"
 #include "engine/physics/physics_world.h"
@@ -23,16 +23,6 @@ namespace inkwall {
 namespace {
 
 using engine::Vec2;
-
-std::vector<std::string> SplitAtCommas(const std::string& text) {
-  // Entries are kept as written, blanks included: "a, b" gives "a" and " b".
-  std::vector<std::string> parts;
-  std::string part;
-  std::istringstream in(text);
-  while (std::getline(in, part, ',')) parts.push_back(part);
-  if (text.empty() || text.back() == ',') parts.emplace_back();
-  return parts;
-}
 
 // The length of the polyline through `points`, summed from the first point on.
 float PathLength(std::span<const Vec2> points) {
@@ -55,7 +45,9 @@ void DrawingManager::Start() {
   mStartDraw = false;
   posCount = 0;
   isHitPlayer = false;
-  tagsCantdraw = SplitAtCommas(tagCantDraw);
+  // Entries are kept as written, blanks included: "a, b" gives "a" and " b".
+  const auto tags = engine::SplitText(tagCantDraw, ",");
+  tagsCantdraw.assign(tags.begin(), tags.end());
 }
 
 Vec2 DrawingManager::FingerPosition() const {

@@ -35,12 +35,12 @@ void LevelController::Awake() {
 }
 
 void LevelController::PlaceBorders() {
-  const engine::Camera* camera = engine::Camera::main();
+  const engine::Camera* camera = engine::Camera::Main();
   if (!camera) return;
   // Taken while the level is still unscaled at its template position: the borders sit in
   // level space, which the game manager then scales with the level.
   const engine::Vec2 corner = camera->ScreenToWorldPoint(
-      {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())});
+      {static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())});
   const auto place = [this](const engine::TemplateRef& border, engine::Vec2 at) {
     if (!border) return;
     engine::Object& wall = engine::Instantiate(scene(), *border, &transform());

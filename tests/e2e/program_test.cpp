@@ -45,6 +45,9 @@ TEST(Program, RefusesBadCommandLinesAndInputWithAClearMessage) {
       {{"--headless", "--data-dir", (blocker / "sub").string()}, (blocker / "sub").string()},
       {{"--headless", "--level-file", incomplete.string(), "--data-dir", data.path().string()},
        incomplete.string() + ": /children/3: Player needs \"lvController\""},
+      {{"--headless", "--level", "0", "--stroke", "1,2 x", "--data-dir", data.path().string()},
+       "--stroke: point 2 'x' is not x,y"},
+      {{"--headless", "--level", "999", "--data-dir", data.path().string()}, "--level: no level index 999"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);

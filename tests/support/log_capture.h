@@ -1,4 +1,5 @@
-// Collects the lines logged while it lives, so that tests can check log texts.
+// Collects the log lines written while it lives, for tests that check what was logged and
+// how often.
 #pragma once
 
 #include <algorithm>
@@ -7,7 +8,6 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "tests/support/log_capture.h"
 
 namespace test_support {
 

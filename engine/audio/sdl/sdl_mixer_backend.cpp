@@ -29,22 +29,16 @@ std::vector<int16_t> DevicePcm(const AudioClip& clip) {
 
 }  // namespace
 
-std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(std::string& failure) {
-  if (opened) {
-    failure = "an SDL_mixer backend is already open";
-    return nullptr;
-  }
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    failure = SDL_GetError();
-    return nullptr;
-  }
+Result<std::unique_ptr<SdlMixerBackend>> SdlMixerBackend::Open() {
+  if (opened) return Failure{"an SDL_mixer backend is already open"};
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Failure{SDL_GetError()};
   // No allowed changes: SDL converts to whatever the hardware wants, so chunks can always
   // be handed over in this one format.
   if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, kDeviceChannels, kBufferFrames, nullptr, 0) !=
       0) {
-    failure = Mix_GetError();
+    Failure failure{Mix_GetError()};
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return nullptr;
+    return failure;
   }
   opened = true;
   return std::unique_ptr<SdlMixerBackend>(new SdlMixerBackend());

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/audio/audio_backend.h"
+#include "engine/core/result.h"
 
 struct Mix_Chunk;
 
@@ -22,9 +23,9 @@ namespace engine {
 // current pass finish, but turning it on for a voice started once cannot extend it.
 class SdlMixerBackend : public AudioBackend {
  public:
-  // The backend on the default audio device, or nullptr with SDL's reason in `failure`
-  // (no device, no driver, or a backend already open).
-  static std::unique_ptr<SdlMixerBackend> Open(std::string& failure);
+  // The backend on the default audio device; fails with SDL's reason when there is no
+  // device or no driver, or when a backend is already open.
+  static Result<std::unique_ptr<SdlMixerBackend>> Open();
   // Halts every voice and closes the device; puts the null backend back if this one was
   // installed.
   ~SdlMixerBackend() override;

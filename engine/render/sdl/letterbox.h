@@ -2,24 +2,22 @@
 // rectangle centred in it, with bars on the two sides (or above and below) that are left.
 #pragma once
 
+#include <SDL.h>
+
 #include "engine/core/transform.h"
 #include "engine/core/vec.h"
 
 namespace engine {
 
-// A rectangle of output pixels, y growing downward as SDL draws.
-struct PixelRect {
-  float x = 0, y = 0, w = 0, h = 0;
-};
-
 class Letterbox {
  public:
-  static PixelRect Fit(int outputWidth, int outputHeight);
+  // The picture's rectangle in output pixels, y growing downward as SDL draws.
+  static SDL_FRect Fit(int outputWidth, int outputHeight);
 
-  explicit Letterbox(PixelRect view) : view_(view) {}
-  const PixelRect& view() const { return view_; }
+  explicit Letterbox(SDL_FRect view) : view_(view) {}
+  const SDL_FRect& view() const { return view_; }
 
-  // From Screen pixels (y upward, 0..Screen::size()) to output pixels (y downward), and back.
+  // From Screen pixels (y upward, 0..Screen::Size()) to output pixels (y downward), and back.
   Vec2 FromScreen(Vec2 screen) const;
   Vec2 ToScreen(Vec2 output) const;
   // Output pixels per Screen pixel.
@@ -29,7 +27,7 @@ class Letterbox {
   Vec2 FromViewport(Vec2 viewport) const { return viewportToOutput().Apply(viewport); }
 
  private:
-  PixelRect view_;
+  SDL_FRect view_;
 };
 
 }  // namespace engine

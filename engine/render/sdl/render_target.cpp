@@ -3,6 +3,10 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <stdexcept>
+
+#include "engine/core/output_file_error.h"
+
 namespace engine {
 
 SurfacePtr RenderToSurface(Scene& scene, int width, int height, const SceneRendererDef& def) {
@@ -22,9 +26,9 @@ SurfacePtr RenderToSurface(Scene& scene, int width, int height, const SceneRende
 }
 
 void SavePng(SDL_Surface* surface, const std::filesystem::path& path) {
-  if (!surface) throw RenderError(fmt::format("cannot save {}: there is no frame", path.string()));
+  if (!surface) throw std::logic_error(fmt::format("cannot save {}: there is no frame", path.string()));
   if (IMG_SavePNG(surface, path.string().c_str()) != 0)
-    throw RenderError(fmt::format("cannot save {}: {}", path.string(), IMG_GetError()));
+    throw OutputFileError(path.string(), fmt::format("cannot save the PNG: {}", IMG_GetError()));
 }
 
 }  // namespace engine

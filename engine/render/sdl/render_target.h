@@ -17,7 +17,8 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-// Raised when a frame cannot be made or saved; the message names the size or the path.
+// Raised when a frame cannot be made; the message names the size. A PNG that cannot be
+// written raises OutputFileError.
 class RenderError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -26,6 +27,7 @@ class RenderError : public std::runtime_error {
 // One frame of the scene in a new ARGB8888 surface. Needs no video driver.
 SurfacePtr RenderToSurface(Scene& scene, int width, int height, const SceneRendererDef& def);
 
+// Throws OutputFileError naming the path when the file cannot be written.
 void SavePng(SDL_Surface* surface, const std::filesystem::path& path);
 
 }  // namespace engine

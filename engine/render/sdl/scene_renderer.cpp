@@ -41,8 +41,7 @@ void SceneRenderer::Draw(Scene& scene) {
                       static_cast<int>(view_.h)};
   if (clip.x > 0 || clip.y > 0 || clip.w < width || clip.h < height) {
     Fill(renderer_, def_.bars, nullptr);
-    const SDL_FRect picture{view_.x, view_.y, view_.w, view_.h};
-    Fill(renderer_, def_.background, &picture);
+    Fill(renderer_, def_.background, &view_);
   } else {
     Fill(renderer_, def_.background, nullptr);
   }

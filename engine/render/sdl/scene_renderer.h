@@ -30,13 +30,13 @@ class SceneRenderer {
   SceneRenderer(SDL_Renderer* renderer, const SceneRendererDef& def);
 
   // Clears the output and draws the frame; presenting it is the caller's. The camera is
-  // the scene's first enabled Camera on an active object (as Camera::main picks it); a
+  // the scene's first enabled Camera on an active object (as Camera::Main picks it); a
   // scene without one shows its UI over the background only.
   void Draw(Scene& scene);
 
   // Where the picture sits in the output as last drawn: Screen should have its size, so
   // that pointer positions and canvases match what is shown.
-  const PixelRect& view() const { return view_; }
+  const SDL_FRect& view() const { return view_; }
 
   SpriteCache& sprites() { return sprites_; }
 
@@ -46,7 +46,7 @@ class SceneRenderer {
   SpriteCache sprites_;
   TextCache texts_;
   LinePainter lines_;
-  PixelRect view_;
+  SDL_FRect view_{};
 };
 
 }  // namespace engine

@@ -5,10 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/core/read_file.h"
 #include "engine/render/sprite_sizes.h"
 
 namespace engine {
@@ -48,14 +47,12 @@ SpriteCache::Sprite& SpriteCache::Load(std::string_view name) {
   if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
   Sprite& sprite = sprites_[std::string(name)];
   const std::filesystem::path path = folder_ / (std::string(name) + ".svg");
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
+  Result<std::string> svg = ReadFile(path);
+  if (!svg) {
     Log::Error(fmt::format("sprite '{}': cannot read {}", name, path.string()));
     return sprite;
   }
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  sprite.svg = bytes.str();
+  sprite.svg = std::move(*svg);
 
   // nanosvg reads nearly anything as an empty picture, so the text must look like SVG
   // and have a size before it counts as a sprite.

@@ -22,7 +22,7 @@
 namespace engine {
 namespace {
 
-SDL_Rect WholePixels(const PixelRect& r) {
+SDL_Rect WholePixels(const SDL_FRect& r) {
   const int x = static_cast<int>(std::floor(r.x)), y = static_cast<int>(std::floor(r.y));
   return {x, y, static_cast<int>(std::ceil(r.x + r.w)) - x, static_cast<int>(std::ceil(r.y + r.h)) - y};
 }

@@ -20,11 +20,11 @@ namespace {
 
 // A window on SDL's offscreen driver, drawn by the software renderer straight into its
 // surface (no GPU driver is loaded).
-std::unique_ptr<SdlWindow> OffscreenWindow(std::string& why) {
+Result<std::unique_ptr<SdlWindow>> OffscreenWindow() {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_RENDER_DRIVER", "software", 1);
   setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
-  return SdlWindow::Open("Inkwall test", why);
+  return SdlWindow::Open("Inkwall test");
 }
 
 void PushWindowEvent(SDL_Window* window, Uint8 what) {
@@ -36,9 +36,9 @@ void PushWindowEvent(SDL_Window* window, Uint8 what) {
 }
 
 TEST(SdlWindow, TheSceneRendererFillsTheWindowsOutputOnce) {
-  std::string why;
-  auto window = OffscreenWindow(why);
-  ASSERT_TRUE(window) << why;
+  auto opened = OffscreenWindow();
+  ASSERT_TRUE(opened) << opened.reason();
+  auto& window = *opened;
   Scene scene;
   Scene::SetActive(&scene);
   {
@@ -53,7 +53,7 @@ TEST(SdlWindow, TheSceneRendererFillsTheWindowsOutputOnce) {
     renderer.Draw(scene);
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(window->renderer(), &width, &height);
-    const PixelRect& view = renderer.view();
+    const SDL_FRect& view = renderer.view();
     // The picture spans the output one way (letterboxed the other), and the cover spans
     // the picture: nothing scales it again on the way to the window.
     EXPECT_TRUE(view.w == static_cast<float>(width) || view.h == static_cast<float>(height));
@@ -75,9 +75,9 @@ TEST(SdlWindow, TheSceneRendererFillsTheWindowsOutputOnce) {
 // Focus and minimising reach the game as application events, each way once; the frame
 // after the window comes back, or after any stall, is an ordinary frame, not a burst.
 TEST(SdlWindow, FocusAndMinimisingAreApplicationEventsAndAStallIsAnOrdinaryFrame) {
-  std::string why;
-  auto window = OffscreenWindow(why);
-  ASSERT_TRUE(window) << why;
+  auto opened = OffscreenWindow();
+  ASSERT_TRUE(opened) << opened.reason();
+  auto& window = *opened;
   Input input;
   for (Uint8 what : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_MINIMIZED,
                      SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED})

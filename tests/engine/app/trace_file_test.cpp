@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/output_file_error.h"
 #include "engine/core/trace.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
@@ -110,9 +111,7 @@ TEST_F(TraceFileTest, CloseAndDestructionRemoveTheSinks) {
   test_support::LogCapture capture;
   {
     TraceFile trace(path_.string());
-    EXPECT_TRUE(Trace::Enabled());
     trace.Close({{"coins", 1}});
-    EXPECT_FALSE(Trace::Enabled());
     Trace::Emit("sound", {{"clip", "late"}});
     Log::Info("after close");
     trace.Close({{"coins", 2}});  // a second close writes nothing more
@@ -123,7 +122,8 @@ TEST_F(TraceFileTest, CloseAndDestructionRemoveTheSinks) {
     TraceFile trace(path_.string());
     Log::Info("abandoned");
   }
-  EXPECT_FALSE(Trace::Enabled());
+  // A sink left behind would write through the destroyed file (and the sanitizers say so).
+  Trace::Emit("sound", {{"clip", "after destruction"}});
   Log::Info("after destruction");
   std::vector<json> records = ReadRecords();
   ASSERT_EQ(records.size(), 1u);  // no end record: the run did not close its trace
@@ -136,11 +136,11 @@ TEST_F(TraceFileTest, UnopenableFileNamesPathAndReason) {
   try {
     TraceFile trace(path);
     FAIL() << "opened a file in a missing folder";
-  } catch (const std::runtime_error& error) {
-    EXPECT_THAT(error.what(), HasSubstr(path));
+  } catch (const OutputFileError& error) {
+    EXPECT_EQ(error.where().source, path);
     EXPECT_THAT(error.what(), HasSubstr("No such file or directory"));
   }
-  EXPECT_FALSE(Trace::Enabled());
+  Trace::Emit("sound", {{"clip", "no sink may be left by a failed open"}});
 }
 
 }  // namespace

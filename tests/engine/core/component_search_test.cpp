@@ -56,8 +56,6 @@ TEST_F(ComponentSearch, SceneFindsDepthFirstSkippingInactiveTreesUnlessAsked) {
   EXPECT_THAT(Ids(scene.FindObjectsOfType<Mark>(true)),
               ElementsAre("a", "hidden", "under", "shown1", "shown2", "b"));
   EXPECT_THAT(Ids(scene.FindObjectsOfType<SubMark>(true)), ElementsAre("under", "shown1"));
-  EXPECT_EQ(scene.FindObjectOfType<SubMark>()->id, "shown1");
-  EXPECT_EQ(scene.FindObjectOfType<SubMark>(true)->id, "under");
 }
 
 TEST_F(ComponentSearch, ObjectSearchesItsOwnTreeFromItsPlaceInTheHierarchy) {

@@ -31,9 +31,9 @@ TEST(InputScriptPlayerTest, HandsOutDueEventsInOrderEachOnce) {
   EXPECT_EQ(Lines(player.Due(0.5)), (std::vector<int>{2, 3}));
   // A long frame releases everything it stepped over, still in order.
   EXPECT_EQ(Lines(player.Due(2.9)), (std::vector<int>{4}));
-  EXPECT_FALSE(player.Finished());
+  EXPECT_FALSE(player.finished());
   EXPECT_EQ(Lines(player.Due(10)), (std::vector<int>{5}));
-  EXPECT_TRUE(player.Finished());
+  EXPECT_TRUE(player.finished());
   EXPECT_TRUE(player.Due(20).empty());
 }
 
@@ -51,7 +51,7 @@ TEST(InputScriptPlayerTest, RoundTimeFiresOnTheFrameThatReachesIt) {
 
 TEST(InputScriptPlayerTest, EmptyScriptIsFinishedAtOnce) {
   InputScriptPlayer player({});
-  EXPECT_TRUE(player.Finished());
+  EXPECT_TRUE(player.finished());
   EXPECT_TRUE(player.Due(100).empty());
 }
 

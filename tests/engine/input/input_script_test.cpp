@@ -160,7 +160,8 @@ TEST_F(InputScriptFileTest, MissingFileOrDirectoryNamesThePath) {
       InputScript::Load(path);
       ADD_FAILURE() << "loaded something that is not a file";
     } catch (const InputScriptError& error) {
-      EXPECT_THAT(error.what(), HasSubstr("'" + path.string() + "'"));
+      EXPECT_EQ(error.where().source, path.string());
+      EXPECT_THAT(error.what(), StartsWith(path.string() + ": "));
     }
   }
 }

@@ -36,7 +36,7 @@ class ScriptedInputTest : public ::testing::Test {
     scene.time.BeginFrame(0.1f);
     input.BeginFrame();
     source->Poll(input, scene.time.time);
-    input.PlaceWith(Camera::main());
+    input.PlaceWith(Camera::Main());
     engine::Tick(scene);
   }
   std::string PointerWord() const {
@@ -86,14 +86,14 @@ TEST_F(ScriptedInputTest, PointerPressesHoldsAndReleasesInTheScriptedFrames) {
 // Script positions are the world's as written, and reach the screen through the main
 // camera; without a camera the press still comes, where the script put it in the world.
 TEST_F(ScriptedInputTest, ScriptPositionsStayInTheWorldAndReachTheScreenThroughTheCamera) {
-  Camera::main()->transform().SetPosition({2, 3});
+  Camera::Main()->transform().SetPosition({2, 3});
   Play("0.1 down 2.1 3.3\n");
   Frame();
   EXPECT_EQ(input.pointerWorld(), Vec2(2.1f, 3.3f));
   EXPECT_NEAR(input.pointerPosition().x, 360 + 0.1f * 80, 1e-3f);
   EXPECT_NEAR(input.pointerPosition().y, 640 + 0.3f * 80, 1e-3f);
 
-  Camera::main()->SetEnabled(false);
+  Camera::Main()->SetEnabled(false);
   Play(
       "0 up\n"
       "0.3 down 1 1\n");

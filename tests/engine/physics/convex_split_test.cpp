@@ -19,6 +19,13 @@ namespace {
 using testing::Band;
 using testing::BandAround;
 
+// The pieces of a band computed at once, which a band grown point by point must equal.
+std::vector<ConvexPiece> SplitBand(std::span<const Vec2> left, std::span<const Vec2> right) {
+  ConvexBand band;
+  band.Assign(left, right);
+  return band.pieces();
+}
+
 double Area(const std::vector<Vec2>& polygon) {
   double twice = 0;
   for (size_t i = 0; i < polygon.size(); ++i) {

@@ -230,22 +230,5 @@ TEST(Rigidbody2D, DisabledInactiveOrUnsimulatedBodiesTakeNoPart) {
   }
 }
 
-TEST(Rigidbody2D, MovePositionArrivesInOneStepPushingWhatIsInTheWay) {
-  PhysicsScene world;
-  world.physics.SetGravity({0, 0});
-  Object& pusher = world.scene.CreateObject("pusher");
-  auto& body = pusher.AddComponent<Rigidbody2D>();
-  body.SetBodyType(RigidbodyType2D::Kinematic);
-  pusher.AddComponent<BoxCollider2D>();
-  auto& ball = *world.Ball({1, 0}).GetComponent<Rigidbody2D>();
-
-  body.MovePosition({1, 0});
-  world.Step();
-  EXPECT_NEAR(body.position().x, 1, 1e-4);
-  EXPECT_EQ(body.velocity(), Vec2(0, 0)) << "the move's velocity lasts one step";
-  world.Step();
-  EXPECT_GT(ball.velocity().x, 1) << "a move pushes, where a teleport would not";
-}
-
 }  // namespace
 }  // namespace engine

@@ -83,25 +83,25 @@ TEST_F(CameraTest, MainIsTheFirstEnabledCameraOfTheActiveScene) {
   camera->SetEnabled(false);
   Camera& second = scene.CreateObject("second").AddComponent<Camera>();
   Camera& third = scene.CreateObject("third").AddComponent<Camera>();
-  EXPECT_EQ(Camera::main(), &second);
+  EXPECT_EQ(Camera::Main(), &second);
   second.SetEnabled(false);
-  EXPECT_EQ(Camera::main(), &third);
+  EXPECT_EQ(Camera::Main(), &third);
   third.SetEnabled(false);
-  EXPECT_EQ(Camera::main(), nullptr);
+  EXPECT_EQ(Camera::Main(), nullptr);
 
   camera->SetEnabled(true);
   Scene other;
   Scene::SetActive(&other);
-  EXPECT_EQ(Camera::main(), nullptr) << "only the active scene's cameras count";
+  EXPECT_EQ(Camera::Main(), nullptr) << "only the active scene's cameras count";
   Scene::SetActive(nullptr);
-  EXPECT_EQ(Camera::main(), nullptr);
+  EXPECT_EQ(Camera::Main(), nullptr);
 }
 
 TEST_F(CameraTest, ScreenRefusesSizesWithoutArea) {
   test_support::LogCapture log;
   Screen::SetSize(0, 1280);
   Screen::SetSize(720, -5);
-  EXPECT_EQ(Screen::size(), Vec2(720, 1280));
+  EXPECT_EQ(Screen::Size(), Vec2(720, 1280));
   EXPECT_EQ(log.lines.size(), 2u);
   EXPECT_TRUE(log.Contains("screen size 0 x 1280 refused: both sides must be positive"));
 }

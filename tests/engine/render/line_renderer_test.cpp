@@ -10,6 +10,13 @@
 namespace engine {
 namespace {
 
+// The line's points in the world, as the painter places them.
+std::vector<Vec2> WorldPoints(const LineRenderer& line) {
+  std::vector<Vec2> world;
+  for (Vec2 p : line.positions()) world.push_back(line.pointsToWorld().Apply(p));
+  return world;
+}
+
 void ExpectPointsNear(const std::vector<Vec2>& actual, const std::vector<Vec2>& expected) {
   ASSERT_EQ(actual.size(), expected.size());
   for (size_t i = 0; i < actual.size(); ++i)
@@ -27,11 +34,11 @@ TEST(LineRenderer, LocalPointsFollowAMovedTurnedScaledParent) {
   auto& line = stroke.AddComponent<LineRenderer>();
   line.SetPositions({{0, 0}, {1, 0}, {0, 2}});
 
-  EXPECT_EQ(line.WorldPositions(), line.positions()) << "world-space points are kept as they are";
+  EXPECT_EQ(WorldPoints(line), line.positions()) << "world-space points are kept as they are";
 
   line.useWorldSpace = false;
   // Stroke space: turned a quarter, then parent scale (2, 3), then the parent's offset.
-  ExpectPointsNear(line.WorldPositions(), {{12, 5}, {12, 8}, {8, 5}});
+  ExpectPointsNear(WorldPoints(line), {{12, 5}, {12, 8}, {8, 5}});
 }
 
 TEST(LineRenderer, CountKeepsPointsAndRefusesIndicesOutsideIt) {

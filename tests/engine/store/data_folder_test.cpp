@@ -85,7 +85,9 @@ TEST_F(DataFolderTest, UnusableFolderThrowsOneLineNamingIt) {
       DataFolder::Resolve(folder);
       ADD_FAILURE() << "no error for " << folder;
     } catch (const DataFolderError& error) {
-      EXPECT_THAT(error.what(), ::testing::StartsWith("cannot use data folder " + folder.string() + ": "));
+      EXPECT_EQ(error.where().source, folder.string());
+      EXPECT_THAT(error.what(),
+                  ::testing::StartsWith(folder.string() + ": cannot be used as the data folder: "));
       EXPECT_THAT(error.what(), ::testing::Not(::testing::HasSubstr("\n")));
     }
   }

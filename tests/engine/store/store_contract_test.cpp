@@ -62,7 +62,7 @@ TEST_P(StoreContract, OverwriteKeepsTheLatestValue) {
   store_->SetInt("other", 7);
   EXPECT_EQ(store_->GetInt("stars"), -2);
   EXPECT_EQ(store_->GetInt("other"), 7);
-  EXPECT_EQ(store_->Entries(), (std::map<std::string, int>{{"other", 7}, {"stars", -2}}));
+  EXPECT_EQ(store_->entries(), (std::map<std::string, int>{{"other", 7}, {"stars", -2}}));
 }
 
 TEST_P(StoreContract, DeleteAllForgetsEveryKeyAndTheStoreGoesOn) {
@@ -72,7 +72,7 @@ TEST_P(StoreContract, DeleteAllForgetsEveryKeyAndTheStoreGoesOn) {
   EXPECT_FALSE(store_->HasKey("a"));
   EXPECT_FALSE(store_->HasKey("b"));
   EXPECT_EQ(store_->GetInt("a", -1), -1);
-  EXPECT_TRUE(store_->Entries().empty());
+  EXPECT_TRUE(store_->entries().empty());
 
   store_->SetInt("a", 2);
   EXPECT_EQ(store_->GetInt("a"), 2);

@@ -47,19 +47,14 @@ class UIInputTest : public ::testing::Test {
 };
 
 TEST_F(UIInputTest, TheLaterSiblingIsOnTopAndAloneIsClicked) {
-  Button& below = ButtonElement("below", {100, 100}, {200, 200});
+  ButtonElement("below", {100, 100}, {200, 200});
   Button& above = ButtonElement("above", {200, 200}, {200, 200});
   Tap({250, 250});
   Tap({150, 150});
   Tap({350, 350});
   Tap({50, 50});
   EXPECT_EQ(clicks, (std::vector<std::string>{"above", "below", "above"}));
-
-  below.transform().SetAsLastSibling();
-  clicks.clear();
-  Tap({250, 250});
-  EXPECT_EQ(clicks, (std::vector<std::string>{"below"}));
-  EXPECT_EQ(ui.ButtonAt({350, 350}), &above);
+  EXPECT_EQ(ui.ButtonAt({250, 250}), &above);
 }
 
 TEST_F(UIInputTest, HiddenButtonsLetThePointerThroughDisabledLooksDoNot) {
@@ -80,7 +75,6 @@ TEST_F(UIInputTest, HiddenButtonsLetThePointerThroughDisabledLooksDoNot) {
   Tap({10, 10});
   EXPECT_TRUE(clicks.empty());
   EXPECT_FALSE(above.pressed());
-  EXPECT_TRUE(ui.IsPointerOverUI({10, 10}));
 }
 
 TEST_F(UIInputTest, ClicksOnlyWhenReleasedOnThePressedButton) {
@@ -129,16 +123,14 @@ TEST_F(UIInputTest, WhatBlocksThePointerAndWhereThePressGoes) {
   Tap({150, 150});
   EXPECT_TRUE(clicks.empty());
   EXPECT_EQ(ui.ButtonAt({150, 150}), nullptr);
-  EXPECT_TRUE(ui.IsPointerOverUI({450, 450}));
 
   // Decoration that is no raycast target (a plain label, a panel set so) lets it through.
   panel.raycastTarget = false;
   Element("title", {0, 0}, {700, 700}).AddComponent<Text>();
   EXPECT_EQ(ui.ButtonAt({150, 150}), &pause);
-  EXPECT_FALSE(ui.IsPointerOverUI({450, 450}));
   panel.raycastTarget = true;
   panel.SetEnabled(false);
-  EXPECT_FALSE(ui.IsPointerOverUI({450, 450}));
+  EXPECT_EQ(ui.ButtonAt({150, 150}), &pause) << "a disabled image blocks nothing";
 }
 
 TEST_F(UIInputTest, CanvasesTakeThePointerInSortingOrder) {

@@ -214,14 +214,14 @@ TEST(GameManagerLose, GuardsLeaveEverythingAsItWas) {
     f.CompleteStroke();
     c.before(f);
     f.Frames(70);
-    const auto stored = f.store.Entries();
+    const auto stored = f.store.entries();
     const auto stages = f.Records("stage").size();
     const bool next = f.Shown("Next"), skip = f.Shown("Skip");
 
     f.game->Lose();
     f.Frames(70);
     EXPECT_EQ(f.game->gameStage, c.stage);
-    EXPECT_EQ(f.store.Entries(), stored);
+    EXPECT_EQ(f.store.entries(), stored);
     EXPECT_EQ(f.Records("stage").size(), stages);
     EXPECT_EQ(f.Shown("Next"), next);
     EXPECT_EQ(f.Shown("Skip"), skip);
@@ -237,7 +237,7 @@ TEST(GameManagerLose, ShowsTheLossAndKeepsStoredProgress) {
   f.game->Play(1);
   f.CompleteStroke();
   f.Frame();
-  const auto stored = f.store.Entries();
+  const auto stored = f.store.entries();
   const auto sounds = f.Records("sound").size();
 
   f.game->Lose();
@@ -249,7 +249,7 @@ TEST(GameManagerLose, ShowsTheLossAndKeepsStoredProgress) {
   EXPECT_TRUE(f.Shown("Skip"));
   EXPECT_FALSE(f.Shown("CountdownPanel"));
   f.Frames(65);
-  EXPECT_EQ(f.store.Entries(), stored);
+  EXPECT_EQ(f.store.entries(), stored);
   EXPECT_EQ(f.Records("sound").size(), sounds);
   EXPECT_EQ(f.Count("analytics", "event", "win_level_001"), 0);
   EXPECT_EQ(f.Count("stage", "stage", "lose"), 1);

@@ -34,9 +34,9 @@ class SdlMixerBackendTest : public testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    std::string failure;
-    backend = SdlMixerBackend::Open(failure);
-    ASSERT_NE(backend, nullptr) << failure;
+    auto opened = SdlMixerBackend::Open();
+    ASSERT_TRUE(opened) << opened.reason();
+    backend = std::move(*opened);
   }
 
   std::unique_ptr<SdlMixerBackend> backend;
@@ -88,9 +88,7 @@ TEST_F(SdlMixerBackendTest, ALoopTurnedOffEndsWithItsPass) {
 }
 
 TEST_F(SdlMixerBackendTest, OneBackendAtATimeAndClosingPutsTheNullBackendBack) {
-  std::string failure;
-  EXPECT_EQ(SdlMixerBackend::Open(failure), nullptr);
-  EXPECT_EQ(failure, "an SDL_mixer backend is already open");
+  EXPECT_EQ(SdlMixerBackend::Open().reason(), "an SDL_mixer backend is already open");
 
   AudioBackend::Use(backend.get());
   backend.reset();
@@ -101,12 +99,12 @@ TEST_F(SdlMixerBackendTest, OneBackendAtATimeAndClosingPutsTheNullBackendBack) {
 
 TEST(SdlMixerBackend, WithoutADeviceOpenGivesSdlsReason) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-  std::string failure;
-  EXPECT_EQ(SdlMixerBackend::Open(failure), nullptr);
-  EXPECT_FALSE(failure.empty());
+  const auto failed = SdlMixerBackend::Open();
+  EXPECT_FALSE(failed);
+  EXPECT_FALSE(failed.reason().empty());
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  auto backend = SdlMixerBackend::Open(failure);
-  EXPECT_NE(backend, nullptr) << "a failed open leaves SDL ready for the next: " << failure;
+  const auto opened = SdlMixerBackend::Open();
+  EXPECT_TRUE(opened) << "a failed open leaves SDL ready for the next: " << opened.reason();
 }
 
 }  // namespace

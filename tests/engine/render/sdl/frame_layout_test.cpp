@@ -12,7 +12,7 @@ namespace {
 TEST(Letterbox, LargestPortraitPictureCentredInTheOutput) {
   struct Case {
     int width, height;
-    PixelRect view;
+    SDL_FRect view;
   };
   const Case cases[] = {
       {720, 1280, {0, 0, 720, 1280}},    {360, 640, {0, 0, 360, 640}},  {1000, 1280, {140, 0, 720, 1280}},
@@ -20,7 +20,7 @@ TEST(Letterbox, LargestPortraitPictureCentredInTheOutput) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
-    const PixelRect view = Letterbox::Fit(c.width, c.height);
+    const SDL_FRect view = Letterbox::Fit(c.width, c.height);
     EXPECT_FLOAT_EQ(view.x, c.view.x);
     EXPECT_FLOAT_EQ(view.y, c.view.y);
     EXPECT_FLOAT_EQ(view.w, c.view.w);

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/output_file_error.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -64,7 +65,8 @@ TEST_F(RenderTarget, ErrorsNameThePathOrTheSize) {
   try {
     SavePng(frame.get(), path);
     ADD_FAILURE() << "saved into a folder that does not exist";
-  } catch (const RenderError& error) {
+  } catch (const OutputFileError& error) {
+    EXPECT_EQ(error.where().source, path);
     EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
   }
   EXPECT_THROW(RenderToSurface(scene, 0, 100, def), RenderError);

@@ -75,7 +75,7 @@ TEST_F(SpriteCacheTest, SizeLookupAnswersNaturalSizesWhileTheCacheLives) {
     SpriteCache cache(nullptr, spriteFolder);
     cache.InstallSizeLookup();
     EXPECT_EQ(SpriteSizes::Of("white"), Vec2(40, 20));
-    EXPECT_EQ(SpriteSizes::Of("absent"), SpriteSizes::fallback());
+    EXPECT_EQ(SpriteSizes::Of("absent"), SpriteSizes::Fallback());
     EXPECT_EQ(cache.Texture("white", {40, 20}).texture, nullptr);
   }
   EXPECT_EQ(SpriteSizes::Of("white"), Vec2(1, 1));
