@@ -7,14 +7,16 @@
 namespace inkwall {
 
 void RegisterServiceComponents(engine::ComponentRegistry& registry) {
-  registry.Add<AdsManager>("AdsManager");
+  registry.Add<AdsManager>("AdsManager").Method("ShowBanner", &AdsManager::ShowBanner);
   registry.Add<ApplovinManager>("ApplovinManager")
       .Field("MAX_SdkKey", &ApplovinManager::MAX_SdkKey)
       .Field("MAX_BannerAdUnitId", &ApplovinManager::MAX_BannerAdUnitId)
       .Field("MAX_InterstitialAdUnitId", &ApplovinManager::MAX_InterstitialAdUnitId)
       .Field("MAX_RewardedAdUnitId", &ApplovinManager::MAX_RewardedAdUnitId)
-      // Failed loads are retried by this name after a delay.
-      .Method("MAX_LoadInterstitial", &ApplovinManager::MAX_LoadInterstitial);
+      // Failed loads are retried by these names after a delay.
+      .Method("MAX_LoadInterstitial", &ApplovinManager::MAX_LoadInterstitial)
+      .Method("LoadRewardedAd", &ApplovinManager::LoadRewardedAd)
+      .Method("ToggleBannerVisibility", &ApplovinManager::ToggleBannerVisibility);
   registry.Add<FirebaseManager>("FirebaseManager");
 }
 
