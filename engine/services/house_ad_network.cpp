@@ -131,7 +131,7 @@ void HouseAdNetwork::Show(AdFormat format, const std::string& unitId) {
   const double countdown = format == AdFormat::Rewarded ? def_.rewardedSeconds : def_.interstitialCloseDelay;
   // A rewarded advert may be closed at any time; closing it early forgoes the reward.
   const bool closable = format == AdFormat::Rewarded || countdown <= 0;
-  onScreen_ = HouseAdOnScreen{format, unitId, creative, 0, countdown, closable};
+  onScreen_ = HouseAdOnScreen{++shown_, format, unitId, creative, 0, countdown, closable};
   Display(format, unitId);
 }
 

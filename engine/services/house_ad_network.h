@@ -31,6 +31,7 @@ struct HouseAdNetworkDef {
 
 // The full-screen advert on screen.
 struct HouseAdOnScreen {
+  int serial = 0;  // counts the adverts shown, so that a view tells one from the next
   AdFormat format = AdFormat::Interstitial;
   std::string unitId;
   int creative = 0;
@@ -125,6 +126,7 @@ class HouseAdNetwork : public AdMediation {
   std::array<int, 3> loadsFailed_{};
   int displaysFailed_ = 0;
   int nextCreative_ = 0;
+  int shown_ = 0;
   int views_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "game/services/ads_manager.h"
 #include "game/services/applovin_manager.h"
 #include "game/services/firebase_manager.h"
+#include "game/services/house_ad_presenter.h"
 
 namespace inkwall {
 
@@ -18,6 +19,12 @@ void RegisterServiceComponents(engine::ComponentRegistry& registry) {
       .Method("LoadRewardedAd", &ApplovinManager::LoadRewardedAd)
       .Method("ToggleBannerVisibility", &ApplovinManager::ToggleBannerVisibility);
   registry.Add<FirebaseManager>("FirebaseManager");
+  registry.Add<HouseAdPresenter>("HouseAdPresenter")
+      .Field("cards", &HouseAdPresenter::cards)
+      .Field("banner", &HouseAdPresenter::banner)
+      .Field("bannerTexts", &HouseAdPresenter::bannerTexts)
+      .Method("CloseClick", &HouseAdPresenter::CloseClick)
+      .Method("CardClick", &HouseAdPresenter::CardClick);
 }
 
 }  // namespace inkwall
