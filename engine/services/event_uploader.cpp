@@ -45,7 +45,7 @@ void EventUploader::Run() {
       sent = true;
       batch.error = e.what();
     }
-    const bool failed = sent && (!batch.error.empty() || batch.acknowledged == 0);
+    const bool failed = sent && !batch.error.empty();
     if (failed) batch.retryIn = delay;
     if (sent && onBatch_) onBatch_(batch);
     lock.lock();
@@ -93,6 +93,7 @@ bool EventUploader::SendBatch(UploadBatch& batch) {
   for (const auto& id : answer["acknowledged"])
     if (id.is_string() && ids.contains(id.get<std::string>())) acknowledged.push_back(id.get<std::string>());
   batch.acknowledged = log_.Delete(acknowledged);
+  if (batch.acknowledged == 0) batch.error = "the collector acknowledged none of the batch";
   return true;
 }
 
