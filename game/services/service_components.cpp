@@ -17,7 +17,9 @@ void RegisterServiceComponents(engine::ComponentRegistry& registry) {
       // Failed loads are retried by these names after a delay.
       .Method("MAX_LoadInterstitial", &ApplovinManager::MAX_LoadInterstitial)
       .Method("LoadRewardedAd", &ApplovinManager::LoadRewardedAd)
-      .Method("ToggleBannerVisibility", &ApplovinManager::ToggleBannerVisibility);
+      // For controls that show the banner or a video without a requester (a debug menu).
+      .Method("ToggleBannerVisibility", &ApplovinManager::ToggleBannerVisibility)
+      .Method("MAX_ShowRewardedAd", &ApplovinManager::MAX_ShowRewardedAd);
   registry.Add<FirebaseManager>("FirebaseManager");
   registry.Add<HouseAdPresenter>("HouseAdPresenter")
       .Field("cards", &HouseAdPresenter::cards)
