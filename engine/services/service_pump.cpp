@@ -2,16 +2,9 @@
 
 namespace engine {
 
-ServicePump::ServicePump(Scene& scene, WorkerTasks* tasks, HouseAdNetwork* network)
-    : scene_(scene), tasks_(tasks), network_(network) {
-  scene_.AddSystem(*this);
-}
-
-ServicePump::~ServicePump() { scene_.RemoveSystem(*this); }
-
-void ServicePump::AfterRoutines(float) {
-  if (tasks_) tasks_->DrainMainThread();
-  if (network_) network_->Advance(scene_.time.unscaledDeltaTime);
+void ServicePump::Update() {
+  if (tasks) tasks->DrainMainThread();
+  if (network) network->Advance(time().unscaledDeltaTime);
 }
 
 }  // namespace engine

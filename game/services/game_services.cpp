@@ -13,8 +13,14 @@ GameServices::GameServices(const ServiceSettings& settings, engine::Scene& scene
       remote_(std::make_unique<engine::RemoteConfig>(
           engine::RemoteConfigDef{settings.remoteSettings.url, settings.remoteSettings.timeout, dataFolder})),
       ads_(std::make_unique<engine::HouseAdNetwork>(settings.houseAds)),
-      tasks_(std::make_unique<engine::WorkerTasks>()),
-      pump_(std::make_unique<engine::ServicePump>(scene, tasks_.get(), ads_.get())) {
+      tasks_(std::make_unique<engine::WorkerTasks>()) {
+  engine::Object& pumping = scene.CreateObject("ServicePump");
+  // The services outlive scene loads; so does their turn in the frame.
+  pumping.dontDestroyOnLoad = true;
+  auto& pump = pumping.AddComponent<engine::ServicePump>();
+  pump.tasks = tasks_.get();
+  pump.network = ads_.get();
+  pump_ = pump.HandleOf<engine::ServicePump>();
   if (!dataFolder.empty()) {
     const auto& upload = settings.analytics;
     if (!upload.collectorUrl.empty())
@@ -46,7 +52,10 @@ GameServices::~GameServices() {
   // settings: each goes before what it uses.
   remote_->Cancel();
   uploader_.reset();
-  pump_.reset();
+  if (engine::ServicePump* pump = pump_.get()) {
+    pump->tasks = nullptr;
+    pump->network = nullptr;
+  }
   tasks_.reset();
   engine::AdMediation::Use(nullptr);
   engine::AsyncTasks::Use(nullptr);

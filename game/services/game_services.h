@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/handle.h"
 #include "engine/core/scene.h"
 #include "engine/services/event_log_analytics.h"
 #include "engine/services/event_uploader.h"
@@ -42,7 +43,7 @@ class GameServices {
   std::unique_ptr<engine::RemoteConfig> remote_;
   std::unique_ptr<engine::HouseAdNetwork> ads_;
   std::unique_ptr<engine::WorkerTasks> tasks_;
-  std::unique_ptr<engine::ServicePump> pump_;
+  engine::Handle<engine::ServicePump> pump_;
 };
 
 }  // namespace inkwall

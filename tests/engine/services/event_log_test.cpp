@@ -14,6 +14,7 @@
 
 #include "engine/core/log.h"
 #include "engine/store/store_error.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
 
 namespace engine {
@@ -66,7 +67,7 @@ TEST(EventLog, KeepsEventsWithTheirTypedParametersAndReadsThemByNameAndTime) {
 TEST(EventLog, ADamagedFileIsKeptAsideAndAFreshLogStarted) {
   TempFolder folder;
   folder.Write(EventLog::kFileName, std::string(4096, 'x'));
-  LogCapture log;
+  test_support::LogCapture log;
   EventLog events(folder.path());
   EXPECT_EQ(events.Count(), 0);
   ASSERT_EQ(log.lines.size(), 1u);
@@ -121,7 +122,7 @@ TEST(EventLogDurability, EveryAcknowledgedEventSurvivesSigkill) {
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
         << "the writer stopped on its own, status " << status;
 
-    LogCapture log;
+    test_support::LogCapture log;
     EventLog events(folder.path());
     EXPECT_TRUE(log.lines.empty()) << "round " << round << ": " << (log.lines.empty() ? "" : log.lines[0]);
     std::set<std::string> kept;

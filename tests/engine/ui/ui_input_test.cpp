@@ -204,7 +204,7 @@ TEST_F(UIInputTest, AModalCanvasTakesEveryPressAndEveryTapUnderIt) {
   ButtonElement("Ok", {0, 0}, {50, 50}, &toast.transform());
   EXPECT_TRUE(ui.modal());
 
-  LogCapture log;
+  test_support::LogCapture log;
   Tap({80, 80});  // under the advert, beside the toast
   Tap({10, 10});  // on the toast drawn over it
   Tap({610, 610});

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/app/frame.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/trace.h"
@@ -18,6 +19,7 @@
 #include "game/core/data.h"
 #include "game/services/firebase_manager.h"
 #include "tests/game/services/fake_services.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/test_http_server.h"
 
 namespace inkwall {
@@ -75,12 +77,12 @@ class RemoteSettingsTest : public testing::Test {
     const auto end = std::chrono::steady_clock::now() + 5s;
     do {
       const auto frame = std::chrono::steady_clock::now();
-      scene.RunFrame(kFrame);
+      engine::RunFrame(scene, kFrame);
       tasks.DrainMainThread();
       EXPECT_LT(std::chrono::steady_clock::now() - frame, 50ms) << "a frame waited for the network";
       std::this_thread::sleep_for(1ms);
     } while (std::chrono::steady_clock::now() < end && !Finished());
-    scene.RunFrame(kFrame);
+    engine::RunFrame(scene, kFrame);
     tasks.DrainMainThread();
   }
   int Stored(const char* key) const { return store.GetInt(key, -1); }
@@ -98,7 +100,7 @@ class RemoteSettingsTest : public testing::Test {
   std::unique_ptr<engine::RemoteConfig> remote;
   engine::Scene scene;
   FakeAnalytics analytics;
-  engine::LogCapture log;
+  test_support::LogCapture log;
   std::vector<nlohmann::json> records;
 };
 
