@@ -37,7 +37,7 @@ void BM_FrameWhileFetching(benchmark::State& state) {
   engine::EngineOptions options;
   options.headless = true;
   {
-    inkwall::GameSession session(*content, options, false, {}, &settings);
+    inkwall::GameSession session(*content, options, {.playerData = false}, &settings);
     session.PlayLevel(0);
     // Measured once the request is out and waiting for its answer.
     for (int i = 0; fetching && i < 2000 &&
