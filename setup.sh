@@ -8,6 +8,7 @@ packages=(
   libbox2d-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core
   libsqlite3-dev
+  libcurl4-openssl-dev libcpp-httplib-dev
   nlohmann-json3-dev libcli11-dev libfmt-dev libglm-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )

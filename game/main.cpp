@@ -22,6 +22,8 @@
 #include "game/boot/game_content.h"
 #include "game/boot/game_session.h"
 #include "game/boot/stroke_script.h"
+#include "game/services/event_listing.h"
+#include "engine/store/data_folder.h"
 
 namespace {
 
@@ -33,6 +35,7 @@ struct GameOptions {
   std::string levelFile;
   std::string stroke;
   bool hint = false;
+  std::string configFile;
 };
 
 // Seconds the run goes on after a level is decided, so that the result is shown.
@@ -50,6 +53,9 @@ int Play(const engine::EngineOptions& options, const GameOptions& game) {
       game.levelFile.empty() ? nullptr : &levelFiles.LoadFile(game.levelFile);
   if (levelFromFile) engine::CheckRequiredFields(*levelFromFile);
   const auto stroke = game.stroke.empty() ? std::vector<engine::Vec2>{} : inkwall::ParseStroke(game.stroke);
+  const auto settings = inkwall::ServiceSettings::Load(
+      std::filesystem::path(game.contentDir) / inkwall::ServiceSettings::kFileName,
+      game.configFile.empty() ? std::nullopt : std::optional<std::filesystem::path>(game.configFile));
 
   std::unique_ptr<engine::SdlWindow> window;
   if (!options.headless) {
@@ -76,7 +82,7 @@ int Play(const engine::EngineOptions& options, const GameOptions& game) {
   engine::Screenshots screenshots(look);
   for (size_t i = 0; i < game.screenshots.size(); ++i)
     screenshots.Add(game.screenshotTimes[i], game.screenshots[i]);
-  inkwall::GameSession session(*content, options, {.playerData = true, .audio = audio.get()});
+  inkwall::GameSession session(*content, options, {.playerData = true, .audio = audio.get()}, &settings);
   session.loop().TakeScreenshots(screenshots);
   std::unique_ptr<engine::SceneRenderer> renderer;
   if (window) {
@@ -127,14 +133,35 @@ int main(int argc, char** argv) {
   app.add_option("--stroke", game.stroke,
                  "Draw this stroke: \"x,y x,y ...\" in world units, one point a frame");
   app.add_flag("--hint", game.hint, "Draw the level's own hint stroke");
+  app.add_option("--config", game.configFile,
+                 "Settings of adverts, analytics and remote settings (default: services.json in "
+                 "$XDG_CONFIG_HOME/inkwall, else ~/.config/inkwall)")
+      ->check(CLI::ExistingFile);
   app.add_option("--screenshot", game.screenshots, "Write the view as a PNG to FILE (with --at; repeatable)");
   app.add_option("--at", game.screenshotTimes,
                  "Seconds of the run at which the matching --screenshot is taken")
       ->check(CLI::NonNegativeNumber);
   auto* check =
       app.add_subcommand("check-levels", "Play every level headless with its hint; fail if one is not won");
+  auto* events = app.add_subcommand("events", "Print the analytics events kept in the data folder, as JSON lines");
+  // Options of the whole program (--data-dir) may follow the subcommand's name too.
+  events->fallthrough();
+  std::optional<std::string> eventName, eventsSince, eventsUntil;
+  events->add_option("--name", eventName, "Only events of this name");
+  events->add_option("--since", eventsSince, "Only events from this UTC time on (YYYY-MM-DD[THH:MM:SSZ])");
+  events->add_option("--until", eventsUntil, "Only events before this UTC time");
   CLI11_PARSE(app, argc, argv);
   try {
+    if (events->parsed()) {
+      engine::EventFilter filter;
+      filter.name = eventName;
+      if (eventsSince) filter.sinceMs = inkwall::ParseEventTime(*eventsSince);
+      if (eventsUntil) filter.untilMs = inkwall::ParseEventTime(*eventsUntil);
+      const auto folder = engine::DataFolder::Resolve(
+          options.dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(options.dataDir));
+      inkwall::PrintEvents(folder, filter, stdout);
+      return 0;
+    }
     if (check->parsed()) {
       const auto content = inkwall::LoadGameContent(game.contentDir);
       return inkwall::CheckLevels(*content, stdout) == 0 ? 0 : 1;

@@ -94,8 +94,12 @@ void RunContext::PollInput() {
         break;
     }
   }
+  // Under a modal canvas (or as one closes), and for a press the UI captured, the pointer
+  // belongs to the UI alone.
+  const bool modal = ui_->modal();
   if (input_.pointerDown()) ui_->PointerDown(input_.pointerPosition());
   if (input_.pointerUp()) ui_->PointerUp(input_.pointerPosition());
+  if (modal || ui_->takesPointer()) input_.WithholdPointer();
 }
 
 void RunContext::Finish() {

@@ -65,7 +65,8 @@ class RunContext {
 
   // Reads this frame's input, places the pointer in the world, tells the scene's components
   // what happened to the application (focus, background) and routes pointer presses and
-  // releases to the UI.
+  // releases to the UI; while the UI takes the pointer (a modal canvas, a captured press)
+  // the game reads none.
   void PollInput();
 
   // Ends the run: clears the scene and writes the trace's closing summary.

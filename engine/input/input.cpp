@@ -18,6 +18,7 @@ void Input::SetActive(Input* input) { activeInput = input; }
 
 void Input::BeginFrame() {
   pointerDown_ = pointerUp_ = false;
+  pointerWithheld_ = false;
   keysDown_.clear();
   keysUp_.clear();
   applicationEvents_.clear();

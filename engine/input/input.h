@@ -33,13 +33,16 @@ class Input {
 
   // Pressed this frame; held from the frame it was pressed until the one it is released
   // in (not that one); released this frame.
-  bool pointerDown() const { return pointerDown_; }
-  bool pointerHeld() const { return pointerHeld_; }
-  bool pointerUp() const { return pointerUp_; }
+  bool pointerDown() const { return pointerDown_ && !pointerWithheld_; }
+  bool pointerHeld() const { return pointerHeld_ && !pointerWithheld_; }
+  bool pointerUp() const { return pointerUp_ && !pointerWithheld_; }
   // Where the pointer last was (it stays put after a release): in screen pixels, y upward,
   // and in the world, both placed once a frame by PlaceWith.
   Vec2 pointerPosition() const { return pointerScreen_; }
   Vec2 pointerWorld() const { return pointerWorld_; }
+  // For the rest of this frame the pointer reads as neither pressed, held nor released:
+  // something over the game (a modal UI) has taken it.
+  void WithholdPointer() { pointerWithheld_ = true; }
 
   bool GetKeyDown(std::string_view key) const { return keysDown_.contains(key); }
   bool GetKey(std::string_view key) const { return keysHeld_.contains(key); }
@@ -94,6 +97,7 @@ class Input {
   Vec2 pointerScreen_{0, 0};
   Vec2 pointerWorld_{0, 0};
   bool pointerInWorld_ = false;  // whether the source last placed it in the world
+  bool pointerWithheld_ = false;
   std::set<std::string, std::less<>> keysDown_, keysHeld_, keysUp_;
   std::vector<Change> waiting_;  // in the order they came
   std::vector<ApplicationEvent> applicationEvents_;

@@ -117,7 +117,9 @@ void RegisterUi(ComponentRegistry& registry) {
   registry.Add<Canvas>("Canvas")
       .Field("referenceResolution", &Canvas::referenceResolution)
       .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
-      .Field("sortingOrder", &Canvas::sortingOrder);
+      .Field("sortingOrder", &Canvas::sortingOrder)
+      .Field("modal", &Canvas::modal)
+      .Field("capturesPointer", &Canvas::capturesPointer);
   registry.Add<Image>("Image")
       .Field("sprite", &Image::sprite)
       .Field("color", &Image::color)

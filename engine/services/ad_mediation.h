@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/vec.h"
+
 namespace engine {
 
 enum class AdFormat { Banner, Interstitial, Rewarded };
@@ -47,6 +49,13 @@ class AdMediation {
   // Puts the unit's advert on screen; a full-screen one stays up until onHidden.
   virtual void Show(AdFormat format, const std::string& unitId) = 0;
   virtual void HideBanner(const std::string& unitId) = 0;
+  // Options of a banner unit, as the publisher sets them after creating it; a service may
+  // ignore those it does not know.
+  virtual void SetBannerExtraParameter(const std::string& /*unitId*/, const std::string& /*key*/,
+                                       const std::string& /*value*/) {}
+  virtual void SetBannerBackgroundColor(const std::string& /*unitId*/, Color /*color*/) {}
+  // The service's name as the trace writes it.
+  virtual std::string_view name() const = 0;
 
   // Replaces the receivers of one format's notifications.
   void SetListener(AdFormat format, AdListener listener);

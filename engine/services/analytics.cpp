@@ -14,6 +14,16 @@ Analytics& localAnalytics() {
 
 }  // namespace
 
+std::string_view DependencyStatusName(DependencyStatus status) {
+  switch (status) {
+    case DependencyStatus::Available:
+      return "Available";
+    case DependencyStatus::UnavailableEventLog:
+      return "UnavailableEventLog";
+  }
+  return "Unknown";
+}
+
 Analytics& Analytics::Current() { return installed ? *installed : localAnalytics(); }
 
 void Analytics::Use(Analytics* analytics) { installed = analytics; }

@@ -15,6 +15,7 @@ class LocalAdMediation : public AdMediation {
   bool IsReady(AdFormat, const std::string&) const override { return false; }
   void Show(AdFormat format, const std::string& unitId) override;
   void HideBanner(const std::string&) override {}
+  std::string_view name() const override { return "none"; }
 };
 
 }  // namespace engine

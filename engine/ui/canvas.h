@@ -15,6 +15,13 @@ class Canvas : public Component {
   // log scale, so a screen twice as tall and as wide as the reference gives 2 either way.
   float matchWidthOrHeight = 0.5f;
   int sortingOrder = 0;
+  // While it shows, a modal canvas takes every press on the screen: only what it and the
+  // canvases over it hold can be pressed or tapped, and the game reads no pointer (a
+  // full-screen advert, a dialog that must be answered).
+  bool modal = false;
+  // A press that lands on what this canvas holds is the UI's alone: the game reads no
+  // pointer until it is lifted (a banner over the game).
+  bool capturesPointer = false;
 
   // Screen pixels per canvas unit.
   float scaleFactor() const;

@@ -33,14 +33,33 @@ Button* EnabledButtonAtOrAbove(Object& o) {
 }  // namespace
 
 Object* UIInput::BlockerAt(Vec2 screen) const {
-  // In drawing order, the last blocker that covers the point is the one on top.
+  // In drawing order, the last blocker that covers the point is the one on top; a modal
+  // canvas covers the whole screen.
   Object* topmost = nullptr;
-  for (const Canvas* canvas : CanvasOrder::Canvases(scene_))
+  for (const Canvas* canvas : CanvasOrder::Canvases(scene_)) {
+    if (canvas->modal) topmost = &canvas->object();
     CanvasOrder::ForEachInTree(*canvas, [&](Object& o) {
       if (const auto* rect = o.GetComponent<RectTransform>())
         if (BlocksPointer(o) && rect->screenRect().Contains(screen)) topmost = &o;
     });
+  }
   return topmost;
+}
+
+const Canvas* UIInput::TopModal() const {
+  const Canvas* top = nullptr;
+  for (const Canvas* canvas : CanvasOrder::Canvases(scene_))
+    if (canvas->modal) top = canvas;
+  return top;
+}
+
+bool UIInput::OnOrOver(const Object& object, const Canvas& canvas) const {
+  bool reached = false, found = false;
+  for (const Canvas* c : CanvasOrder::Canvases(scene_)) {
+    reached = reached || c == &canvas;
+    if (reached) CanvasOrder::ForEachInTree(*c, [&](Object& o) { found = found || &o == &object; });
+  }
+  return found;
 }
 
 Button* UIInput::ButtonAt(Vec2 screen) const {
@@ -51,7 +70,11 @@ Button* UIInput::ButtonAt(Vec2 screen) const {
 void UIInput::PointerDown(Vec2 screen) {
   if (Button* old = pressed_.get()) old->pressed_ = false;
   pressed_.Reset();
-  Button* button = ButtonAt(screen);
+  Object* blocker = BlockerAt(screen);
+  const RectTransform* rect = blocker ? blocker->GetComponent<RectTransform>() : nullptr;
+  const Canvas* canvas = rect ? rect->canvas() : blocker ? blocker->GetComponent<Canvas>() : nullptr;
+  captured_ = modal() || (canvas && canvas->capturesPointer);
+  Button* button = blocker ? EnabledButtonAtOrAbove(*blocker) : nullptr;
   if (!button || !button->interactable) return;
   button->pressed_ = true;
   pressed_ = button->HandleOf<Button>();
@@ -75,6 +98,10 @@ bool UIInput::ClickNamed(std::string_view name) {
   Button* button = object->GetComponent<Button>();
   if (!button) {
     Log::Warning(fmt::format("tap '{}': the object has no button", name));
+    return false;
+  }
+  if (const Canvas* modal = TopModal(); modal && !OnOrOver(*object, *modal)) {
+    Log::Warning(fmt::format("tap '{}': '{}' covers the screen", name, modal->object().name));
     return false;
   }
   if (button->Click()) return true;

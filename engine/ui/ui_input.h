@@ -14,6 +14,7 @@
 namespace engine {
 
 class Button;
+class Canvas;
 class Object;
 class Scene;
 
@@ -32,14 +33,26 @@ class UIInput {
   Button* ButtonAt(Vec2 screen) const;
 
   // Clicks the button of the active object with that name (or slash-separated path), as a
-  // scripted tap does, wherever it is on the screen; logs why when it cannot.
+  // scripted tap does, wherever it is on the screen unless a modal canvas covers it; logs
+  // why when it cannot.
   bool ClickNamed(std::string_view name);
+
+  // Whether a modal canvas shows.
+  bool modal() const { return TopModal() != nullptr; }
+  // Whether the game must not read the pointer now: a modal canvas shows, or the press
+  // (the last one, until another comes) landed on a canvas that captures the pointer.
+  bool takesPointer() const { return captured_ || modal(); }
 
  private:
   Object* BlockerAt(Vec2 screen) const;
+  // The modal canvas drawn last, or nullptr.
+  const Canvas* TopModal() const;
+  // Whether the object is drawn by that canvas or one drawn after it.
+  bool OnOrOver(const Object& object, const Canvas& canvas) const;
 
   Scene& scene_;
   Handle<Button> pressed_;
+  bool captured_ = false;
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "game/core/data.h"
 #include "game/level/game_manager.h"
 #include "game/level/hint_stroke.h"
+#include "game/services/applovin_manager.h"
 
 namespace inkwall {
 namespace {
@@ -37,9 +38,15 @@ engine::RunSetup WithSprites(engine::RunSetup setup, const GameContent& content)
 }  // namespace
 
 GameSession::GameSession(const GameContent& content, const engine::EngineOptions& options,
-                         engine::RunSetup setup)
-    : run_(options, WithSprites(std::move(setup), content)), loop_(run_) {
+                         engine::RunSetup setup, const ServiceSettings* services)
+    : run_(options, WithSprites(std::move(setup), content)),
+      services_(services ? std::make_unique<GameServices>(*services, run_.scene(), run_.dataFolder(), INKWALL_VERSION)
+                         : nullptr),
+      loop_(run_) {
   engine::Instantiate(run_.scene(), content.library.Get(kGameScreen));
+  // The ad glue has its account settings before it starts.
+  if (services_)
+    if (auto* glue = run_.scene().FindObjectOfType<ApplovinManager>()) services_->Configure(*glue);
   // The managers start (GameManager sets its stage to idle) before any level is played.
   loop_.Frame();
 }

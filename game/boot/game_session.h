@@ -13,13 +13,18 @@
 #include "engine/app/run_context.h"
 #include "game/boot/game_content.h"
 #include "game/core/game_stage.h"
+#include "game/services/game_services.h"
+#include "game/services/service_settings.h"
 
 namespace inkwall {
 
 class GameSession {
  public:
   // The run takes the content's sprites for the sizes of its images.
-  GameSession(const GameContent& content, const engine::EngineOptions& options, engine::RunSetup setup);
+  // With `services` the run has the game's own services (house adverts, the event log,
+  // remote settings); without, the local ones that only trace.
+  GameSession(const GameContent& content, const engine::EngineOptions& options, engine::RunSetup setup,
+              const ServiceSettings* services = nullptr);
 
   engine::RunContext& run() { return run_; }
   engine::MainLoop& loop() { return loop_; }
@@ -42,6 +47,7 @@ class GameSession {
 
  private:
   engine::RunContext run_;
+  std::unique_ptr<GameServices> services_;
   engine::MainLoop loop_;
 };
 

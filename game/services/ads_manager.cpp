@@ -35,6 +35,12 @@ void AdsManager::ShowInterstitial(std::function<void()>, bool resume) {
   });
 }
 
+void AdsManager::ShowReward(std::function<void(bool)> callback) {
+  Glue().ShowRewardedAd(std::move(callback));
+}
+
+void AdsManager::ShowBanner() { Glue().ShowBannerDelay(1); }
+
 ApplovinManager& AdsManager::Glue() const {
   auto* glue = GetComponent<ApplovinManager>();
   if (!glue) throw std::logic_error("AdsManager on '" + object().name + "' has no ApplovinManager beside it");

@@ -1,5 +1,5 @@
 // The advert facade the rest of the game calls: it paces the interstitials by the stored
-// "inter_time" and hands requests to the ApplovinManager on its own object.
+// "inter_time" and hands every request to the ApplovinManager on its own object.
 #pragma once
 
 #include <functional>
@@ -28,6 +28,11 @@ class AdsManager : public engine::Component, public ManagerSingleton<AdsManager>
   // an advert actually shown restarts the interval; with resume true it is neither
   // tested nor restarted. `callback` is not used: callers pass none.
   void ShowInterstitial(std::function<void()> callback = nullptr, bool resume = false);
+  // A rewarded video: `callback` gets true once the reward is earned, false when no video
+  // can be shown, and no call when the player closes it early. Act only on true.
+  void ShowReward(std::function<void(bool)> callback);
+  // Shows the banner after 1 s of game time (it is shown at start-up without this).
+  void ShowBanner();
 
  private:
   ApplovinManager& Glue() const;

@@ -55,6 +55,8 @@ ProgramRun RunProgram(const std::vector<std::string>& args, Display display) {
       for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) unsetenv(name);
     }
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // The player's own settings never reach a test run: the shipped ones apply.
+    setenv("XDG_CONFIG_HOME", (folder.path() / "config").c_str(), 1);
     execv(binary.c_str(), argv.data());
     _exit(127);
   }

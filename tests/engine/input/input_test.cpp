@@ -98,5 +98,20 @@ TEST(Input, OnlyTheInstalledInputIsActiveAndItsEndLeavesNone) {
   EXPECT_EQ(Input::Active(), nullptr);
 }
 
+TEST(Input, AWithheldPointerReadsAsUntouchedForTheRestOfTheFrame) {
+  Input input;
+  input.BeginFrame();
+  input.PressPointer({5, 5});
+  EXPECT_TRUE(input.pointerDown());
+  input.WithholdPointer();
+  EXPECT_FALSE(input.pointerDown() || input.pointerHeld() || input.pointerUp());
+  input.BeginFrame();
+  EXPECT_TRUE(input.pointerHeld()) << "the next frame reads it again";
+  input.ReleasePointer();
+  input.WithholdPointer();
+  EXPECT_FALSE(input.pointerUp());
+  EXPECT_EQ(input.pointerPosition(), Vec2(5, 5));
+}
+
 }  // namespace
 }  // namespace engine

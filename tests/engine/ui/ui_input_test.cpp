@@ -185,5 +185,43 @@ TEST_F(UIInputTest, ClickNamedTapsTheButtonWhereverItIs) {
                                                  "tap 'Missing': no active object of that name"}));
 }
 
+TEST_F(UIInputTest, AModalCanvasTakesEveryPressAndEveryTapUnderIt) {
+  ButtonElement("Replay", {0, 0}, {100, 100});
+  Object& ad = scene.CreateObject("Advert");
+  Canvas& modal = ad.AddComponent<Canvas>();
+  modal.modal = true;
+  ButtonElement("Close", {600, 600}, {50, 50}, &ad.transform());
+  Object& toast = scene.CreateObject("Toast");
+  toast.AddComponent<Canvas>().sortingOrder = 1;
+  ButtonElement("Ok", {0, 0}, {50, 50}, &toast.transform());
+  EXPECT_TRUE(ui.modal());
+
+  test_support::LogCapture log;
+  Tap({80, 80});  // under the advert, beside the toast
+  Tap({10, 10});  // on the toast drawn over it
+  Tap({610, 610});
+  EXPECT_TRUE(ui.IsPointerOverUI({300, 300})) << "the modal covers the whole screen";
+  EXPECT_FALSE(ui.ClickNamed("Replay"));
+  EXPECT_TRUE(ui.ClickNamed("Close"));
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Ok", "Close", "Close"}));
+  EXPECT_EQ(log.lines, std::vector<std::string>{"tap 'Replay': 'Advert' covers the screen"});
+
+  ad.SetActive(false);
+  EXPECT_FALSE(ui.modal());
+  EXPECT_TRUE(ui.ClickNamed("Replay"));
+}
+
+TEST_F(UIInputTest, APressOnACanvasThatCapturesThePointerIsTheUIsAlone) {
+  Object& banner = scene.CreateObject("Banner");
+  banner.AddComponent<Canvas>().capturesPointer = true;
+  Element("Strip", {0, 0}, {720, 100}, &banner.transform()).AddComponent<Image>();
+  ui.PointerDown({300, 50});
+  EXPECT_TRUE(ui.takesPointer());
+  ui.PointerUp({300, 50});
+  EXPECT_TRUE(ui.takesPointer()) << "its release too";
+  ui.PointerDown({300, 500});
+  EXPECT_FALSE(ui.takesPointer()) << "a press elsewhere reaches the game";
+}
+
 }  // namespace
 }  // namespace engine

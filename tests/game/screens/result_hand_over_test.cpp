@@ -134,8 +134,8 @@ TEST_F(ResultHandOverTest, AfterGoingHomeOnlyTheInterstitialIsRequested) {
   EndLevel(GameStage::win);
   navigation->ShowResultPanel(2);
   RunSeconds(scene, kFrame);
-  EXPECT_EQ(mediation.shows, 1) << "the request is made even when no result follows";
-  mediation.Close(kUnit);
+  EXPECT_EQ(mediation.shows[engine::AdFormat::Interstitial], 1) << "the request is made even when no result follows";
+  mediation.Close();
   RunSeconds(scene, 2);
   EXPECT_FALSE(resultPanel->activeSelf());
   EXPECT_FALSE(game->CanBackGame);
@@ -150,10 +150,10 @@ TEST_F(ResultHandOverTest, AnInterstitialShownAtTheEndHoldsTheResultUntilItClose
   EndLevel(GameStage::lose);
   navigation->ShowResultPanel(0);
   RunSeconds(scene, 5);
-  EXPECT_EQ(mediation.shows, 1);
+  EXPECT_EQ(mediation.shows[engine::AdFormat::Interstitial], 1);
   EXPECT_FALSE(resultPanel->activeSelf()) << "the result waits in game time, paused under the advert";
 
-  mediation.Close(kUnit);
+  mediation.Close();
   RunSeconds(scene, 0.9f);
   EXPECT_FALSE(resultPanel->activeSelf());
   RunSeconds(scene, 0.2f);

@@ -1,9 +1,10 @@
 // Stand-ins for the ad mediation and the analytics service: a mediation that holds an
-// interstitial when its loads fill, and an analytics service that keeps every event; and
+// advert of each format when its loads fill, and an analytics service that keeps every event; and
 // the clock that the services tests run the scene by.
 #pragma once
 
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,39 +27,52 @@ inline void RunSeconds(engine::Scene& scene, float seconds) {
 
 class FakeAdMediation : public engine::AdMediation {
  public:
+  using Format = engine::AdFormat;
   explicit FakeAdMediation(const engine::Time& clock) : clock_(clock) {}
 
   // Whether a load fills (else it reports a failure) and whether a show fails to display.
   bool fill = true;
   bool failDisplay = false;
-  bool ready = false;
-  bool showing = false;
-  int shows = 0;
-  // Game time of every interstitial load.
-  std::vector<double> loadTimes;
+  // Per format: whether an advert is loaded, how many were shown, and the game time of
+  // every load.
+  std::map<Format, bool> ready;
+  std::map<Format, int> shows;
+  std::map<Format, std::vector<double>> loadTimes;
+  bool bannerShown = false;
 
   void Initialize(const std::string&, std::function<void()> onInitialized) override { onInitialized(); }
-  void Load(engine::AdFormat format, const std::string& unitId) override {
-    loadTimes.push_back(clock_.time);
-    if (!fill) return listener(format).onLoadFailed(unitId, "no fill");
-    ready = true;
-    listener(format).onLoaded(unitId);
+  void Load(Format format, const std::string& unitId) override {
+    loadTimes[format].push_back(clock_.time);
+    if (!fill) return Notify(listener(format).onLoadFailed, unitId, std::string("no fill"));
+    ready[format] = true;
+    Notify(listener(format).onLoaded, unitId);
   }
-  bool IsReady(engine::AdFormat, const std::string&) const override { return ready; }
-  void Show(engine::AdFormat format, const std::string& unitId) override {
-    ready = false;
-    if (failDisplay) return listener(format).onDisplayFailed(unitId, "display failed");
-    showing = true;
-    ++shows;
+  bool IsReady(Format format, const std::string&) const override {
+    const auto found = ready.find(format);
+    return found != ready.end() && found->second;
   }
-  void HideBanner(const std::string&) override {}
+  void Show(Format format, const std::string& unitId) override {
+    if (format == Format::Banner) {
+      bannerShown = true;
+      return;
+    }
+    ready[format] = false;
+    if (failDisplay) return Notify(listener(format).onDisplayFailed, unitId, std::string("display failed"));
+    ++shows[format];
+    Notify(listener(format).onDisplayed, unitId);
+  }
+  void HideBanner(const std::string&) override { bannerShown = false; }
+  std::string_view name() const override { return "fake"; }
   // The player closes the advert on screen.
-  void Close(const std::string& unitId) {
-    showing = false;
-    listener(engine::AdFormat::Interstitial).onHidden(unitId);
-  }
+  void Close(Format format = Format::Interstitial) { Notify(listener(format).onHidden, std::string(kUnit)); }
+  // The rewarded video on screen plays to its end.
+  void Reward() { Notify(listener(Format::Rewarded).onRewardReceived, std::string(kUnit)); }
 
  private:
+  template <class F, class... Args>
+  static void Notify(const F& receiver, Args&&... args) {
+    if (receiver) receiver(std::forward<Args>(args)...);
+  }
   const engine::Time& clock_;
 };
 

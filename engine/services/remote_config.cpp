@@ -1,0 +1,182 @@
+#include "engine/services/remote_config.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/log.h"
+#include "engine/services/async_tasks.h"
+#include "engine/services/http_client.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::system_clock;
+
+constexpr std::chrono::seconds kDefaultThrottle{60};
+
+RemoteConfig* installed = nullptr;
+
+std::optional<int64_t> WholeNumber(const nlohmann::json& value) {
+  if (value.is_number_integer()) return value.get<int64_t>();
+  if (value.is_string()) {
+    const std::string& text = value.get_ref<const std::string&>();
+    size_t used = 0;
+    try {
+      const int64_t number = std::stoll(text, &used);
+      if (used == text.size()) return number;
+    } catch (const std::exception&) {
+    }
+  }
+  return std::nullopt;
+}
+
+// Written beside the file, synced, then renamed over it: a crash leaves the old or the new.
+void WriteWhole(const fs::path& file, const std::string& text) {
+  const fs::path temp = file.string() + ".new";
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) throw std::runtime_error("cannot write " + temp.string());
+  const bool written =
+      ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && ::fsync(fd) == 0;
+  ::close(fd);
+  if (!written) throw std::runtime_error("cannot write " + temp.string());
+  fs::rename(temp, file);
+}
+
+}  // namespace
+
+std::string_view FetchStatusName(FetchStatus status) {
+  switch (status) {
+    case FetchStatus::Success:
+      return "success";
+    case FetchStatus::Failure:
+      return "failure";
+    case FetchStatus::Pending:
+      return "pending";
+  }
+  return "unknown";
+}
+
+std::string_view FetchFailureReasonName(FetchFailureReason reason) {
+  switch (reason) {
+    case FetchFailureReason::None:
+      return "none";
+    case FetchFailureReason::Throttled:
+      return "throttled";
+    case FetchFailureReason::Error:
+      return "error";
+  }
+  return "unknown";
+}
+
+RemoteConfig::RemoteConfig(RemoteConfigDef def) : def_(std::move(def)) {
+  if (def_.dataFolder.empty()) return;
+  const fs::path file = def_.dataFolder / kFileName;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return;
+  std::stringstream text;
+  text << in.rdbuf();
+  const auto kept = nlohmann::json::parse(text.str(), nullptr, false);
+  if (kept.is_object())
+    current_ = kept;
+  else
+    Log::Warning(
+        fmt::format("remote settings: {} is damaged; starting without the last values", file.string()));
+}
+
+RemoteConfig& RemoteConfig::Current() {
+  static RemoteConfig unconfigured;
+  return installed ? *installed : unconfigured;
+}
+
+void RemoteConfig::Use(RemoteConfig* config) { installed = config; }
+
+void RemoteConfig::SetDefaults(const std::map<std::string, int64_t>& defaults) {
+  std::lock_guard lock(mutex_);
+  defaults_ = defaults;
+}
+
+void RemoteConfig::Fetch(std::chrono::seconds cacheExpiration) {
+  {
+    std::lock_guard lock(mutex_);
+    const auto now = Clock::now();
+    if (info_.lastFetchStatus == FetchStatus::Success && now < info_.fetchTime + cacheExpiration) return;
+    if (now < info_.throttledEndTime) {
+      info_.lastFetchStatus = FetchStatus::Failure;
+      info_.lastFetchFailureReason = FetchFailureReason::Throttled;
+      return;
+    }
+    ++inFlight_;
+  }
+  HttpResponse response;
+  if (def_.url.empty())
+    response.error = "no address for remote settings";
+  else
+    response = HttpFetch({def_.url, std::nullopt, def_.timeout, &cancel_});
+
+  std::lock_guard lock(mutex_);
+  --inFlight_;
+  info_.lastFetchStatus = FetchStatus::Failure;
+  info_.lastFetchFailureReason = FetchFailureReason::Error;
+  if (!response.error.empty()) {
+    info_.error = response.error;
+  } else if (response.status == 429) {
+    info_.lastFetchFailureReason = FetchFailureReason::Throttled;
+    info_.throttledEndTime =
+        Clock::now() +
+        (response.retryAfterSeconds ? std::chrono::seconds(*response.retryAfterSeconds) : kDefaultThrottle);
+    info_.error = "throttled by the service";
+  } else if (!response.ok()) {
+    info_.error = fmt::format("the service answered {}", response.status);
+  } else if (auto values = nlohmann::json::parse(response.body, nullptr, false); !values.is_object()) {
+    info_.error = "the service's answer is not a JSON object";
+  } else {
+    fetched_ = std::move(values);
+    info_.lastFetchStatus = FetchStatus::Success;
+    info_.lastFetchFailureReason = FetchFailureReason::None;
+    info_.fetchTime = Clock::now();
+    info_.error.clear();
+  }
+}
+
+FetchInfo RemoteConfig::info() const {
+  std::lock_guard lock(mutex_);
+  FetchInfo info = info_;
+  if (inFlight_ > 0) info.lastFetchStatus = FetchStatus::Pending;
+  return info;
+}
+
+void RemoteConfig::ActivateAsync(AsyncTasks& tasks, std::function<void()> done) {
+  nlohmann::json activated;
+  {
+    std::lock_guard lock(mutex_);
+    current_ = fetched_;
+    activated = current_;
+  }
+  tasks.RunInBackground([this, &tasks, activated, done = std::move(done)] {
+    Keep(activated);
+    tasks.RunOnMainThread(done);
+  });
+}
+
+void RemoteConfig::Keep(const nlohmann::json& values) const {
+  if (def_.dataFolder.empty()) return;
+  try {
+    WriteWhole(def_.dataFolder / kFileName, values.dump());
+  } catch (const std::exception&) {
+    // The values stay current for this run; the next start fetches them again.
+  }
+}
+
+std::optional<int64_t> RemoteConfig::GetLong(const std::string& key) const {
+  std::lock_guard lock(mutex_);
+  if (current_.contains(key)) return WholeNumber(current_[key]);
+  if (const auto found = defaults_.find(key); found != defaults_.end()) return found->second;
+  return std::nullopt;
+}
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+// Remote settings: values by key that a service serves, fetched in the background, then
+// activated to become current; defaults stand in for keys never activated. Activated
+// values are kept in the data folder, so a start whose fetch fails still has the last ones.
+//
+// The service answers GET with a JSON object of keys and values ({"inter_time": 30}).
+// HTTP 429 means the client fetches too often: it answers every fetch as throttled until
+// the Retry-After seconds (else a minute) have passed.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class AsyncTasks;
+
+enum class FetchStatus { Success, Failure, Pending };
+enum class FetchFailureReason { None, Throttled, Error };
+
+struct FetchInfo {
+  FetchStatus lastFetchStatus = FetchStatus::Failure;
+  FetchFailureReason lastFetchFailureReason = FetchFailureReason::None;
+  std::chrono::system_clock::time_point throttledEndTime{};
+  std::chrono::system_clock::time_point fetchTime{};  // of the last successful fetch
+  std::string error;                                  // why the last fetch failed
+};
+
+std::string_view FetchStatusName(FetchStatus status);
+std::string_view FetchFailureReasonName(FetchFailureReason reason);
+
+struct RemoteConfigDef {
+  std::string url;                   // empty: every fetch fails, nothing to ask
+  double timeout = 5;                // seconds for one fetch
+  std::filesystem::path dataFolder;  // empty: activated values are not kept
+};
+
+class RemoteConfig {
+ public:
+  static constexpr const char* kFileName = "remote_settings.json";
+
+  explicit RemoteConfig(RemoteConfigDef def = {});
+
+  // Every operation may be called from any thread.
+  void SetDefaults(const std::map<std::string, int64_t>& defaults);
+  // Waits for the answer: for background threads. Asks the service unless the last
+  // successful fetch is younger than `cacheExpiration` (0: always asks).
+  void Fetch(std::chrono::seconds cacheExpiration);
+  FetchInfo info() const;
+  // Makes the fetched values current at once, keeps them in the data folder in the
+  // background, and then runs `done` on the main thread.
+  void ActivateAsync(AsyncTasks& tasks, std::function<void()> done);
+  // The current value, else the default; nothing for a key that has neither or whose value
+  // is no whole number.
+  std::optional<int64_t> GetLong(const std::string& key) const;
+
+  // Abandons a fetch in flight and every later one (the run is ending).
+  void Cancel() { cancel_ = true; }
+
+  // The remote settings the game uses: until a program or a test installs others, one
+  // with no address; nullptr puts it back.
+  static RemoteConfig& Current();
+  static void Use(RemoteConfig* config);
+
+ private:
+  void Keep(const nlohmann::json& values) const;
+
+  RemoteConfigDef def_;
+  mutable std::mutex mutex_;
+  std::map<std::string, int64_t> defaults_;
+  nlohmann::json fetched_ = nlohmann::json::object();
+  nlohmann::json current_ = nlohmann::json::object();
+  FetchInfo info_;
+  int inFlight_ = 0;
+  std::atomic<bool> cancel_{false};
+};
+
+}  // namespace engine

@@ -1,0 +1,136 @@
+// The event log: events kept with their typed parameters and read back by name and time;
+// deletes by id; a damaged file kept aside; and every acknowledged append survives SIGKILL.
+#include "engine/services/event_log.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <set>
+#include <thread>
+
+#include "engine/core/log.h"
+#include "engine/store/store_error.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_folder.h"
+
+namespace engine {
+namespace {
+
+using test_support::TempFolder;
+
+LoggedEvent Event(const std::string& id, const std::string& name, int64_t timeMs) {
+  LoggedEvent e;
+  e.id = id;
+  e.name = name;
+  e.params = {{"empty", 0}, {"value", 0.5}, {"ad_source", "House"}};
+  e.timeMs = timeMs;
+  e.run = "run";
+  e.version = "1.2.3";
+  return e;
+}
+
+TEST(EventLog, KeepsEventsWithTheirTypedParametersAndReadsThemByNameAndTime) {
+  TempFolder folder;
+  {
+    EventLog log(folder.path());
+    log.Append(Event("a", "start_level_000", 1000));
+    log.Append(Event("b", "win_level_000", 2000));
+    log.Append(Event("c", "start_level_001", 3000));
+  }
+  EventLog log(folder.path());
+  const auto all = log.Read();
+  ASSERT_EQ(all.size(), 3u);
+  EXPECT_EQ(all[1].ToJson().dump(),
+            R"({"id":"b","name":"win_level_000","params":{"empty":0,"value":0.5,"ad_source":"House"},)"
+            R"("time":"1970-01-01T00:00:02Z","run":"run","session":1,"version":"1.2.3"})");
+  EXPECT_TRUE(all[1].params["value"].is_number_float());
+  EXPECT_TRUE(all[1].params["empty"].is_number_integer());
+
+  EventFilter byName;
+  byName.name = "win_level_000";
+  EXPECT_EQ(log.Read(byName).size(), 1u);
+  EventFilter byTime;
+  byTime.sinceMs = 2000;
+  byTime.untilMs = 3000;
+  ASSERT_EQ(log.Read(byTime).size(), 1u);
+  EXPECT_EQ(log.Read(byTime)[0].id, "b");
+
+  EXPECT_EQ(log.Delete({"a", "c", "unknown"}), 2);
+  EXPECT_EQ(log.Count(), 1);
+  EXPECT_THROW(log.Append(Event("b", "again", 0)), StoreError) << "ids are unique";
+}
+
+TEST(EventLog, ADamagedFileIsKeptAsideAndAFreshLogStarted) {
+  TempFolder folder;
+  folder.Write(EventLog::kFileName, std::string(4096, 'x'));
+  test_support::LogCapture log;
+  EventLog events(folder.path());
+  EXPECT_EQ(events.Count(), 0);
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("is damaged"), std::string::npos) << log.lines[0];
+  int kept = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+    kept += entry.path().filename().string().starts_with("events.sqlite.damaged-");
+  EXPECT_EQ(kept, 1);
+}
+
+// Runs in the forked child: appends until killed, acknowledging each event on the pipe
+// only once Append has returned, as the game reports an event only then.
+[[noreturn]] void AppendUntilKilled(const std::filesystem::path& folder, int round, int ackPipe) {
+  try {
+    EventLog log(folder);
+    for (int32_t index = 0;; ++index) {
+      log.Append(Event(std::to_string(round) + "-" + std::to_string(index), "tick", index));
+      if (::write(ackPipe, &index, sizeof index) != sizeof index) ::_exit(2);
+    }
+  } catch (...) {
+    ::_exit(3);
+  }
+}
+
+TEST(EventLogDurability, EveryAcknowledgedEventSurvivesSigkill) {
+  TempFolder folder;
+  const unsigned seed = std::random_device{}();
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  std::mt19937 random(seed);
+  std::set<std::string> acknowledged;
+  for (int round = 0; round < 3; ++round) {
+    int ackPipe[2];
+    ASSERT_EQ(::pipe(ackPipe), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(ackPipe[0]);
+      AppendUntilKilled(folder.path(), round, ackPipe[1]);
+    }
+    ::close(ackPipe[1]);
+    const int killAfter = std::uniform_int_distribution(100, 200)(random);
+    int32_t index = 0;
+    for (int acks = 0; acks < killAfter && ::read(ackPipe[0], &index, sizeof index) == sizeof index; ++acks)
+      acknowledged.insert(std::to_string(round) + "-" + std::to_string(index));
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, 3000)(random)));
+    ::kill(child, SIGKILL);
+    while (::read(ackPipe[0], &index, sizeof index) == sizeof index)
+      acknowledged.insert(std::to_string(round) + "-" + std::to_string(index));
+    ::close(ackPipe[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        << "the writer stopped on its own, status " << status;
+
+    test_support::LogCapture log;
+    EventLog events(folder.path());
+    EXPECT_TRUE(log.lines.empty()) << "round " << round << ": " << (log.lines.empty() ? "" : log.lines[0]);
+    std::set<std::string> kept;
+    for (const auto& event : events.Read()) kept.insert(event.id);
+    for (const auto& id : acknowledged) ASSERT_TRUE(kept.contains(id)) << id << " lost in round " << round;
+  }
+  EXPECT_GE(acknowledged.size(), 300u);
+}
+
+}  // namespace
+}  // namespace engine
