@@ -62,8 +62,9 @@ class Query {
  private:
   [[noreturn]] void Fail() const {
     const int code = sqlite3_extended_errcode(db_) & 0xff;
-    if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) throw Damaged(sqlite3_errmsg(db_));
-    throw StoreError(fmt::format("event log: {}", sqlite3_errmsg(db_)));
+    const char* file = sqlite3_db_filename(db_, "main");
+    if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) throw Damaged(file ? file : "", sqlite3_errmsg(db_));
+    throw StoreError(file ? file : "", fmt::format("event log: {}", sqlite3_errmsg(db_)));
   }
 
   sqlite3* db_;
@@ -104,13 +105,12 @@ EventLog::EventLog(const fs::path& dataFolder) : file_(dataFolder / kFileName) {
     db_.reset();
     const fs::path kept = MoveAsideDamagedFile(file_, std::chrono::system_clock::now());
     Log::Warning(fmt::format("event log: {} is damaged ({}); kept it as {} and started a fresh log",
-                             file_.string(), damaged.what(), kept.string()));
+                             file_.string(), damaged.reason(), kept.string()));
   }
   try {
     Open();
   } catch (const Damaged& damaged) {
-    throw StoreError(
-        fmt::format("event log: the fresh {} is damaged too ({})", file_.string(), damaged.what()));
+    throw StoreError(file_.string(), fmt::format("the fresh event log is damaged too ({})", damaged.reason()));
   }
 }
 
@@ -121,19 +121,19 @@ void EventLog::Open() {
   const int opened = sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   db_.reset(db);
   if (opened != SQLITE_OK)
-    throw StoreError(fmt::format("event log: cannot open {}: {}", file_.string(), sqlite3_errmsg(db)));
+    throw StoreError(file_.string(), fmt::format("cannot open the event log: {}", sqlite3_errmsg(db)));
   sqlite3_extended_result_codes(db, 1);
   // The uploader's connection and the game's share the file.
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
-  if (const std::string check = Scalar(db, "PRAGMA quick_check"); check != "ok") throw Damaged(check);
+  if (const std::string check = Scalar(db, "PRAGMA quick_check"); check != "ok") throw Damaged(file_.string(), check);
   // As the store: write-ahead logging with a synced commit of each append.
   if (Scalar(db, "PRAGMA journal_mode=WAL") != "wal")
-    throw StoreError(fmt::format("event log: cannot open {}: no write-ahead logging there", file_.string()));
+    throw StoreError(file_.string(), "cannot open the event log: no write-ahead logging there");
   Execute(db, "PRAGMA synchronous=FULL");
   Execute(db, kCreateTable);
   const std::string columns = Scalar(db, "SELECT group_concat(name) FROM pragma_table_info('events')");
   if (columns != "seq,id,name,params,time,run,session,version")
-    throw Damaged("its events table has other columns");
+    throw Damaged(file_.string(), "its events table has other columns");
 }
 
 void EventLog::Append(const LoggedEvent& event) {

@@ -46,7 +46,7 @@ GameSession::GameSession(const GameContent& content, const engine::EngineOptions
   engine::Instantiate(run_.scene(), content.library.Get(kGameScreen));
   // The ad glue has its account settings before it starts.
   if (services_)
-    if (auto* glue = run_.scene().FindObjectOfType<ApplovinManager>()) services_->Configure(*glue);
+    for (ApplovinManager* glue : run_.scene().FindObjectsOfType<ApplovinManager>()) services_->Configure(*glue);
   // The managers start (GameManager sets its stage to idle) before any level is played.
   loop_.Frame();
 }

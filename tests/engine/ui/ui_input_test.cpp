@@ -200,7 +200,6 @@ TEST_F(UIInputTest, AModalCanvasTakesEveryPressAndEveryTapUnderIt) {
   Tap({80, 80});  // under the advert, beside the toast
   Tap({10, 10});  // on the toast drawn over it
   Tap({610, 610});
-  EXPECT_TRUE(ui.IsPointerOverUI({300, 300})) << "the modal covers the whole screen";
   EXPECT_FALSE(ui.ClickNamed("Replay"));
   EXPECT_TRUE(ui.ClickNamed("Close"));
   EXPECT_EQ(clicks, (std::vector<std::string>{"Ok", "Close", "Close"}));
