@@ -31,12 +31,12 @@ case "$cmd" in
     configure build-test Debug -DINKWALL_SANITIZE=ON
     cmake --build build-test -j "$jobs"
     configure build-bench Release -DINKWALL_BENCH=ON -DINKWALL_TESTS=OFF
-    cmake --build build-bench -j "$jobs"
+    cmake --build build-bench -j "$jobs" --target benchmarks
     cd build-test && ctest --output-on-failure -j "$jobs"
     ;;
   bench)
     configure build-bench Release -DINKWALL_BENCH=ON -DINKWALL_TESTS=OFF
-    cmake --build build-bench -j "$jobs"
+    cmake --build build-bench -j "$jobs" --target benchmarks
     for b in build-bench/bench/bench_*; do
       "$b" --benchmark_filter="${1:-.}"
     done
