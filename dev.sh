@@ -9,7 +9,13 @@ jobs=$(nproc)
 
 configure() { # dir build-type extra-args...
   local dir=$1 type=$2; shift 2
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
+  # Ninja when it is installed, except for a build folder already made with another generator:
+  # CMake refuses to change the generator of an existing folder.
+  local generator=()
+  if [ ! -f "$dir/CMakeCache.txt" ] && command -v ninja >/dev/null; then
+    generator=(-G Ninja)
+  fi
+  cmake -S . -B "$dir" "${generator[@]}" -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
 }
 
 cmd=${1:-play}
@@ -24,13 +30,13 @@ case "$cmd" in
   test)
     configure build-test Debug -DINKWALL_SANITIZE=ON
     cmake --build build-test -j "$jobs"
-    configure build-bench Release -DINKWALL_BENCH=ON
-    cmake --build build-bench -j "$jobs"
+    configure build-bench Release -DINKWALL_BENCH=ON -DINKWALL_TESTS=OFF
+    cmake --build build-bench -j "$jobs" --target benchmarks
     cd build-test && ctest --output-on-failure -j "$jobs"
     ;;
   bench)
-    configure build-bench Release -DINKWALL_BENCH=ON
-    cmake --build build-bench -j "$jobs"
+    configure build-bench Release -DINKWALL_BENCH=ON -DINKWALL_TESTS=OFF
+    cmake --build build-bench -j "$jobs" --target benchmarks
     for b in build-bench/bench/bench_*; do
       "$b" --benchmark_filter="${1:-.}"
     done

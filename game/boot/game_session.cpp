@@ -8,6 +8,7 @@
 #include "engine/core/object.h"
 #include "engine/input/scripted_input_source.h"
 #include "engine/store/prefs.h"
+#include "game/boot/finger_path.h"
 #include "game/boot/stroke_script.h"
 #include "game/core/data.h"
 #include "game/level/game_manager.h"
@@ -76,19 +77,7 @@ std::vector<engine::Vec2> GameSession::HintPoints() const {
   if (!game._currentLevel) return {};
   const auto* hint = game._currentLevel->GetComponentInChildren<HintStroke>(true);
   if (!hint) return {};
-  // Drawn a point a frame, like a finger: no step longer than a finger moves in a frame.
-  constexpr float kStep = 0.12f;
-  const auto corners = hint->WorldPoints();
-  std::vector<engine::Vec2> path;
-  for (size_t i = 0; i < corners.size(); ++i) {
-    if (i > 0) {
-      const engine::Vec2 from = corners[i - 1], to = corners[i];
-      const int steps = static_cast<int>(glm::distance(from, to) / kStep);
-      for (int k = 1; k < steps; ++k) path.push_back(from + (to - from) * (static_cast<float>(k) / steps));
-    }
-    path.push_back(corners[i]);
-  }
-  return path;
+  return FingerPath(hint->WorldPoints());
 }
 
 GameStage GameSession::stage() const { return Manager().gameStage; }

@@ -50,6 +50,7 @@ struct ClockCase {
   int frames;
   bool playing;
   float position;
+  friend void PrintTo(const ClockCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class AudioPlayerClock : public AudioPlayerTest, public testing::WithParamInterface<ClockCase> {};

@@ -72,9 +72,11 @@ TEST(SoundRecipe, SecondsAloneIsSilenceOfThatLength) {
 }
 
 struct BadRecipe {
+  const char* name;
   const char* recipe;
   const char* path;
   const char* what;
+  friend void PrintTo(const BadRecipe& bad, std::ostream* out) { *out << bad.name; }
 };
 
 class SoundRecipeRefuses : public testing::TestWithParam<BadRecipe> {};
@@ -93,36 +95,52 @@ TEST_P(SoundRecipeRefuses, NamingTheFileAndPath) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SoundRecipeRefuses,
     testing::Values(
-        BadRecipe{R"({})", "/seconds", "positive number of seconds"},
-        BadRecipe{R"({"seconds": 0})", "/seconds", "above 0"},
-        BadRecipe{R"({"seconds": "1"})", "/seconds", "expected a number"},
-        BadRecipe{R"({"seconds": 1000})", "/seconds", "up to 60"},
-        BadRecipe{R"({"seconds": 1, "sound": []})", "/sound", "unknown field"},
-        BadRecipe{R"({"seconds": 1, "stereo": 1})", "/stereo", "true or false"},
-        BadRecipe{R"({"layers": {}})", "/layers", "expected an array"},
-        BadRecipe{R"({"layers": [3]})", "/layers/0", "expected an object"},
-        BadRecipe{R"({"layers": [{"freq": 440}, {"wave": "sin", "freq": 440}]})", "/layers/1/wave",
-                  "one of sine"},
-        BadRecipe{R"({"layers": [{"wave": "sine"}]})", "/layers/0/freq", "missing"},
-        BadRecipe{R"({"layers": [{"freq": 30000}]})", "/layers/0/freq", "up to 22050"},
-        BadRecipe{R"({"layers": [{"freq": 440, "freqEnd": 0}]})", "/layers/0/freqEnd", "above 0"},
-        BadRecipe{R"({"layers": [{"freq": 440, "volume": 1.5}]})", "/layers/0/volume", "from 0 to 1"},
-        BadRecipe{R"({"layers": [{"freq": 440, "attack": -0.1}]})", "/layers/0/attack", "from 0 to 60"},
-        BadRecipe{R"({"layers": [{"freq": 440, "attack": 0, "decay": 0}]})", "/layers/0/decay", "no time"},
-        BadRecipe{R"({"layers": [{"freq": 440, "start": 59.9, "decay": 1}]})", "/layers/0/decay", "past 60"},
-        BadRecipe{R"({"layers": [{"freq": 440, "frq": 1}]})", "/layers/0/frq", "unknown field"},
-        BadRecipe{R"({"layers": [{"freq": 440, "pan": 0.5}]})", "/layers/0/pan", "only a stereo sound"},
-        BadRecipe{R"({"tracks": [{"notes": []}]})", "/tracks/0/notes", "at least one note"},
-        BadRecipe{R"({"tracks": [{"tempo": 0, "notes": [["C5", 1]]}]})", "/tracks/0/tempo", "above 0"},
-        BadRecipe{R"({"tracks": [{"repeat": 1.5, "notes": [["C5", 1]]}]})", "/tracks/0/repeat",
-                  "whole number"},
-        BadRecipe{R"({"tracks": [{"notes": [["C5", 1], "D5"]}]})", "/tracks/0/notes/1", "expected [\""},
-        BadRecipe{R"({"tracks": [{"notes": [["H5", 1]]}]})", "/tracks/0/notes/0/0", "a note such as"},
-        BadRecipe{R"({"tracks": [{"notes": [["C9", 1]]}]})", "/tracks/0/notes/0/0", "a note such as"},
-        BadRecipe{R"({"tracks": [{"notes": [["C#", 1]]}]})", "/tracks/0/notes/0/0", "a note such as"},
-        BadRecipe{R"({"tracks": [{"notes": [["C5", 0]]}]})", "/tracks/0/notes/0/1", "beats above 0"},
-        BadRecipe{R"({"tracks": [{"tempo": 1, "notes": [["C5", 61]]}]})", "/tracks/0/notes", "past 60"},
-        BadRecipe{R"({"layers": []})", "/seconds", "layers or tracks that sound"}));
+        BadRecipe{"NoSeconds", R"({})", "/seconds", "positive number of seconds"},
+        BadRecipe{"ZeroSeconds", R"({"seconds": 0})", "/seconds", "above 0"},
+        BadRecipe{"SecondsAsText", R"({"seconds": "1"})", "/seconds", "expected a number"},
+        BadRecipe{"OverAMinute", R"({"seconds": 1000})", "/seconds", "up to 60"},
+        BadRecipe{"UnknownField", R"({"seconds": 1, "sound": []})", "/sound", "unknown field"},
+        BadRecipe{"StereoNotABool", R"({"seconds": 1, "stereo": 1})", "/stereo", "true or false"},
+        BadRecipe{"LayersNotAnArray", R"({"layers": {}})", "/layers", "expected an array"},
+        BadRecipe{"LayerNotAnObject", R"({"layers": [3]})", "/layers/0", "expected an object"},
+        BadRecipe{"UnknownWave", R"({"layers": [{"freq": 440}, {"wave": "sin", "freq": 440}]})",
+                  "/layers/1/wave", "one of sine"},
+        BadRecipe{"LayerWithoutFreq", R"({"layers": [{"wave": "sine"}]})", "/layers/0/freq", "missing"},
+        BadRecipe{"FreqAboveNyquist", R"({"layers": [{"freq": 30000}]})", "/layers/0/freq", "up to 22050"},
+        BadRecipe{"ZeroFreqEnd", R"({"layers": [{"freq": 440, "freqEnd": 0}]})", "/layers/0/freqEnd",
+                  "above 0"},
+        BadRecipe{"VolumeAboveOne", R"({"layers": [{"freq": 440, "volume": 1.5}]})", "/layers/0/volume",
+                  "from 0 to 1"},
+        BadRecipe{"NegativeAttack", R"({"layers": [{"freq": 440, "attack": -0.1}]})", "/layers/0/attack",
+                  "from 0 to 60"},
+        BadRecipe{"EnvelopeOfNoTime", R"({"layers": [{"freq": 440, "attack": 0, "decay": 0}]})",
+                  "/layers/0/decay", "no time"},
+        BadRecipe{"LayerPastAMinute", R"({"layers": [{"freq": 440, "start": 59.9, "decay": 1}]})",
+                  "/layers/0/decay", "past 60"},
+        BadRecipe{"MisspeltLayerField", R"({"layers": [{"freq": 440, "frq": 1}]})", "/layers/0/frq",
+                  "unknown field"},
+        BadRecipe{"PanOfAMonoSound", R"({"layers": [{"freq": 440, "pan": 0.5}]})", "/layers/0/pan",
+                  "only a stereo sound"},
+        BadRecipe{"TrackWithoutNotes", R"({"tracks": [{"notes": []}]})", "/tracks/0/notes",
+                  "at least one note"},
+        BadRecipe{"ZeroTempo", R"({"tracks": [{"tempo": 0, "notes": [["C5", 1]]}]})", "/tracks/0/tempo",
+                  "above 0"},
+        BadRecipe{"FractionalRepeat", R"({"tracks": [{"repeat": 1.5, "notes": [["C5", 1]]}]})",
+                  "/tracks/0/repeat", "whole number"},
+        BadRecipe{"NoteNotAPair", R"({"tracks": [{"notes": [["C5", 1], "D5"]}]})", "/tracks/0/notes/1",
+                  "expected [\""},
+        BadRecipe{"UnknownNoteLetter", R"({"tracks": [{"notes": [["H5", 1]]}]})", "/tracks/0/notes/0/0",
+                  "a note such as"},
+        BadRecipe{"OctaveTooHigh", R"({"tracks": [{"notes": [["C9", 1]]}]})", "/tracks/0/notes/0/0",
+                  "a note such as"},
+        BadRecipe{"NoteWithoutOctave", R"({"tracks": [{"notes": [["C#", 1]]}]})", "/tracks/0/notes/0/0",
+                  "a note such as"},
+        BadRecipe{"ZeroBeats", R"({"tracks": [{"notes": [["C5", 0]]}]})", "/tracks/0/notes/0/1",
+                  "beats above 0"},
+        BadRecipe{"TrackPastAMinute", R"({"tracks": [{"tempo": 1, "notes": [["C5", 61]]}]})",
+                  "/tracks/0/notes", "past 60"},
+        BadRecipe{"NothingThatSounds", R"({"layers": []})", "/seconds", "layers or tracks that sound"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace engine

@@ -75,6 +75,7 @@ struct BadFolder {
   std::vector<std::pair<std::string, std::string>> files;
   std::string faulty;   // the file the error names
   std::string message;  // what follows "<faulty>: "
+  friend void PrintTo(const BadFolder& c, std::ostream* out) { *out << c.what; }
 };
 
 const BadFolder kBadFolders[] = {

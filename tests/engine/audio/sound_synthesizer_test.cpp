@@ -52,6 +52,7 @@ TEST(SoundSynthesizer, TheLengthComesFromTheSamples) {
 
 struct WaveCase {
   const char* wave;
+  friend void PrintTo(const WaveCase& c, std::ostream* out) { *out << c.wave; }
 };
 
 class SoundSynthesizerWave : public testing::TestWithParam<WaveCase> {};

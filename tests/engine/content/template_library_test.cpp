@@ -32,6 +32,7 @@ struct BadContent {
   const char* what;
   const char* json;
   const char* message;  // what follows "level.json: "
+  friend void PrintTo(const BadContent& c, std::ostream* out) { *out << c.what; }
 };
 
 // Every case is loaded as level.json into a library that already holds Bee.
@@ -111,7 +112,7 @@ std::vector<std::string> LayerNames() {
 
 class BadContentTest : public ContentTest, public ::testing::WithParamInterface<BadContent> {};
 
-TEST_P(BadContentTest, IsRefusedNamingFileAndJsonPathAndLeavesTheLibraryAndLayersAsTheyWere) {
+TEST_P(BadContentTest, NamesFileAndPathAndChangesNothing) {
   Load("Bee", R"({"components": [{"type": "Mover"}, {"type": "Linker"}],
                  "children": [{"name": "Wing", "children": [{"name": "Part", "components": [{"type": "Mover"}]}]}]})");
   const std::vector<std::string> layers = LayerNames();
@@ -149,7 +150,8 @@ TEST_F(ContentTest, AFolderWithACycleLoadsNothingOfIt) {
 TEST_F(ContentTest, ALibraryOverAnotherMayShadowItsNamesButNeverItsOwn) {
   Load("Bee", R"({"children": [{"name": "Wing"}]})");
   Load("First", R"({"children": [{"template": "Bee"}]})");
-  EXPECT_THAT(LoadError(library, "{}", "First.json"), HasSubstr(R"(a template named "First" is already loaded)"));
+  EXPECT_THAT(LoadError(library, "{}", "First.json"),
+              HasSubstr(R"(a template named "First" is already loaded)"));
 
   // A level being edited is loaded over the game's content under its own name.
   TemplateLibrary edits(registry, library);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/app/frame.h"
@@ -38,8 +39,10 @@ class Waiter : public Component {
 };
 
 struct WaitCase {
+  const char* name;
   float seconds;
   int64_t expectedFrame;  // started in frame 1
+  friend void PrintTo(const WaitCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class RoutineWait : public testing::TestWithParam<WaitCase> {};
@@ -55,10 +58,11 @@ TEST_P(RoutineWait, ResumesInTheFrameItsTimeIsUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(At60Fps, RoutineWait,
-                         testing::Values(WaitCase{0.3f, 19},   // 18 frames after frame 1
-                                         WaitCase{0.001f, 2},  // shorter than a frame: next frame
-                                         WaitCase{0.0f, 2},    // at least one frame
-                                         WaitCase{0.5f, 31}));
+                         testing::Values(WaitCase{"EighteenFrames", 0.3f, 19},
+                                         WaitCase{"ShorterThanAFrameIsTheNextFrame", 0.001f, 2},
+                                         WaitCase{"NothingIsStillOneFrame", 0.0f, 2},
+                                         WaitCase{"HalfASecond", 0.5f, 31}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Routine, RunsAtOnceUpToItsFirstWaitThenOncePerFrame) {
   Scene scene;

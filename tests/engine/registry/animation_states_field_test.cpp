@@ -70,6 +70,7 @@ struct BadStates {
   const char* what;
   const char* states;
   const char* message;  // what follows "Dog.json: /components/0/fields/states"
+  friend void PrintTo(const BadStates& c, std::ostream* out) { *out << c.what; }
 };
 
 const BadStates kBadStates[] = {

@@ -50,6 +50,7 @@ struct PoseCase {
   AnimationState state;
   float seconds;
   AnimationPose expected;
+  friend void PrintTo(const PoseCase& c, std::ostream* out) { *out << c.what; }
 };
 
 const float kHalfRoot = std::sqrt(0.5f);

@@ -131,7 +131,7 @@ struct DamagedCase {
 
 class DamagedStoreFile : public ::testing::TestWithParam<DamagedCase> {};
 
-TEST_P(DamagedStoreFile, IsKeptBesideItselfLoggedOnceAndReplacedByAnEmptyStore) {
+TEST_P(DamagedStoreFile, IsKeptAsideLoggedOnceAndReplacedByAnEmptyOne) {
   TempFolder folder;
   const fs::path file = folder.path() / SqliteStore::kFileName;
   const std::string damaged = GetParam().contents();

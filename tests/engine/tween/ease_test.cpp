@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace engine {
 namespace {
 
 struct EasePoint {
+  const char* name;
   Ease ease;
   float t;
   float expected;
+  friend void PrintTo(const EasePoint& p, std::ostream* out) { *out << p.name; }
 };
 
 class EaseCurve : public testing::TestWithParam<EasePoint> {};
@@ -19,16 +23,18 @@ TEST_P(EaseCurve, PassesThroughPoint) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, EaseCurve,
-                         testing::Values(EasePoint{Ease::Linear, 0.25f, 0.25f},       //
-                                         EasePoint{Ease::InQuad, 0.5f, 0.25f},        //
-                                         EasePoint{Ease::OutQuad, 0.5f, 0.75f},       //
-                                         EasePoint{Ease::OutQuad, 0.25f, 0.4375f},    //
-                                         EasePoint{Ease::InOutQuad, 0.25f, 0.125f},   //
-                                         EasePoint{Ease::InOutQuad, 0.75f, 0.875f},   //
-                                         EasePoint{Ease::OutBack, 0.5f, 1.0876975f},  // overshoots
-                                         EasePoint{Ease::InFlash, 0.375f, 0.125f},    // fast ease-in
-                                         EasePoint{Ease::InFlash, 0.75f, 1.0f},       // arrived
-                                         EasePoint{Ease::InFlash, 0.875f, 0.5f}));    // the flash
+                         testing::Values(EasePoint{"LinearAtAQuarter", Ease::Linear, 0.25f, 0.25f},
+                                         EasePoint{"InQuadAtHalf", Ease::InQuad, 0.5f, 0.25f},
+                                         EasePoint{"OutQuadAtHalf", Ease::OutQuad, 0.5f, 0.75f},
+                                         EasePoint{"OutQuadAtAQuarter", Ease::OutQuad, 0.25f, 0.4375f},
+                                         EasePoint{"InOutQuadAtAQuarter", Ease::InOutQuad, 0.25f, 0.125f},
+                                         EasePoint{"InOutQuadAtThreeQuarters", Ease::InOutQuad, 0.75f,
+                                                   0.875f},
+                                         EasePoint{"OutBackOvershoots", Ease::OutBack, 0.5f, 1.0876975f},
+                                         EasePoint{"InFlashEasesInFast", Ease::InFlash, 0.375f, 0.125f},
+                                         EasePoint{"InFlashHasArrived", Ease::InFlash, 0.75f, 1.0f},
+                                         EasePoint{"InFlashFlashes", Ease::InFlash, 0.875f, 0.5f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Ease, EveryCurveStartsAtZeroEndsAtOneAndClampsOutside) {
   for (Ease ease :

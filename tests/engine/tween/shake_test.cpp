@@ -27,6 +27,7 @@ struct StrengthCase {
   std::string name;
   Vec2 strength;
   bool fadeOut;
+  friend void PrintTo(const StrengthCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class ShakeStrength : public ShakeTest, public testing::WithParamInterface<StrengthCase> {};

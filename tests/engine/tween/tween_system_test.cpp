@@ -16,6 +16,7 @@ struct TransformCase {
   std::function<Tween(TweenSystem&, Transform&)> start;
   std::function<Vec2(const Transform&)> read;
   Vec2 end;
+  friend void PrintTo(const TransformCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class TransformTween : public TweenTest, public testing::WithParamInterface<TransformCase> {};
@@ -160,6 +161,7 @@ struct LoopCase {
   float atThreeQuarterSecond;  // a quarter into the second loop
   float atEnd;
   int framesToEnd;
+  friend void PrintTo(const LoopCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class LoopingTween : public TweenTest, public testing::WithParamInterface<LoopCase> {};

@@ -29,8 +29,10 @@ bool IsOneOf(engine::Vec2 point, const Player& dog) {
 }
 
 struct SpeedCase {
+  const char* name;
   engine::Vec2 before;
   engine::Vec2 after;
+  friend void PrintTo(const SpeedCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class BeeSpeedBand : public testing::TestWithParam<SpeedCase> {};
@@ -44,9 +46,12 @@ TEST_P(BeeSpeedBand, KeepsTheDirectionAndClampsTheSpeedTo0_5Through2_2) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, BeeSpeedBand,
-                         testing::Values(SpeedCase{{3, 0}, {2.2f, 0}}, SpeedCase{{3, 4}, {1.32f, 1.76f}},
-                                         SpeedCase{{0, -0.2f}, {0, -0.5f}}, SpeedCase{{0, 0}, {0, 0}},
-                                         SpeedCase{{1.2f, 1.6f}, {1.2f, 1.6f}}));
+                         testing::Values(SpeedCase{"TooFastAlongAnAxis", {3, 0}, {2.2f, 0}},
+                                         SpeedCase{"TooFastAslant", {3, 4}, {1.32f, 1.76f}},
+                                         SpeedCase{"TooSlow", {0, -0.2f}, {0, -0.5f}},
+                                         SpeedCase{"StillStaysStill", {0, 0}, {0, 0}},
+                                         SpeedCase{"WithinTheBand", {1.2f, 1.6f}, {1.2f, 1.6f}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BeeMovement, FliesLinearlyToItsExitPointThenHomesOnItsDog) {
   BeeFixture f;
@@ -107,6 +112,9 @@ struct ContactCase {
   std::string tag;
   bool trigger;
   Reaction reaction;
+  friend void PrintTo(const ContactCase& c, std::ostream* out) {
+    *out << c.tag << (c.trigger ? " trigger" : " collision");
+  }
 };
 
 class BeeContact : public testing::TestWithParam<ContactCase> {};
@@ -168,6 +176,7 @@ struct SteeringCase {
   bool flightOver;
   bool attacks;
   float stepAhead;  // how far ahead toward the dog the joint pulls while homing
+  friend void PrintTo(const SteeringCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class BeeSteering : public testing::TestWithParam<SteeringCase> {};
@@ -206,10 +215,12 @@ INSTANTIATE_TEST_SUITE_P(Phases, BeeSteering,
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct TurnCase {
+  const char* name;
   bool facesDog;
   engine::Vec2 exitPoint;
   float rotation;
   float expected;
+  friend void PrintTo(const TurnCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class BeeTurning : public testing::TestWithParam<TurnCase> {};
@@ -229,11 +240,12 @@ TEST_P(BeeTurning, TurnsAFifthOfTheShortWayToItsFacingEachStep) {
 INSTANTIATE_TEST_SUITE_P(Facings, BeeTurning,
                          testing::Values(
                              // Exit point east: wanted -90.
-                             TurnCase{false, {1, 0}, 0, -18},
+                             TurnCase{"ToTheExitPoint", false, {1, 0}, 0, -18},
                              // Dog north: wanted 180.
-                             TurnCase{true, {1, 0}, 90, 108},
+                             TurnCase{"ToTheDog", true, {1, 0}, 90, 108},
                              // Exit point west: wanted 90, reached from -150 the short way, through 180.
-                             TurnCase{false, {-1, 0}, -150, -174}));
+                             TurnCase{"ThroughAHalfTurn", false, {-1, 0}, -150, -174}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BeeMovement, PicksARandomAttackPointOnceAt1_5SecondsAndAnotherOnReachingIt) {
   BeeFixture f;

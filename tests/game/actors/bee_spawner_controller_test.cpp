@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "bee_fixture.h"
@@ -23,6 +24,9 @@ struct SplitCase {
   int bees;
   int dogs;
   std::vector<int> dogOfBee;  // the index of the dog each bee homes on, in release order
+  friend void PrintTo(const SplitCase& c, std::ostream* out) {
+    *out << c.bees << " bees, " << c.dogs << " dogs";
+  }
 };
 
 class BeeSplit : public testing::TestWithParam<SplitCase> {};
@@ -53,7 +57,11 @@ INSTANTIATE_TEST_SUITE_P(Examples, BeeSplit,
                                          SplitCase{8, 3, {0, 0, 1, 1, 2, 2, 2, 2}},
                                          SplitCase{8, 2, {0, 0, 0, 0, 1, 1, 1, 1}},
                                          // Fewer bees than dogs: none per dog, so bee 0 moves on at once.
-                                         SplitCase{1, 2, {1}}));
+                                         SplitCase{1, 2, {1}}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.bees) + "BeesTo" +
+                                  std::to_string(info.param.dogs) + "Dogs";
+                         });
 
 TEST(BeeSpawner, GathersExitPointsInChildOrderWhenItWakes) {
   BeeFixture f;
@@ -112,6 +120,7 @@ struct BrokenRunCase {
   int dogs;
   size_t released;
   const char* logLine;
+  friend void PrintTo(const BrokenRunCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class BeeSpawnerBrokenContent : public testing::TestWithParam<BrokenRunCase> {};

@@ -85,6 +85,7 @@ struct SettingsCase {
   std::optional<int> storedMusic, storedSound;
   int musicAfterWake, soundAfterWake;
   bool onMusic, onSound;
+  friend void PrintTo(const SettingsCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class SoundControllerSettings : public SoundControllerTest,

@@ -24,6 +24,7 @@ struct ProgressCase {
   int stars;  // of a win
   // Every key whose value is new or different afterwards.
   Values changed;
+  friend void PrintTo(const ProgressCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class ProgressRules : public ::testing::TestWithParam<ProgressCase> {
