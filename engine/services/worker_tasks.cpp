@@ -2,7 +2,8 @@
 
 namespace engine {
 
-WorkerTasks::WorkerTasks() : worker_([this] { Work(); }) {}
+WorkerTasks::WorkerTasks(bool settleEachDrain)
+    : settleEachDrain_(settleEachDrain), worker_([this] { Work(); }) {}
 
 WorkerTasks::~WorkerTasks() {
   {
@@ -31,7 +32,9 @@ void WorkerTasks::RunOnMainThread(std::function<void()> work) {
 int WorkerTasks::DrainMainThread() {
   std::deque<std::function<void()>> due;
   {
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
+    if (settleEachDrain_)
+      idle_.wait(lock, [this] { return stopping_ || (!running_ && background_.empty()); });
     due.swap(mainThread_);
   }
   for (auto& work : due) work();
@@ -55,6 +58,7 @@ void WorkerTasks::Work() {
     work();
     lock.lock();
     running_ = false;
+    if (background_.empty()) idle_.notify_all();
   }
 }
 

@@ -13,7 +13,10 @@ namespace engine {
 
 class WorkerTasks : public AsyncTasks {
  public:
-  WorkerTasks();
+  // With `settleEachDrain`, a drain first waits for the background work given so far, so
+  // that what it hands back runs in a frame that depends on nothing but the frames: a
+  // headless run plays the same way every time. A window never waits.
+  explicit WorkerTasks(bool settleEachDrain = false);
   // Waits for the background work that is running, drops what has not begun, and drops
   // main-thread work never drained.
   ~WorkerTasks() override;
@@ -36,8 +39,10 @@ class WorkerTasks : public AsyncTasks {
   std::condition_variable wake_;
   std::deque<std::function<void()>> background_;
   std::deque<std::function<void()>> mainThread_;
+  std::condition_variable idle_;
   bool running_ = false;
   bool stopping_ = false;
+  bool settleEachDrain_;
   std::thread worker_;
 };
 

@@ -41,13 +41,15 @@ engine::RunSetup WithSprites(engine::RunSetup setup, const GameContent& content)
 GameSession::GameSession(const GameContent& content, const engine::EngineOptions& options,
                          engine::RunSetup setup, const ServiceSettings* services)
     : run_(options, WithSprites(std::move(setup), content)),
-      services_(services ? std::make_unique<GameServices>(*services, run_.scene(), run_.dataFolder(), INKWALL_VERSION)
+      services_(services ? std::make_unique<GameServices>(*services, run_.scene(), run_.dataFolder(),
+                                                          INKWALL_VERSION, options.headless)
                          : nullptr),
       loop_(run_) {
   engine::Instantiate(run_.scene(), content.library.Get(kGameScreen));
   // The ad glue has its account settings before it starts.
   if (services_)
-    for (ApplovinManager* glue : run_.scene().FindObjectsOfType<ApplovinManager>()) services_->Configure(*glue);
+    for (ApplovinManager* glue : run_.scene().FindObjectsOfType<ApplovinManager>())
+      services_->Configure(*glue);
   // The managers start (GameManager sets its stage to idle) before any level is played.
   loop_.Frame();
 }

@@ -25,9 +25,10 @@ class ApplovinManager;
 class GameServices {
  public:
   // Without a data folder (a run kept in memory) events only reach the trace and nothing
-  // is uploaded.
+  // is uploaded. A headless run waits each frame for the background work it has given, so
+  // that its trace is the same every time.
   GameServices(const ServiceSettings& settings, engine::Scene& scene, const std::filesystem::path& dataFolder,
-               const std::string& version);
+               const std::string& version, bool headless);
   // Stops the background work first, then takes the services out of use.
   ~GameServices();
   GameServices(const GameServices&) = delete;
