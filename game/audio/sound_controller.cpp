@@ -21,6 +21,7 @@ bool Destroyed(const engine::Handle<AudioPlayer>& player) { return !player; }
 void SoundController::PlayBackgroundSound(const SoundInfor& infor, bool /*loop*/) {
   SoundController* self = Instance();
   if (!self) return;
+  CurrentBgClip = infor.Clip;
   // PlayBg mutes the music when it is off.
   self->PlayBg(infor.Clip, infor.Volume, true);
 }
@@ -80,13 +81,11 @@ void SoundController::PauseAllSoundEffect() {
   for (auto& player : self->Spawns) player->Pause();
 }
 
-// Resumes the paused effects where they were; restarting them instead would also replay
-// every finished effect not yet collected.
 void SoundController::UnPauseAllSoundEffect() {
   SoundController* self = Instance();
   if (!self) return;
   self->ForgetDestroyedPlayers();
-  for (auto& player : self->Spawns) player->UnPause();
+  for (auto& player : self->Spawns) player->Play();
 }
 
 void SoundController::StopAll() {
@@ -94,8 +93,7 @@ void SoundController::StopAll() {
   StopSoundEffect();
 }
 
-void SoundController::PlayBg(std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
-  CurrentBgClip = std::move(clip);
+void SoundController::PlayBg(std::shared_ptr<const AudioClip> /*clip*/, float volume, bool loop) {
   if (!BackgroundSound) return;
   AudioPlayer& music = *BackgroundSound;
   music.Stop();

@@ -79,10 +79,13 @@ class SoundController : public engine::Component, public ManagerSingleton<SoundC
   static void PauseBackgroundSound();
   static void UnPauseBackgroundSound();
   static void PauseAllSoundEffect();
+  // Starts every handed-out player again from the beginning of its clip (the play
+  // operation, not UnPause), finished ones not yet collected included.
   static void UnPauseAllSoundEffect();
   static void StopAll();
 
-  // Makes `clip` the current music and restarts the channel with it.
+  // Restarts the channel with CurrentBgClip, which callers set first; the clip handed in
+  // is not read.
   void PlayBg(std::shared_ptr<const engine::AudioClip> clip, float volume, bool loop);
   // Plays a one-shot on an idle player, else on a collected finished one, else on a new
   // one; nothing while sound is off.

@@ -253,7 +253,7 @@ TEST_F(SoundControllerTest, StoppingASlotsEffectReturnsOnlyThePlayersOfItsClip) 
   EXPECT_TRUE(spawned[1]->isPlaying());
 }
 
-TEST_F(SoundControllerTest, PausedSoundsResumeWhereTheyWereWithoutReplayingFinishedOnes) {
+TEST_F(SoundControllerTest, PausedMusicResumesWhereItWasAndUnpausedEffectsStartAgain) {
   SoundController& sound = StartedController();
   AudioPlayer& music = *sound.BackgroundSound;
   SoundController::PlayBackgroundSound(sound.BGHomeMusic);
@@ -272,10 +272,22 @@ TEST_F(SoundControllerTest, PausedSoundsResumeWhereTheyWereWithoutReplayingFinis
   SoundController::UnPauseBackgroundSound();
   SoundController::UnPauseAllSoundEffect();
   EXPECT_NEAR(music.time(), 31 * kFrame, 1e-4);
-  EXPECT_NEAR(effect.time(), 31 * kFrame, 1e-4);
-  EXPECT_TRUE(music.isPlaying() && effect.isPlaying());
-  EXPECT_FALSE(finished.isPlaying());
-  EXPECT_EQ(sounds.size(), 3u) << "resuming starts nothing";
+  EXPECT_TRUE(music.isPlaying());
+  // Unpausing the effects is their play operation: each starts from its beginning, the
+  // finished one that was not yet collected too.
+  EXPECT_EQ(effect.time(), 0);
+  EXPECT_TRUE(effect.isPlaying() && finished.isPlaying());
+  EXPECT_EQ(sounds, (std::vector<nlohmann::json>{Sound("home", "music"), Sound("long", "effect"),
+                                                 Sound("bee", "effect"), Sound("long", "effect"),
+                                                 Sound("bee", "effect")}));
+}
+
+TEST_F(SoundControllerTest, TheMusicChannelPlaysTheCurrentBackgroundClip) {
+  SoundController& sound = StartedController();
+  SoundController::CurrentBgClip = sound.BGHomeMusic.Clip;
+  sound.PlayBg(sound.BGGamePlayMusic.Clip, 1, true);
+  EXPECT_EQ(sound.BackgroundSound->clip, sound.BGHomeMusic.Clip) << "the clip handed in is not read";
+  EXPECT_EQ(sounds, (std::vector<nlohmann::json>{Sound("home", "music")}));
 }
 
 TEST_F(SoundControllerTest, RunSoundPlaysTheButtonClickThroughADelayedCall) {
