@@ -12,6 +12,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/target_joint2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "game/audio/sound_controller.h"
 #include "game/core/event_dispatcher_extension.h"
 #include "game/core/game_play.h"
@@ -48,6 +49,7 @@ void DrawingManager::Start() {
   // Entries are kept as written, blanks included: "a, b" gives "a" and " b".
   const auto tags = engine::SplitText(tagCantDraw, ",");
   tagsCantdraw.assign(tags.begin(), tags.end());
+  ShowPointer(false);
 }
 
 Vec2 DrawingManager::FingerPosition() const {
@@ -110,8 +112,9 @@ void DrawingManager::Update() {
   }
 
   if (input->pointerUp() && GameAcceptsDrawing()) {
+    ShowPointer(false);
     if (newVerticies.size() < 2) {
-      mStartDraw = false;
+      AbandonStroke();
     } else {
       canDraw = true;
       EndDrawing();
@@ -138,6 +141,17 @@ void DrawingManager::StartStroke(Vec2 finger) {
   posCount = 0;
   EventDispatcherExtension::PostEvent(*this, EventID::StartDraw);
   mStartDraw = true;
+  ShowPointer(true);
+}
+
+void DrawingManager::ShowPointer(bool shown) {
+  if (!mousePointer) return;
+  for (auto* renderer : mousePointer->GetComponents<engine::Renderer>()) renderer->SetEnabled(shown);
+}
+
+void DrawingManager::AbandonStroke() {
+  mStartDraw = false;
+  if (pathLineRenderer) pathLineRenderer->SetEnabled(false);
 }
 
 void DrawingManager::CreateStrokeObject() {

@@ -117,6 +117,11 @@ class DrawingManager : public engine::Component {
   engine::Vec2 FingerPosition() const;
   bool OnForbiddenTag(const engine::Handle<engine::Collider2D>& found) const;
   void StartStroke(engine::Vec2 finger);
+  // The pointer is seen only while a stroke is drawn: before it and after the release it
+  // would be a stray circle where nothing is being drawn.
+  void ShowPointer(bool shown);
+  // A released stroke that never became a body: its object stays, its line is hidden.
+  void AbandonStroke();
   void CreateStrokeObject();
   void Sample();
   void RefreshCollider();

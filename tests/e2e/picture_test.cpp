@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <fstream>
 #include <memory>
 #include <sstream>
 
@@ -25,6 +27,7 @@ class Picture {
     SDL_FreeSurface(loaded);
   }
   int width() const { return surface_->w; }
+  int height() const { return surface_->h; }
   Rgb At(int x, int y) const {
     const auto* row = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch;
     const uint32_t pixel = reinterpret_cast<const uint32_t*>(row)[x];
@@ -71,6 +74,38 @@ TEST(Picture, ShowsTheStrokeWhereItIsDrawnTheGaugeDrainedAndTheDog) {
 
   // The dog stands on the ground at world (0, -3.16).
   for (const Picture* p : {&first, &second}) EXPECT_TRUE(DogFur(p->At(360, 860))) << "the dog's forehead";
+}
+
+// The smallest box holding every pixel in which two pictures of one size differ.
+struct Box {
+  int left, top, right, bottom;
+  bool empty() const { return right < left; }
+};
+Box Difference(const Picture& a, const Picture& b) {
+  Box box{a.width(), a.height(), -1, -1};
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const Rgb p = a.At(x, y), q = b.At(x, y);
+      if (p.r == q.r && p.g == q.g && p.b == q.b) continue;
+      box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
+    }
+  return box;
+}
+
+// A tap at world (2, 1) on the second level, where no hint is shown: no ink and no pointer,
+// before or after. The pictures are one period of the dog's idle pulse (2.4 s) apart.
+TEST(Picture, ATapLeavesThePictureAsItWas) {
+  TempFolder data;
+  const auto script = data.path() / "tap.txt";
+  std::ofstream(script) << "0.50 down 2 1\n0.55 up\n";
+  const auto before = data.path() / "before.png", after = data.path() / "after.png";
+  auto run = RunProgram({"--headless", "--level", "1", "--input", script.string(), "--screenshot",
+                         before.string(), "--at", "0.45", "--screenshot", after.string(), "--at", "2.85",
+                         "--seconds", "2.9", "--data-dir", data.path().string()});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const Box changed = Difference(Picture(before), Picture(after));
+  EXPECT_TRUE(changed.empty()) << "changed from (" << changed.left << ", " << changed.top << ") to ("
+                               << changed.right << ", " << changed.bottom << ")";
 }
 
 }  // namespace

@@ -2,10 +2,11 @@
 
 #include "drawing_fixture.h"
 #include "engine/audio/audio_clips.h"
-#include "engine/core/trace.h"
-#include "game/audio/sound_controller.h"
 #include "engine/core/layers.h"
+#include "engine/core/trace.h"
 #include "engine/physics/polygon_collider2d.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/audio/sound_controller.h"
 #include "game/drawing/freeze_moving.h"
 #include "game/drawing/stroke_outline.h"
 #include "game/screens/ui_navigation.h"
@@ -81,7 +82,7 @@ TEST(DrawingManager, NewestPointIsCutVerticallyWhileDrawing) {
   EXPECT_NEAR(outline.back().y, newest.y + 0.1f, 1e-6f);
 }
 
-TEST(DrawingManager, TapIsAbandonedAndLeavesItsOnePointObject) {
+TEST(DrawingManager, TapIsAbandonedAndLeavesItsOnePointObjectUnseen) {
   DrawingFixture f;
   f.Press({1, 1});
   f.Release();
@@ -91,7 +92,21 @@ TEST(DrawingManager, TapIsAbandonedAndLeavesItsOnePointObject) {
   ASSERT_NE(stroke, nullptr);
   EXPECT_EQ(stroke->GetComponent<engine::Rigidbody2D>()->bodyType(), engine::RigidbodyType2D::Kinematic);
   EXPECT_NE(stroke->tag, "drawingobject");
+  EXPECT_FALSE(stroke->GetComponent<engine::LineRenderer>()->visible()) << "no ink dot is left";
   EXPECT_TRUE(FreezeMoving::freeze) << "an abandoned stroke leaves the freeze flag set";
+}
+
+TEST(DrawingManager, PointerIsSeenOnlyWhileAStrokeIsDrawn) {
+  DrawingFixture f;
+  const auto& pointer = *f.drawing->mousePointer->GetComponent<engine::SpriteRenderer>();
+  EXPECT_FALSE(pointer.visible()) << "before the first stroke";
+  f.Press({1, 1});
+  EXPECT_TRUE(pointer.visible());
+  f.Move({2, 1});
+  f.Frames(3);
+  EXPECT_TRUE(pointer.visible());
+  f.Release();
+  EXPECT_FALSE(pointer.visible()) << "after the release";
 }
 
 TEST(DrawingManager, PressNearAButtonStartsNothingThenTheHoldStartsTheStroke) {

@@ -48,7 +48,8 @@ nlohmann::json GameFixture::DrawingChildren(const std::string& managerFields) {
           {{"name", "Pointer"},
            {"layer", "OnDraw"},
            {"components",
-            {{{"type", "Rigidbody2D"}, {"fields", {{"gravityScale", 0}, {"freezeRotation", true}}}},
+            {{{"type", "SpriteRenderer"}},
+             {{"type", "Rigidbody2D"}, {"fields", {{"gravityScale", 0}, {"freezeRotation", true}}}},
              {{"type", "CircleCollider2D"}, {"fields", {{"radius", 0.5}, {"isTrigger", true}}}},
              {{"type", "TargetJoint2D"}, {"fields", {{"maxForce", 10000}}}}}}}};
 }
