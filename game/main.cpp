@@ -21,6 +21,7 @@
 #include "engine/render/sdl/scene_renderer.h"
 #include "game/boot/game_content.h"
 #include "game/boot/game_session.h"
+#include "game/boot/level_check.h"
 #include "game/boot/stroke_script.h"
 #include "game/services/event_listing.h"
 #include "engine/store/data_folder.h"
@@ -118,6 +119,18 @@ int Play(const engine::EngineOptions& options, const GameOptions& game) {
   return 0;
 }
 
+int CheckLevels(const engine::EngineOptions& options, const GameOptions& game, bool verbose) {
+  const auto content = inkwall::LoadGameContent(game.contentDir);
+  engine::TemplateLibrary levelFiles(content->registry, content->library);
+  inkwall::LevelCheckDef def{
+      .level = game.level, .seed = options.seed, .tracePath = options.tracePath, .verbose = verbose};
+  if (!game.levelFile.empty()) {
+    def.levelFile = &levelFiles.LoadFile(game.levelFile);
+    engine::CheckRequiredFields(*def.levelFile);
+  }
+  return inkwall::CheckLevels(*content, def, stdout) == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -141,8 +154,13 @@ int main(int argc, char** argv) {
   app.add_option("--at", game.screenshotTimes,
                  "Seconds of the run at which the matching --screenshot is taken")
       ->check(CLI::NonNegativeNumber);
-  auto* check =
-      app.add_subcommand("check-levels", "Play every level headless with its hint; fail if one is not won");
+  auto* check = app.add_subcommand(
+      "check-levels",
+      "Play every level headless with its hint, which must win, and with a trivial stroke, which must not");
+  // The program's options work the same after the subcommand: check-levels --level 3.
+  check->fallthrough();
+  bool verbose = false;
+  check->add_flag("--verbose", verbose, "Also print the game's log lines to standard error");
   auto* events = app.add_subcommand("events", "Print the analytics events kept in the data folder, as JSON lines");
   // Options of the whole program (--data-dir) may follow the subcommand's name too.
   events->fallthrough();
@@ -162,10 +180,7 @@ int main(int argc, char** argv) {
       inkwall::PrintEvents(folder, filter, stdout);
       return 0;
     }
-    if (check->parsed()) {
-      const auto content = inkwall::LoadGameContent(game.contentDir);
-      return inkwall::CheckLevels(*content, stdout) == 0 ? 0 : 1;
-    }
+    if (check->parsed()) return CheckLevels(options, game, verbose);
     return Play(options, game);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "inkwall: %s\n", e.what());

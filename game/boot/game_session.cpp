@@ -1,16 +1,13 @@
 #include "game/boot/game_session.h"
 
-#include <cstdio>
 #include <stdexcept>
 
 #include "engine/app/option_error.h"
 #include "engine/content/instantiate.h"
 #include "engine/core/object.h"
 #include "engine/input/scripted_input_source.h"
-#include "engine/store/prefs.h"
 #include "game/boot/finger_path.h"
 #include "game/boot/stroke_script.h"
-#include "game/core/data.h"
 #include "game/level/game_manager.h"
 #include "game/level/hint_stroke.h"
 #include "game/services/applovin_manager.h"
@@ -93,30 +90,6 @@ void GameSession::PlayOut(double after, double limit) {
     if (!decidedAt && (s == GameStage::win || s == GameStage::lose)) decidedAt = time.unscaledTime;
     if (decidedAt && time.unscaledTime >= *decidedAt + after) break;
   }
-}
-
-int CheckLevels(const GameContent& content, std::FILE* out) {
-  engine::EngineOptions options;
-  options.headless = true;
-  int failures = 0;
-  const engine::RunSetup inMemory{.playerData = false};
-  const int count = GameSession(content, options, inMemory).levelCount();
-  for (int index = 0; index < count; ++index) {
-    GameSession session(content, options, inMemory);
-    session.PlayLevel(index);
-    const auto hint = session.HintPoints();
-    if (!hint.empty()) session.DrawStroke(hint);
-    session.PlayOut(0, 60);
-    const GameStage stage = session.stage();
-    const bool won = stage == GameStage::win;
-    // A fresh store: the level's best stars are the ones of this win.
-    const int stars = won ? engine::Prefs::GetInt(Data::LevelKey(index)) : 0;
-    const char* outcome = won ? "won" : stage == GameStage::lose ? "lost" : "undecided";
-    std::fprintf(out, "level %d: %s, %d stars, %.2f s%s\n", index, outcome, stars,
-                 session.run().scene().time.time, hint.empty() ? " (no hint)" : "");
-    if (!won) ++failures;
-  }
-  return failures;
 }
 
 }  // namespace inkwall

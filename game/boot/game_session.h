@@ -51,8 +51,4 @@ class GameSession {
   engine::MainLoop loop_;
 };
 
-// Plays every level of the list with its hint, headless; prints a line a level and
-// returns how many were not won.
-int CheckLevels(const GameContent& content, std::FILE* out);
-
 }  // namespace inkwall

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <sstream>
 
 #include "run_program.h"
@@ -53,17 +54,53 @@ TEST(LevelPlay, AStrokeThatLeavesTheDogOpenLosesAndChangesNoProgress) {
   EXPECT_FALSE(store.contains("pass_level"));
 }
 
-TEST(LevelPlay, EveryShippedLevelIsWonByItsHint) {
+std::vector<std::string> LevelLines(const std::string& out) {
+  std::istringstream lines(out);
+  std::vector<std::string> found;
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind("level ", 0) == 0) found.push_back(line);
+  return found;
+}
+
+TEST(LevelPlay, EveryShippedHintWinsAndATrivialStrokeLosesEveryLevelQuietly) {
   auto run = RunProgram({"check-levels"});
   EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
-  std::istringstream lines(run.out);
-  std::string line;
-  int levels = 0;
-  while (std::getline(lines, line)) {
-    ++levels;
-    EXPECT_NE(line.find(": won, "), std::string::npos) << line;
+  EXPECT_EQ(run.err, "") << "the game's log lines stay out of the check's output";
+  const auto lines = LevelLines(run.out);
+  EXPECT_GE(lines.size(), 12u);
+  for (const auto& line : lines) {
+    EXPECT_NE(line.find(": hint won at "), std::string::npos) << line;
+    EXPECT_NE(line.find("; trivial stroke lost at "), std::string::npos) << line;
   }
-  EXPECT_GE(levels, 12);
+  EXPECT_NE(run.out.find("failing                    0"), std::string::npos) << run.out;
+}
+
+TEST(LevelPlay, CheckLevelsTakesTheProgramsOptionsAfterItAndFailsALosingHint) {
+  TempFolder data;
+  const auto trace = data.path() / "check.jsonl";
+  auto one = RunProgram({"check-levels", "--level", "2", "--trace", trace.string(), "--data-dir",
+                         data.path().string(), "--verbose"});
+  EXPECT_EQ(one.exitCode, 0) << one.err;
+  ASSERT_EQ(LevelLines(one.out).size(), 1u) << one.out;
+  EXPECT_EQ(LevelLines(one.out)[0].rfind("level 2: hint won", 0), 0u) << one.out;
+  EXPECT_NE(one.err, "") << "--verbose prints the log";
+  Trace records;
+  std::ifstream lines(trace);
+  for (std::string line; std::getline(lines, line);) records.push_back(nlohmann::json::parse(line));
+  EXPECT_TRUE(Has(records, "log", {})) << "the log goes to the trace";
+  EXPECT_TRUE(Has(records, "check_result", {{"level", 2}, {"stroke", "hint"}, {"stage", "won"}}));
+  EXPECT_TRUE(Has(records, "check_result", {{"level", 2}, {"stroke", "trivial"}, {"stage", "lost"}}));
+
+  // The first level with a hint too short to shield the dog.
+  auto level = nlohmann::json::parse(std::ifstream(INKWALL_SOURCE_DIR "/content/levels/level_000.json"));
+  level["children"][5]["components"][1]["fields"]["points"] = {{2, 1}, {3, 1}};
+  const auto file = data.path() / "short_hint.json";
+  std::ofstream(file) << level.dump();
+  auto failing = RunProgram({"check-levels", "--level-file", file.string()});
+  EXPECT_NE(failing.exitCode, 0);
+  ASSERT_EQ(LevelLines(failing.out).size(), 1u) << failing.out;
+  EXPECT_NE(LevelLines(failing.out)[0].find("hint lost"), std::string::npos) << failing.out;
+  EXPECT_NE(failing.out.find("failing                    1"), std::string::npos) << failing.out;
 }
 
 TEST(LevelPlay, RefusesALevelThatDoesNotExistOrABadStroke) {
