@@ -25,6 +25,7 @@
 #include "game/boot/stroke_script.h"
 #include "game/services/event_listing.h"
 #include "engine/store/data_folder.h"
+#include "game/boot/swarm_report.h"
 
 namespace {
 
@@ -168,6 +169,11 @@ int main(int argc, char** argv) {
   events->add_option("--name", eventName, "Only events of this name");
   events->add_option("--since", eventsSince, "Only events from this UTC time on (YYYY-MM-DD[THH:MM:SSZ])");
   events->add_option("--until", eventsUntil, "Only events before this UTC time");
+  auto* swarm = app.add_subcommand("swarm", "Play levels with their hints and measure how the bees swarm");
+  swarm->fallthrough();
+  std::vector<int> swarmLevels;
+  swarm->add_option("LEVEL", swarmLevels, "Level indices to measure (default: every level)")
+      ->check(CLI::NonNegativeNumber);
   CLI11_PARSE(app, argc, argv);
   try {
     if (events->parsed()) {
@@ -181,6 +187,10 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (check->parsed()) return CheckLevels(options, game, verbose);
+    if (swarm->parsed()) {
+      inkwall::ReportSwarm(*inkwall::LoadGameContent(game.contentDir), swarmLevels, options.seed, stdout);
+      return 0;
+    }
     return Play(options, game);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "inkwall: %s\n", e.what());
