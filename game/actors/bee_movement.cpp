@@ -104,8 +104,10 @@ void BeeMovement::TurnToFacingPoint() {
   const engine::Vec2 offset = facing->transform().position() - transform().position();
   const engine::Vec2 d = glm::length(offset) > 0 ? glm::normalize(offset) : offset;
   const float theta = glm::degrees(std::atan2(d.y, d.x));
-  // The two offsets are how the bee's art is drawn for the two phases.
-  const float wanted = mIsForceToTarget ? theta + 90 : theta - 90;
+  // The bee's art faces down the picture (-90 degrees): a turn of theta + 90 points it at
+  // its facing point, the exit point on the way out of the hive and the dog after. Turning
+  // to theta - 90 on the way out would fly it backwards.
+  const float wanted = theta + 90;
   const float current = transform().rotation();
   const float fraction = std::clamp(time().fixedDeltaTime * kTurnRate, 0.0f, 1.0f);
   transform().SetRotation(current + ShortestTurn(current, wanted) * fraction);

@@ -239,12 +239,12 @@ TEST_P(BeeTurning, TurnsAFifthOfTheShortWayToItsFacingEachStep) {
 
 INSTANTIATE_TEST_SUITE_P(Facings, BeeTurning,
                          testing::Values(
-                             // Exit point east: wanted -90.
-                             TurnCase{"ToTheExitPoint", false, {1, 0}, 0, -18},
+                             // Exit point east: wanted 90.
+                             TurnCase{"ToTheExitPoint", false, {1, 0}, 0, 18},
                              // Dog north: wanted 180.
                              TurnCase{"ToTheDog", true, {1, 0}, 90, 108},
-                             // Exit point west: wanted 90, reached from -150 the short way, through 180.
-                             TurnCase{"ThroughAHalfTurn", false, {-1, 0}, -150, -174}),
+                             // Exit point west: wanted 270, reached from 150 the short way, through 180.
+                             TurnCase{"ThroughAHalfTurn", false, {-1, 0}, 150, 174}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BeeMovement, PicksARandomAttackPointOnceAt1_5SecondsAndAnotherOnReachingIt) {
