@@ -1,6 +1,8 @@
 #include "game/boot/swarm_meter.h"
 
 #include <algorithm>
+#include <deque>
+#include <utility>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
@@ -44,7 +46,17 @@ class BeeWatch : public engine::Component {
   double firstTouch = -1;
   int touches = 0;
   engine::Vec2 last{0, 0};
+  // Where the bee was over the last speed window, oldest first, with the time.
+  std::deque<std::pair<double, engine::Vec2>> recent;
   StillRuns still;
+
+  // The speed over the speed window up to now.
+  double WindowSpeed(double now, engine::Vec2 at) {
+    recent.emplace_back(now, at);
+    while (recent.size() > 2 && now - recent[1].first >= SwarmMeter::kSpeedWindow) recent.pop_front();
+    const double span = now - recent.front().first;
+    return span > 0 ? glm::distance(at, recent.front().second) / span : 0;
+  }
 
   void OnCollisionEnter2D(const engine::Collision2D& collision) override {
     const engine::Object* other = collision.gameObject();
@@ -69,12 +81,13 @@ void SwarmMeter::Sample(double dt) {
   for (auto& watch : watched_) {
     if (!watch || !watch->object().activeInHierarchy() || !watch->movement) continue;
     const engine::Vec2 now = watch->transform().position();
-    const double speed = glm::distance(now, watch->last) / dt;
+    const double moved = glm::distance(now, watch->last);
     watch->last = now;
+    const double speed = watch->WindowSpeed(watch->time().time, now);
     const BeeMovement& movement = *watch->movement;
     if (!movement.mCompleteMoveCase || !movement.mIsCompleteMoveTween) continue;
     attackSeconds_ += dt;
-    attackDistance_ += speed * dt;
+    attackDistance_ += moved;
     watch->still.Add(dt, speed < kStillSpeed);
   }
 }

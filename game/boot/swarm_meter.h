@@ -31,8 +31,11 @@ struct SwarmFigures {
 
 class SwarmMeter {
  public:
-  // Slower than this a bee counts as still; a still run counts once it is this long.
+  // Slower than this a bee counts as still, its speed taken over the last kSpeedWindow (frames
+  // and physics steps do not line up, so one frame may move a bee not at all); a still run
+  // counts once it is longer than kStillRun.
   static constexpr double kStillSpeed = 0.25;
+  static constexpr double kSpeedWindow = 0.1;
   static constexpr double kStillRun = 0.5;
 
   // Takes in the bees the level's game manager has, after each frame of `dt` seconds.
