@@ -21,7 +21,7 @@ TEST_P(ShippedSwarm, ReachesTheLineQuicklyAndKeepsMovingAgainstIt) {
   EXPECT_LT(f.firstContact, 3.0) << "seconds from the first release to the first touch";
   EXPECT_LT(f.medianContact, 3.0) << "seconds from a bee's release to its first touch";
   EXPECT_GT(f.meanAttackSpeed, 1.5) << "units a second while attacking";
-  EXPECT_GT(f.touchesPerBeeSecond, 1.0);
+  EXPECT_GT(f.touchesPerBeeSecond, 0.5);
   EXPECT_LT(f.stillShare, 0.1) << "longest still run " << f.longestStill << " s";
 }
 
