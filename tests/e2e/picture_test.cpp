@@ -76,14 +76,15 @@ TEST(Picture, ShowsTheStrokeWhereItIsDrawnTheGaugeDrainedAndTheDog) {
   for (const Picture* p : {&first, &second}) EXPECT_TRUE(DogFur(p->At(360, 860))) << "the dog's forehead";
 }
 
-// The smallest box holding every pixel in which two pictures of one size differ.
+// The smallest box holding every pixel above row `bottom` in which two pictures of one size
+// differ.
 struct Box {
   int left, top, right, bottom;
   bool empty() const { return right < left; }
 };
-Box Difference(const Picture& a, const Picture& b) {
-  Box box{a.width(), a.height(), -1, -1};
-  for (int y = 0; y < a.height(); ++y)
+Box Difference(const Picture& a, const Picture& b, int bottom) {
+  Box box{a.width(), bottom, -1, -1};
+  for (int y = 0; y < bottom; ++y)
     for (int x = 0; x < a.width(); ++x) {
       const Rgb p = a.At(x, y), q = b.At(x, y);
       if (p.r == q.r && p.g == q.g && p.b == q.b) continue;
@@ -103,7 +104,9 @@ TEST(Picture, ATapLeavesThePictureAsItWas) {
                          before.string(), "--at", "0.45", "--screenshot", after.string(), "--at", "2.85",
                          "--seconds", "2.9", "--data-dir", data.path().string()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  const Box changed = Difference(Picture(before), Picture(after));
+  // The banner strip at the bottom of the screen shows adverts, which come on their own.
+  constexpr int kAboveTheBanner = 1180;
+  const Box changed = Difference(Picture(before), Picture(after), kAboveTheBanner);
   EXPECT_TRUE(changed.empty()) << "changed from (" << changed.left << ", " << changed.top << ") to ("
                                << changed.right << ", " << changed.bottom << ")";
 }
