@@ -14,6 +14,7 @@
 #include "engine/core/trace.h"
 #include "engine/store/prefs.h"
 #include "game/actors/player.h"
+#include "game/boot/finger_path.h"
 #include "game/boot/game_session.h"
 #include "game/core/data.h"
 #include "game/level/game_manager.h"
@@ -29,8 +30,6 @@ constexpr double kLongestPlay = 60;
 constexpr float kTrivialLength = 0.8f;
 constexpr float kTrivialHeight = 0;
 constexpr float kTrivialReach = 3;
-// A point a frame, as a finger draws.
-constexpr float kFingerStep = 0.12f;
 
 struct Play {
   GameStage stage = GameStage::idle;
@@ -61,12 +60,7 @@ std::vector<engine::Vec2> TrivialStroke() {
     for (float dog : dogs) nearest = std::min(nearest, std::abs(dog - x));
     if (nearest > farthest) farthest = nearest, best = x;
   }
-  std::vector<engine::Vec2> points;
-  const int steps = static_cast<int>(kTrivialLength / kFingerStep);
-  for (int i = 0; i <= steps; ++i)
-    points.push_back(
-        {best - kTrivialLength / 2 + kTrivialLength * static_cast<float>(i) / steps, kTrivialHeight});
-  return points;
+  return FingerPath({{best - kTrivialLength / 2, kTrivialHeight}, {best + kTrivialLength / 2, kTrivialHeight}});
 }
 
 class LevelChecker {
