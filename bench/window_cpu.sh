@@ -6,29 +6,11 @@
 #   bench/window_cpu.sh [build-dir]        (default build-bench; ./dev.sh bench builds it)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build-bench}
-bench/window_setup.sh
-[ -x "$build/inkwall" ] || cmake --build "$build" -j 8 --target inkwall >/dev/null
-
-work=$(mktemp -d)
-display=""
-cleanup() {
-  [ -n "${game:-}" ] && kill "$game" 2>/dev/null || true
-  [ -n "${peer:-}" ] && kill "$peer" 2>/dev/null || true
-  [ -n "${server:-}" ] && kill "$server" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-for n in $(seq 90 120); do
-  [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
-done
-Xvfb "$display" -screen 0 1080x1920x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-server=$!
-for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
+source bench/window_display.sh
 
 ticks=$(getconf CLK_TCK)
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-# share of one core of process $1 between now and $2 seconds later, in per cent
+# share of one core of process $1, and of the X server, over the next $2 seconds, in per cent
 share() {
   local pid=$1 seconds=$2 a b xa xb
   a=$(cpu_ticks "$pid"); xa=$(cpu_ticks "$server")
@@ -37,10 +19,6 @@ share() {
   echo "$(( (b - a) * 100 / (ticks * seconds) )) $(( (xb - xa) * 100 / (ticks * seconds) ))"
 }
 
-export DISPLAY=$display SDL_AUDIODRIVER=dummy XDG_CACHE_HOME=$work/cache
-# A first short run measures the renderers and leaves the choice in the cache, as a
-# player's first start does; the measured run starts as every later one.
-"$build/inkwall" --seconds 1 --data-dir "$work/data0" >"$work/first.log" 2>&1 || true
 "$build/inkwall" --level 0 --hint --seconds 14 --frame-stats --data-dir "$work/data" >"$work/game.log" 2>&1 &
 game=$!
 sleep 2
