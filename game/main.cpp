@@ -21,6 +21,7 @@
 #include "engine/audio/sounds_ahead.h"
 #include "engine/content/required_fields.h"
 #include "engine/core/log.h"
+#include "engine/core/one_heap.h"
 #include "engine/render/screen.h"
 #include "engine/render/sdl/render_target.h"
 #include "engine/render/sdl/scene_renderer.h"
@@ -145,6 +146,7 @@ int Play(const engine::EngineOptions& options, const GameOptions& game,
 
 int main(int argc, char** argv) {
   const auto programStart = engine::FrameStats::Clock::now();
+  engine::ShareOneHeap();
   CLI::App app{"Inkwall: draw one line to keep the dogs safe from the bees."};
   engine::EngineOptions options;
   engine::AddEngineOptions(app, options);
