@@ -6,9 +6,9 @@
 
 #include <cstdlib>
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 #include <vector>
 
+#include "engine/app/option_error.h"
 #include "engine/core/cache_folder.h"
 #include "engine/core/log.h"
 
@@ -113,8 +113,8 @@ std::optional<RendererKind> RendererChoice::Parse(std::string_view text, std::st
   if (text == "software") return RendererKind::Software;
   if (text == "accelerated") return RendererKind::Accelerated;
   if (text == "auto" || text.empty()) return std::nullopt;
-  throw std::invalid_argument(
-      fmt::format("{}: '{}' is not a renderer (software, accelerated or auto)", source, text));
+  throw OptionError(std::string(source),
+                    fmt::format("'{}' is not a renderer (software, accelerated or auto)", text));
 }
 
 const char* RendererChoice::Name(RendererKind kind) {

@@ -23,8 +23,8 @@ class RendererChoice {
   // Frames drawn before measuring (first uses set up caches and shaders), then measured.
   static constexpr int kWarmUpFrames = 3, kMeasuredFrames = 12;
 
-  // "software", "accelerated", or "auto" (nullopt: measure); throws std::invalid_argument
-  // naming `source` (the option or the variable) and the values it takes.
+  // "software", "accelerated", or "auto" (nullopt: measure); throws OptionError naming
+  // `source` (the option or the variable) and the values it takes.
   static std::optional<RendererKind> Parse(std::string_view text, std::string_view source);
   static const char* Name(RendererKind kind);
 

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "engine/app/option_error.h"
 #include "engine/app/sdl_window.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ TEST(RendererChoice, ReadsTheThreeChoicesAndRefusesOthersNamingTheirSource) {
   try {
     RendererChoice::Parse("opengl", RendererChoice::kEnvironment);
     ADD_FAILURE() << "opengl was taken";
-  } catch (const std::invalid_argument& error) {
+  } catch (const OptionError& error) {
     EXPECT_STREQ(error.what(),
                  "INKWALL_RENDERER: 'opengl' is not a renderer (software, accelerated or auto)");
   }
