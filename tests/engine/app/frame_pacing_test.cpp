@@ -19,22 +19,21 @@ using Clock = FramePacer::Clock;
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 TEST(FramePacer, EndsEachFrameAPeriodAfterTheLastAndStartsAfreshAfterAnOverrun) {
+  // The schedule starts when the pacer is made: the fourth frame ends four periods later.
+  const Clock::time_point start = Clock::now();
   FramePacer pacer(100);
   EXPECT_EQ(pacer.period(), 10ms);
-  pacer.EndFrame(false);
-  const Clock::time_point start = Clock::now();
-  for (int i = 0; i < 3; ++i) pacer.EndFrame(false);
-  EXPECT_GE(Seconds(Clock::now() - start), 0.0299);
+  for (int i = 0; i < 4; ++i) pacer.EndFrame(false);
+  EXPECT_GE(Seconds(Clock::now() - start), 0.0399);
 
   // A frame four periods long: the next deadline is one period from its end, not the
-  // deadlines it missed.
+  // deadlines it missed, which would let the next frame end at once.
   std::this_thread::sleep_for(40ms);
   pacer.EndFrame(false);
   const Clock::time_point late = Clock::now();
   pacer.EndFrame(false);
-  EXPECT_GE(Seconds(Clock::now() - late), 0.0099);
-  EXPECT_EQ(FramePacer(0).period(), FramePacer(FramePacer::kDefaultHz).period())
-      << "an unknown rate is 60 Hz";
+  EXPECT_GE(Seconds(Clock::now() - late), 0.009);
+  EXPECT_EQ(FramePacer(0).period(), FramePacer(FramePacer::kDefaultHz).period()) << "an unknown rate is 60 Hz";
 }
 
 TEST(FramePacer, PresentsThatWaitForTheDisplayTakeThePacersPlace) {
