@@ -2,6 +2,7 @@
 // plays the game in a window, or headless for tests, level checks and bug reports.
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -9,23 +10,29 @@
 #include <vector>
 
 #include "engine/app/engine_options.h"
+#include "engine/app/frame_stats.h"
 #include "engine/app/option_error.h"
+#include "engine/app/renderer_choice.h"
 #include "engine/app/screenshots.h"
 #include "engine/app/sdl_window.h"
 #include "engine/audio/audio_backend.h"
+#include "engine/audio/audio_clips.h"
 #include "engine/audio/sdl/sdl_mixer_backend.h"
+#include "engine/audio/sounds_ahead.h"
 #include "engine/content/required_fields.h"
 #include "engine/core/log.h"
+#include "engine/core/one_heap.h"
 #include "engine/render/screen.h"
 #include "engine/render/sdl/render_target.h"
 #include "engine/render/sdl/scene_renderer.h"
+#include "engine/store/data_folder.h"
 #include "game/boot/game_content.h"
 #include "game/boot/game_session.h"
 #include "game/boot/level_check.h"
+#include "game/boot/sprite_preparation.h"
 #include "game/boot/stroke_script.h"
-#include "game/services/event_listing.h"
-#include "engine/store/data_folder.h"
 #include "game/boot/swarm_report.h"
+#include "game/services/event_listing.h"
 
 namespace {
 
@@ -45,7 +52,8 @@ constexpr double kAfterTheEnd = 1.5;
 // A headless level that nothing decides stops here.
 constexpr double kHeadlessLimit = 120;
 
-int Play(const engine::EngineOptions& options, const GameOptions& game) {
+int Play(const engine::EngineOptions& options, const GameOptions& game,
+         engine::FrameStats::Clock::time_point programStart) {
   // Loaded first, so that it outlives the scene whose objects refer to its templates.
   auto content = inkwall::LoadGameContent(game.contentDir);
   // A level file may be a shipped level being edited: it is loaded over the game's content
@@ -61,7 +69,8 @@ int Play(const engine::EngineOptions& options, const GameOptions& game) {
 
   std::unique_ptr<engine::SdlWindow> window;
   if (!options.headless) {
-    auto opened = engine::SdlWindow::Open("Inkwall");
+    auto opened =
+        engine::SdlWindow::Open("Inkwall", engine::RendererChoice::Parse(options.renderer, "--renderer"));
     if (opened)
       window = std::move(*opened);
     else
@@ -76,6 +85,9 @@ int Play(const engine::EngineOptions& options, const GameOptions& game) {
     else
       engine::Log::Warning("no audio device (" + opened.reason() + "): the game runs silent");
   }
+  // Sounds are made (or read from the cache) behind the start, before they are first played.
+  std::optional<engine::SoundsAhead> soundsAhead;
+  if (audio) soundsAhead.emplace(engine::AudioClips::All());
 
   engine::SceneRendererDef look;
   look.spriteFolder = std::filesystem::path(game.contentDir) / "sprites";
@@ -87,8 +99,15 @@ int Play(const engine::EngineOptions& options, const GameOptions& game) {
   inkwall::GameSession session(*content, options, {.playerData = true, .audio = audio.get()}, &settings);
   session.loop().TakeScreenshots(screenshots);
   std::unique_ptr<engine::SceneRenderer> renderer;
+  engine::FrameStats stats(programStart);
+  if (options.frameStats) session.loop().MeasureFrames(stats);
   if (window) {
     renderer = std::make_unique<engine::SceneRenderer>(window->renderer(), look);
+    // Every sprite the game can show is rasterised before the first frame, on worker
+    // threads; sizes met later are made while the nearest one stands in.
+    renderer->sprites().SetLiveDrawing(true);
+    renderer->Prepare(inkwall::GameSpriteUses(*content, session.run().scene()));
+    renderer->FinishPreparing();
     // The window's events are the input, unless a script draws; then they only tell a close.
     const bool scripted = !options.inputPath.empty() || !stroke.empty() || game.hint;
     session.loop().ShowIn(*window, *renderer, !scripted);
@@ -105,6 +124,10 @@ int Play(const engine::EngineOptions& options, const GameOptions& game) {
   else if (game.hint || demo)
     session.DrawStroke(session.HintPoints());
 
+  if (options.frameStats)
+    std::printf(
+        "start: ready to show the game %.0f ms after the program started\n",
+        std::chrono::duration<double, std::milli>(engine::FrameStats::Clock::now() - programStart).count());
   const bool playsALevel = game.level || levelFromFile || demo;
   if (options.seconds > 0 || window || !playsALevel)
     session.loop().Run(options.seconds);
@@ -117,6 +140,7 @@ int Play(const engine::EngineOptions& options, const GameOptions& game) {
   }
   screenshots.TakeAll(session.run().scene());
   session.run().Finish();
+  if (options.frameStats && window) std::printf("%s\n", engine::FrameStats::Line(stats.Summarise()).c_str());
   return 0;
 }
 
@@ -135,6 +159,8 @@ int CheckLevels(const engine::EngineOptions& options, const GameOptions& game, b
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto programStart = engine::FrameStats::Clock::now();
+  engine::ShareOneHeap();
   CLI::App app{"Inkwall: draw one line to keep the dogs safe from the bees."};
   engine::EngineOptions options;
   engine::AddEngineOptions(app, options);
@@ -191,7 +217,7 @@ int main(int argc, char** argv) {
       inkwall::ReportSwarm(*inkwall::LoadGameContent(game.contentDir), swarmLevels, options.seed, stdout);
       return 0;
     }
-    return Play(options, game);
+    return Play(options, game, programStart);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "inkwall: %s\n", e.what());
     return 1;

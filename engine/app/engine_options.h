@@ -9,16 +9,17 @@ namespace CLI {
 class App;
 }  // namespace CLI
 
-
 namespace engine {
 
 struct EngineOptions {
   bool headless = false;
   double seconds = 0;  // stop after this much game time; 0 runs until the game quits
   uint32_t seed = 1;
-  std::string dataDir;    // empty: the game's own default
-  std::string tracePath;  // empty: no trace; "-": standard output
-  std::string inputPath;  // empty: no scripted input
+  std::string dataDir;            // empty: the game's own default
+  std::string tracePath;          // empty: no trace; "-": standard output
+  std::string inputPath;          // empty: no scripted input
+  std::string renderer = "auto";  // "software", "accelerated", or "auto": the cheaper measured
+  bool frameStats = false;        // print how the window's frames went when the run ends
 };
 
 // Binds the options to `options`; values already set there show as the defaults in --help.

@@ -12,9 +12,12 @@ void MainLoop::ShowIn(SdlWindow& window, SceneRenderer& renderer, bool windowDri
   renderer_ = &renderer;
   windowDrivesInput_ = windowDrivesInput;
   if (windowDrivesInput) run_.SetInputSource(window);
+  pacer_ = std::make_unique<FramePacer>(window.refreshRate());
 }
 
 void MainLoop::Frame() {
+  using Clock = FramePacer::Clock;
+  const Clock::time_point start = Clock::now();
   Scene& scene = run_.scene();
   scene.time.BeginFrame(window_ ? window_->FrameSeconds() : kHeadlessFrame);
   // Input: the window's events or the script, with presses and releases routed to the UI.
@@ -22,12 +25,26 @@ void MainLoop::Frame() {
   run_.PollInput();
   if (window_ && !windowDrivesInput_) window_->PumpEvents(nullptr);
   Tick(scene);
+  bool shown = false;
+  Clock::duration presenting{0};
   if (window_) {
-    renderer_->Draw(scene);
-    window_->Present();
+    // A window away in the background shows nothing; one whose picture would not change
+    // keeps the one it shows.
+    if (window_->TakeRedrawNeed()) renderer_->Invalidate();
+    if (!window_->inBackground() && renderer_->DrawIfChanged(scene)) {
+      const Clock::time_point drawn = Clock::now();
+      window_->Present();
+      presenting = Clock::now() - drawn;
+      pacer_->Presented(presenting);
+      shown = true;
+    }
     if (window_->closed()) quit_ = true;
   }
   if (screenshots_) screenshots_->TakeDue(scene);
+  if (window_) {
+    if (stats_) stats_->Add(Clock::now() - start - presenting, presenting, shown);
+    pacer_->EndFrame(shown, window_->inBackground() ? kBackgroundPeriods : 1);
+  }
 }
 
 void MainLoop::Run(double seconds) {

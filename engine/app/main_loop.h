@@ -1,8 +1,13 @@
 // The program's frame loop: the clock, input, the scene's frame, drawing and presenting,
-// then the screenshots due, in that order, in one function. Headless runs take a fixed
-// 1/60 s frame; windowed runs the real time between frames.
+// the screenshots due, then pacing, in that order, in one function. Headless runs take a
+// fixed 1/60 s frame as fast as they can; windowed runs the real time between frames, held
+// to the display's refresh rate, and draw only frames that look different.
 #pragma once
 
+#include <memory>
+
+#include "engine/app/frame_pacer.h"
+#include "engine/app/frame_stats.h"
 #include "engine/app/run_context.h"
 
 namespace engine {
@@ -22,6 +27,10 @@ class MainLoop {
   void ShowIn(SdlWindow& window, SceneRenderer& renderer, bool windowDrivesInput);
   // Writes each picture when its time comes, at the end of that frame.
   void TakeScreenshots(Screenshots& screenshots) { screenshots_ = &screenshots; }
+  // Adds each windowed frame's work to `stats`.
+  void MeasureFrames(FrameStats& stats) { stats_ = &stats; }
+  // While in the background the loop wakes this many display periods apart.
+  static constexpr int kBackgroundPeriods = 6;
 
   // Runs frames until `seconds` of unscaled game time have passed (0: no limit) or the
   // player closes the window.
@@ -35,6 +44,8 @@ class MainLoop {
   SceneRenderer* renderer_ = nullptr;
   bool windowDrivesInput_ = false;
   Screenshots* screenshots_ = nullptr;
+  FrameStats* stats_ = nullptr;
+  std::unique_ptr<FramePacer> pacer_;
   bool quit_ = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "engine/core/time.h"
 #include "engine/render/screen.h"
@@ -11,8 +12,10 @@
 
 namespace engine {
 namespace {
-// The reference screen is 720 × 1280; the window opens at a size that fits most desktops.
-constexpr int kWidth = 450, kHeight = 800;
+// Without a display size the window opens at half the reference screen.
+constexpr int kWidth = 360, kHeight = 640;
+// The share of the display's usable height (or width, on a narrow one) the window takes.
+constexpr double kDisplayShare = 0.9;
 
 // Keys by SDL's name in lower case ("space", "left", "a"), as scripts and content write them.
 std::string KeyName(SDL_Keycode key) {
@@ -22,9 +25,21 @@ std::string KeyName(SDL_Keycode key) {
 }
 }  // namespace
 
-Result<std::unique_ptr<SdlWindow>> SdlWindow::Open(const std::string& title) {
+void SdlWindow::SizeFor(int width, int height, int& windowWidth, int& windowHeight) {
+  windowHeight = static_cast<int>(height * kDisplayShare);
+  windowWidth = windowHeight * Screen::kReferenceWidth / Screen::kReferenceHeight;
+  if (windowWidth > width * kDisplayShare) {
+    windowWidth = static_cast<int>(width * kDisplayShare);
+    windowHeight = windowWidth * Screen::kReferenceHeight / Screen::kReferenceWidth;
+  }
+}
+
+Result<std::unique_ptr<SdlWindow>> SdlWindow::Open(const std::string& title,
+                                                   std::optional<RendererKind> rendererKind) {
   // Fingers are handled as fingers, not also as a mouse.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  // Windows scales windows of programs that do not say they know their display's density.
+  SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     return Failure{SDL_GetError()};
   }
@@ -38,20 +53,20 @@ Result<std::unique_ptr<SdlWindow>> SdlWindow::Open(const std::string& title) {
     return Failure{"SDL found no display, only its " + driver + " video driver"};
   }
   std::unique_ptr<SdlWindow> w(new SdlWindow());
-  SDL_DisplayMode mode;
-  int height = kHeight;
-  // Fit the desktop: at most 90% of its height.
-  if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.h > 0) height = std::min(kHeight * 2, mode.h * 9 / 10);
-  const int width = height * Screen::kReferenceWidth / Screen::kReferenceHeight;
+  // The usable area leaves out panels and docks; its units are the window's (points on a
+  // high-density display), and the renderer's output then has every pixel of it.
+  SDL_Rect usable{};
+  int width = kWidth, height = kHeight;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0)
+    SizeFor(usable.w, usable.h, width, height);
   w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!w->window_) {
     return Failure{SDL_GetError()};
   }
-  w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (!w->renderer_) {
-    return Failure{SDL_GetError()};
-  }
+  Result<SDL_Renderer*> renderer = RendererChoice::Choose(w->window_, rendererKind);
+  if (!renderer) return Failure{renderer.reason()};
+  w->renderer_ = *renderer;
   // The game lays out the reference screen; the scene renderer letterboxes it into every
   // output pixel the window has, so that high-DPI screens get sprites rasterised at their size.
   Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
@@ -152,6 +167,11 @@ void SdlWindow::HandleWindowEvent(unsigned char event, Input& input) {
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_SHOWN:
       Background(false, input);
+      redrawNeeded_ = true;
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      redrawNeeded_ = true;
       break;
     default:
       break;
@@ -167,6 +187,16 @@ void SdlWindow::Background(bool away, Input& input) {
 }
 
 void SdlWindow::Present() { SDL_RenderPresent(renderer_); }
+
+bool SdlWindow::TakeRedrawNeed() { return std::exchange(redrawNeeded_, false); }
+
+int SdlWindow::refreshRate() const {
+  SDL_DisplayMode mode{};
+  if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (SDL_GetDesktopDisplayMode(display < 0 ? 0 : display, &mode) == 0) return mode.refresh_rate;
+  return 0;
+}
 
 float SdlWindow::FrameSeconds() {
   const auto now = SDL_GetPerformanceCounter();

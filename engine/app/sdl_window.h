@@ -1,11 +1,13 @@
-// The game's window on SDL2: a resizable portrait window with vsync, letterboxed to the
-// reference screen, whose mouse and first finger drive the pointer and whose keys feed Input.
+// The game's window on SDL2: a resizable portrait window sized to its display, drawn by
+// the renderer that measured cheapest here, letterboxed to the reference screen, whose mouse
+// and first finger drive the pointer and whose keys feed Input.
 #pragma once
 
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "engine/app/renderer_choice.h"
 #include "engine/core/result.h"
 #include "engine/input/input.h"
 #include "engine/input/input_source.h"
@@ -17,8 +19,10 @@ namespace engine {
 
 class SdlWindow : public InputSource {
  public:
-  // Fails when no display can be opened, with what SDL answered as the reason.
-  static Result<std::unique_ptr<SdlWindow>> Open(const std::string& title);
+  // Fails when no display can be opened, with what SDL answered as the reason. `renderer`
+  // asks for a kind of renderer; none measures which is cheaper (RendererChoice::Choose).
+  static Result<std::unique_ptr<SdlWindow>> Open(const std::string& title,
+                                                 std::optional<RendererKind> renderer = std::nullopt);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
@@ -29,6 +33,16 @@ class SdlWindow : public InputSource {
   // As an input source: the window's events each frame.
   void Poll(Input& input, double) override { PumpEvents(&input); }
   bool closed() const { return closed_; }
+  // While minimised or sent away, nothing of the window shows.
+  bool inBackground() const { return inBackground_; }
+  // Whether the window lost its picture since the last call (uncovered, resized, back from
+  // the background): the next frame must be drawn whatever changed.
+  bool TakeRedrawNeed();
+  // The display's refresh rate in Hz, or 0 when it does not tell.
+  int refreshRate() const;
+  // The window's size for a display whose usable area is `width` × `height`: portrait at the
+  // reference aspect, most of the display's height, narrower displays by their width.
+  static void SizeFor(int width, int height, int& windowWidth, int& windowHeight);
   // Shows the frame drawn into renderer().
   void Present();
   // Real seconds since the previous call; after a stall (longer than a frame may take, or
@@ -55,6 +69,7 @@ class SdlWindow : public InputSource {
   bool closed_ = false;
   bool inBackground_ = false;
   bool stalled_ = false;
+  bool redrawNeeded_ = true;
 };
 
 }  // namespace engine

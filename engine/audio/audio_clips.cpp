@@ -24,4 +24,10 @@ std::shared_ptr<const AudioClip> AudioClips::Find(std::string_view name) {
   return found == library().end() ? nullptr : found->second;
 }
 
+std::vector<std::shared_ptr<const AudioClip>> AudioClips::All() {
+  std::vector<std::shared_ptr<const AudioClip>> all;
+  for (const auto& [name, clip] : library()) all.push_back(clip);
+  return all;
+}
+
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio/audio_clip.h"
 
@@ -16,6 +17,8 @@ class AudioClips {
   static std::shared_ptr<const AudioClip> Add(AudioClip clip);
   // The clip of that name, or nullptr when none was added.
   static std::shared_ptr<const AudioClip> Find(std::string_view name);
+  // Every clip, by name.
+  static std::vector<std::shared_ptr<const AudioClip>> All();
 };
 
 }  // namespace engine

@@ -61,19 +61,22 @@ void ApplyFields(const TemplateNode& node, std::span<Object* const> all, size_t&
   for (const TemplateNode& child : node.children) ApplyFields(child, all, next, written);
 }
 
+// The tree with its values set, while the scene holds off waking what is added.
+Object& BuildAsleep(Scene& scene, const Template& source, Transform* parent, const Vec2* position) {
+  Scene::WakeDeferral deferral(scene);
+  std::vector<Object*> objects;
+  objects.reserve(static_cast<size_t>(source.outline().size()));
+  Object& root = Build(scene, source.root(), parent, objects);
+  if (position) root.transform().SetPosition(*position);
+  size_t next = 0;
+  ApplyFields(source.root(), objects, next, InstanceObjects(objects));
+  return root;
+}
+
 Object& Make(Scene& scene, const Template& source, Transform* parent, const Vec2* position) {
-  Object* root = nullptr;
-  {
-    Scene::WakeDeferral deferral(scene);
-    std::vector<Object*> objects;
-    objects.reserve(static_cast<size_t>(source.outline().size()));
-    root = &Build(scene, source.root(), parent, objects);
-    if (position) root->transform().SetPosition(*position);
-    size_t next = 0;
-    ApplyFields(source.root(), objects, next, InstanceObjects(objects));
-  }
-  scene.WakeTree(*root);
-  return *root;
+  Object& root = BuildAsleep(scene, source, parent, position);
+  scene.WakeTree(root);
+  return root;
 }
 
 }  // namespace
@@ -84,6 +87,10 @@ Object& Instantiate(Scene& scene, const Template& source, Vec2 position, Transfo
 
 Object& Instantiate(Scene& scene, const Template& source, Transform* parent) {
   return Make(scene, source, parent, nullptr);
+}
+
+Object& BuildDormant(Scene& scene, const Template& source, Transform* parent) {
+  return BuildAsleep(scene, source, parent, nullptr);
 }
 
 }  // namespace engine

@@ -16,4 +16,9 @@ Object& Instantiate(Scene& scene, const Template& source, Vec2 position, Transfo
 // The root keeps the template's own position, local to `parent`.
 Object& Instantiate(Scene& scene, const Template& source, Transform* parent = nullptr);
 
+// Builds the same tree with the same values and references but wakes none of it, so no
+// component's code runs: for reading what a template makes (the sprites it shows and at
+// what size) in a scene of its own that is never run.
+Object& BuildDormant(Scene& scene, const Template& source, Transform* parent = nullptr);
+
 }  // namespace engine

@@ -19,11 +19,12 @@ int MixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX
 
 // The clip's samples as the device plays them: stereo frames.
 std::vector<int16_t> DevicePcm(const AudioClip& clip) {
-  if (clip.channels == kDeviceChannels) return clip.samples;
+  const std::vector<int16_t>& samples = clip.Samples();
+  if (clip.channels == kDeviceChannels) return samples;
   std::vector<int16_t> pcm;
-  pcm.reserve(clip.samples.size() / clip.channels * kDeviceChannels);
-  for (size_t i = 0; i < clip.samples.size(); i += clip.channels)
-    pcm.insert(pcm.end(), kDeviceChannels, clip.samples[i]);
+  pcm.reserve(samples.size() / clip.channels * kDeviceChannels);
+  for (size_t i = 0; i < samples.size(); i += clip.channels)
+    pcm.insert(pcm.end(), kDeviceChannels, samples[i]);
   return pcm;
 }
 
@@ -56,7 +57,7 @@ SdlMixerBackend::~SdlMixerBackend() {
 }
 
 VoiceId SdlMixerBackend::Start(const AudioClip& clip, float volume, bool loop) {
-  if (clip.samples.empty() || clip.channels < 1) return 0;
+  if (!clip.hasSound() || clip.channels < 1) return 0;
   ReleaseEnded();
   Voice voice;
   voice.channel = FreeChannel();

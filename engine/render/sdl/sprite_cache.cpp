@@ -21,17 +21,6 @@ int PixelSide(float side) {
   return std::clamp(static_cast<int>(std::lround(side)), 1, SpriteCache::kMaxSide);
 }
 
-bool EveryPixelOpaque(const SDL_Surface& surface) {
-  if (!surface.format->Amask) return true;
-  const auto* row = static_cast<const Uint8*>(surface.pixels);
-  for (int y = 0; y < surface.h; ++y, row += surface.pitch) {
-    const auto* pixel = reinterpret_cast<const Uint32*>(row);
-    for (int x = 0; x < surface.w; ++x)
-      if ((pixel[x] & surface.format->Amask) != surface.format->Amask) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer, std::filesystem::path folder)
@@ -47,17 +36,17 @@ SpriteCache::Sprite& SpriteCache::Load(std::string_view name) {
   if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
   Sprite& sprite = sprites_[std::string(name)];
   const std::filesystem::path path = folder_ / (std::string(name) + ".svg");
-  Result<std::string> svg = ReadFile(path);
-  if (!svg) {
+  Result<std::string> text = ReadFile(path);
+  if (!text) {
     Log::Error(fmt::format("sprite '{}': cannot read {}", name, path.string()));
     return sprite;
   }
-  sprite.svg = std::move(*svg);
+  auto svg = std::make_shared<const std::string>(std::move(*text));
 
   // nanosvg reads nearly anything as an empty picture, so the text must look like SVG
   // and have a size before it counts as a sprite.
   SDL_Surface* natural = nullptr;
-  if (SDL_RWops* probe = SDL_RWFromConstMem(sprite.svg.data(), static_cast<int>(sprite.svg.size()))) {
+  if (SDL_RWops* probe = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()))) {
     if (IMG_isSVG(probe)) natural = IMG_LoadSVG_RW(probe);
     SDL_RWclose(probe);
   }
@@ -66,6 +55,7 @@ SpriteCache::Sprite& SpriteCache::Load(std::string_view name) {
     if (natural) SDL_FreeSurface(natural);
     return sprite;
   }
+  sprite.svg = std::move(svg);
   sprite.naturalSize = {static_cast<float>(natural->w), static_cast<float>(natural->h)};
   sprite.readable = true;
   SDL_FreeSurface(natural);
@@ -78,7 +68,9 @@ std::optional<Vec2> SpriteCache::NaturalSize(std::string_view name) {
   return sprite.naturalSize;
 }
 
-SpriteTexture SpriteCache::Texture(std::string_view name, Vec2 drawnSize) { return Texture(Load(name), drawnSize); }
+SpriteTexture SpriteCache::Texture(std::string_view name, Vec2 drawnSize) {
+  return Texture(Load(name), drawnSize);
+}
 
 SpriteCache::Scaled SpriteCache::TextureScaled(std::string_view name, Vec2 scale) {
   Sprite& sprite = Load(name);
@@ -97,45 +89,142 @@ SpriteTexture SpriteCache::Texture(Sprite& sprite, Vec2 drawnSize) {
       raster.lastUse = uses_;
       return raster.made;
     }
+  // A prepared size whose raster is done is taken now rather than made again.
+  for (size_t i = 0; i < sprite.pending.size(); ++i) {
+    if (!WithinTolerance(sprite.pending[i].width, width) ||
+        !WithinTolerance(sprite.pending[i].height, height))
+      continue;
+    if (Upload(sprite, i, false)) return sprite.rasters.back().made;
+    break;
+  }
+  if (live_)
+    if (Raster* nearest = Nearest(sprite, width, height)) {
+      Queue(sprite, width, height);
+      nearest->lastUse = uses_;
+      return nearest->made;
+    }
   return Rasterise(sprite, width, height);
 }
 
-SpriteTexture SpriteCache::Rasterise(Sprite& sprite, int width, int height) {
-  // SDL_image keeps the SVG's aspect, so the side that grows more sets the scale and the
-  // drawing squeezes the other: a stretched sprite is never blurred.
-  const bool widthLeads = width / sprite.naturalSize.x >= height / sprite.naturalSize.y;
-  SDL_RWops* source = SDL_RWFromConstMem(sprite.svg.data(), static_cast<int>(sprite.svg.size()));
-  SDL_Surface* rasterised = IMG_LoadSizedSVG_RW(source, widthLeads ? width : 0, widthLeads ? 0 : height);
-  SDL_RWclose(source);
-  if (!rasterised) return {};
-  // SDL_image hands back RGBA bytes; a texture in the renderer's own first format blits
-  // without converting every pixel of every frame.
-  SDL_RendererInfo info;
-  SDL_Surface* surface = rasterised;
-  if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.num_texture_formats > 0 &&
-      info.texture_formats[0] != rasterised->format->format) {
-    surface = SDL_ConvertSurfaceFormat(rasterised, info.texture_formats[0], 0);
-    SDL_FreeSurface(rasterised);
-    if (!surface) return {};
+SpriteCache::Raster* SpriteCache::Nearest(Sprite& sprite, int width, int height) {
+  Raster *larger = nullptr, *largest = nullptr;
+  for (Raster& raster : sprite.rasters) {
+    const int area = raster.width * raster.height;
+    if (raster.width >= width && raster.height >= height &&
+        (!larger || area < larger->width * larger->height))
+      larger = &raster;
+    if (!largest || area > largest->width * largest->height) largest = &raster;
   }
-  const SpriteTexture made{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h,
-                           EveryPixelOpaque(*surface)};
-  SDL_FreeSurface(surface);
-  if (!made.texture) return {};
-  ++rasterisations_;
+  return larger ? larger : largest;
+}
 
-  if (sprite.rasters.size() >= kSizesPerSprite) {
-    auto oldest = std::min_element(sprite.rasters.begin(), sprite.rasters.end(),
-                                   [](const Raster& a, const Raster& b) { return a.lastUse < b.lastUse; });
-    SDL_DestroyTexture(oldest->made.texture);
-    sprite.rasters.erase(oldest);
-  }
-  sprite.rasters.push_back({made, width, height, uses_});
+void SpriteCache::Queue(Sprite& sprite, int width, int height) {
+  for (const Pending& pending : sprite.pending)
+    if (WithinTolerance(pending.width, width) && WithinTolerance(pending.height, height)) return;
+  const Uint32 format = TextureFormat(), opaqueFormat = OpaqueFormat();
+  sprite.pending.push_back(
+      {width, height,
+       workers_.Run([svg = sprite.svg, natural = sprite.naturalSize, width, height, format, opaqueFormat] {
+         return SvgRaster::Make(*svg, natural, width, height, format, opaqueFormat);
+       })});
+  ++waiting_;
+}
+
+void SpriteCache::ForgetPrepared() {
+  for (auto& [name, sprite] : sprites_)
+    for (Raster& raster : sprite.rasters) raster.kept = false;
+}
+
+Uint32 SpriteCache::TextureFormat() const {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.num_texture_formats > 0)
+    return info.texture_formats[0];
+  return 0;
+}
+
+Uint32 SpriteCache::OpaqueFormat() const {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) != 0 || SDL_strcmp(info.name, "software") != 0) return 0;
+  SDL_Window* window = SDL_RenderGetWindow(renderer_);
+  const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : SDL_PIXELFORMAT_UNKNOWN;
+  return format == SDL_PIXELFORMAT_UNKNOWN ? 0 : format;
+}
+
+SpriteTexture SpriteCache::Rasterise(Sprite& sprite, int width, int height) {
+  SvgRaster raster =
+      SvgRaster::Make(*sprite.svg, sprite.naturalSize, width, height, TextureFormat(), OpaqueFormat());
+  if (!raster.surface) return {};
+  const SpriteTexture made = Add(sprite, width, height, std::move(raster), false);
+  if (made.texture) ++rasterisations_;
   return made;
 }
 
+SpriteTexture SpriteCache::Add(Sprite& sprite, int width, int height, SvgRaster raster, bool kept) {
+  SDL_Surface& surface = *raster.surface;
+  const SpriteTexture made{SDL_CreateTextureFromSurface(renderer_, &surface), surface.w, surface.h,
+                           raster.opaque};
+  if (!made.texture) return {};
+  ++textureChanges_;
+  // Sizes made for one frame's need take turns; prepared ones stay.
+  const auto dropped = [](const Raster& r) { return !r.kept; };
+  if (!kept && static_cast<size_t>(std::count_if(sprite.rasters.begin(), sprite.rasters.end(), dropped)) >=
+                   kSizesPerSprite) {
+    auto oldest = sprite.rasters.end();
+    for (auto r = sprite.rasters.begin(); r != sprite.rasters.end(); ++r)
+      if (!r->kept && (oldest == sprite.rasters.end() || r->lastUse < oldest->lastUse)) oldest = r;
+    SDL_DestroyTexture(oldest->made.texture);
+    sprite.rasters.erase(oldest);
+  }
+  sprite.rasters.push_back({made, width, height, uses_, kept});
+  return made;
+}
+
+void SpriteCache::Prepare(std::string_view name, Vec2 drawnSize) {
+  Sprite& sprite = Load(name);
+  if (!sprite.readable) return;
+  const int width = PixelSide(std::abs(drawnSize.x)), height = PixelSide(std::abs(drawnSize.y));
+  for (Raster& raster : sprite.rasters)
+    if (WithinTolerance(raster.width, width) && WithinTolerance(raster.height, height)) {
+      raster.kept = true;
+      return;
+    }
+  Queue(sprite, width, height);
+}
+
+bool SpriteCache::Upload(Sprite& sprite, size_t index, bool wait) {
+  Pending& pending = sprite.pending[index];
+  if (!wait && pending.raster.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+  SvgRaster raster = pending.raster.get();
+  const int width = pending.width, height = pending.height;
+  sprite.pending.erase(sprite.pending.begin() + static_cast<std::ptrdiff_t>(index));
+  --waiting_;
+  if (!raster.surface) return false;
+  if (!Add(sprite, width, height, std::move(raster), true).texture) return false;
+  ++prepared_;
+  return true;
+}
+
+int SpriteCache::UploadPrepared(std::chrono::microseconds budget) {
+  if (waiting_ == 0) return 0;
+  const auto until = std::chrono::steady_clock::now() + budget;
+  for (auto& [name, sprite] : sprites_)
+    for (size_t i = 0; i < sprite.pending.size();) {
+      if (std::chrono::steady_clock::now() >= until) return waiting_;
+      const size_t before = sprite.pending.size();
+      Upload(sprite, i, false);
+      if (sprite.pending.size() == before) ++i;
+    }
+  return waiting_;
+}
+
+void SpriteCache::FinishPreparing() {
+  for (auto& [name, sprite] : sprites_)
+    while (!sprite.pending.empty()) Upload(sprite, 0, true);
+}
+
 void SpriteCache::InstallSizeLookup() {
-  lookupInstallation_ = SpriteSizes::InstallLookup([this](std::string_view name) { return NaturalSize(name); });
+  lookupInstallation_ =
+      SpriteSizes::InstallLookup([this](std::string_view name) { return NaturalSize(name); });
 }
 
 }  // namespace engine

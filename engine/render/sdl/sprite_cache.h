@@ -1,18 +1,23 @@
 // The sprites of one SDL renderer: each SVG under the sprite folder is read once and
 // rasterised at the size it is drawn, so sprites stay sharp at any window size. A texture
 // is reused while the drawn size stays within a tenth of it; a missing or broken file
-// logs one line naming it and draws nothing.
+// logs one line naming it and draws nothing. Sizes known ahead are prepared on worker
+// threads, so that drawing them never waits for a rasteriser.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/vec.h"
+#include "engine/render/sdl/raster_workers.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -56,32 +61,81 @@ class SpriteCache {
   // another lookup replaces this one.
   void InstallSizeLookup();
 
-  // How many times an SVG was turned into a texture, for tests and benchmarks.
+  // Rasterises the sprite at about `drawnSize` pixels on a worker thread; its texture is made
+  // on the renderer's thread, by UploadPrepared or when it is first drawn. A prepared size is
+  // kept as long as the cache, and drawing the sprite smaller than one shrinks that texture
+  // rather than rasterise anew (a sprite growing into view, say). Sizes within a tenth of
+  // one prepared or made already are not prepared again.
+  void Prepare(std::string_view name, Vec2 drawnSize);
+  // Makes the textures of prepared sprites whose rasters are done, until `budget` has been
+  // spent; returns how many prepared sizes still wait (queued, rasterising or to upload).
+  int UploadPrepared(std::chrono::microseconds budget);
+  // Waits for every prepared size and makes its texture.
+  void FinishPreparing();
+  // For a window: a size neither made nor prepared is drawn, for the frames it takes, from
+  // the sprite's nearest size (a larger one first) while a worker rasterises it, so that no
+  // frame waits for a rasteriser. Off (pictures taken once), every size is made as drawn.
+  void SetLiveDrawing(bool live) { live_ = live; }
+  // Prepared sizes are no longer kept (the output changed size): they go as new ones come.
+  void ForgetPrepared();
+  // Whether every prepared size has its texture.
+  bool ready() const { return waiting_ == 0; }
+
+  // How many times an SVG was turned into a texture on the renderer's thread, for tests
+  // and benchmarks; prepared ones are counted apart.
   int rasterisations() const { return rasterisations_; }
+  int prepared() const { return prepared_; }
+  // Counts every texture made or dropped: a frame drawn before and after a change may differ.
+  uint64_t textureChanges() const { return textureChanges_; }
 
  private:
   struct Raster {
     SpriteTexture made;
     int width = 0, height = 0;  // the drawn size it was made for
     uint64_t lastUse = 0;
+    bool kept = false;  // prepared: never dropped for a newer size
+  };
+  struct Pending {
+    int width = 0, height = 0;
+    std::future<SvgRaster> raster;
   };
   struct Sprite {
     bool readable = false;
-    std::string svg;
+    std::shared_ptr<const std::string> svg;
     Vec2 naturalSize{0, 0};
     std::vector<Raster> rasters;
+    std::vector<Pending> pending;
   };
 
   Sprite& Load(std::string_view name);
   SpriteTexture Texture(Sprite& sprite, Vec2 drawnSize);
+  // The raster to draw this size from until its own is made: the smallest one at least as
+  // large on both sides, else the largest; nullptr when the sprite has none.
+  Raster* Nearest(Sprite& sprite, int width, int height);
+  // Queues the size on the workers unless it is made or queued already.
+  void Queue(Sprite& sprite, int width, int height);
   SpriteTexture Rasterise(Sprite& sprite, int width, int height);
+  // Turns a raster into a texture and adds it to the sprite's sizes.
+  SpriteTexture Add(Sprite& sprite, int width, int height, SvgRaster raster, bool kept);
+  // Uploads the pending size at `index` (waiting for its raster when `wait`); false when its
+  // raster is not done yet.
+  bool Upload(Sprite& sprite, size_t index, bool wait);
+  Uint32 TextureFormat() const;
+  // The format of the window a software renderer draws into, or 0.
+  Uint32 OpaqueFormat() const;
 
   SDL_Renderer* renderer_;
   std::filesystem::path folder_;
   std::map<std::string, Sprite, std::less<>> sprites_;
   uint64_t uses_ = 0;
   int rasterisations_ = 0;
+  int prepared_ = 0;
+  int waiting_ = 0;
+  uint64_t textureChanges_ = 0;
+  bool live_ = false;
   int lookupInstallation_ = 0;  // 0: none installed
+  // Last, so that its threads stop before the sprites go.
+  RasterWorkers workers_;
 };
 
 }  // namespace engine

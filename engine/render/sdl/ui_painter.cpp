@@ -25,11 +25,14 @@ LineAlignment LinesOf(TextAlignment alignment) {
   switch (alignment) {
     case TextAlignment::UpperLeft:
     case TextAlignment::MiddleLeft:
-    case TextAlignment::LowerLeft: return LineAlignment::Left;
+    case TextAlignment::LowerLeft:
+      return LineAlignment::Left;
     case TextAlignment::UpperRight:
     case TextAlignment::MiddleRight:
-    case TextAlignment::LowerRight: return LineAlignment::Right;
-    default: return LineAlignment::Center;
+    case TextAlignment::LowerRight:
+      return LineAlignment::Right;
+    default:
+      return LineAlignment::Center;
   }
 }
 
@@ -62,6 +65,29 @@ SDL_FRect UiPainter::ToOutput(const Rect& r) const {
 void UiPainter::Draw(Scene& scene) {
   for (const Canvas* canvas : CanvasOrder::Canvases(scene))
     CanvasOrder::ForEachInTree(*canvas, [&](const Object& object) { DrawElement(object, *canvas); });
+}
+
+void UiPainter::Sign(Scene& scene, FrameSignature& s) const {
+  s.Add(box_.view().x).Add(box_.view().y).Add(box_.view().w).Add(box_.view().h);
+  for (const Canvas* canvas : CanvasOrder::Canvases(scene)) {
+    s.Add(canvas->scaleFactor());
+    CanvasOrder::ForEachInTree(*canvas, [&](const Object& object) {
+      const auto* element = object.GetComponent<RectTransform>();
+      if (!element) return;
+      const Rect rect = element->screenRect();
+      s.Add(rect.min).Add(rect.size);
+      for (const auto& component : object.components()) {
+        if (component->destroyed() || !component->enabled()) continue;
+        if (const auto* image = dynamic_cast<const Image*>(component.get())) {
+          const auto* button = image->GetComponent<Button>();
+          s.Add(1).Add(image->sprite).Add(image->color).Add(image->fillAmount()).Add(image->fillMethod);
+          s.Add(button && button->pressed());
+        } else if (const auto* text = dynamic_cast<const Text*>(component.get())) {
+          s.Add(2).Add(text->text).Add(text->fontSize).Add(text->color).Add(text->alignment);
+        }
+      }
+    });
+  }
 }
 
 void UiPainter::DrawElement(const Object& object, const Canvas& canvas) {
@@ -118,7 +144,8 @@ void UiPainter::DrawImage(const Image& image, const SDL_FRect& where) {
   SDL_RenderCopyF(renderer_, texture.texture, &source, &shown);
 }
 
-void UiPainter::DrawRadial(const Image& image, const SpriteTexture& texture, const SDL_FRect& where, SDL_Color tint) {
+void UiPainter::DrawRadial(const Image& image, const SpriteTexture& texture, const SDL_FRect& where,
+                           SDL_Color tint) {
   // A fan from the centre, clockwise from the top, through each corner the sweep passes.
   const Vec2 half{where.w / 2, where.h / 2};
   const Vec2 centre{where.x + half.x, where.y + half.y};
@@ -136,15 +163,16 @@ void UiPainter::DrawRadial(const Image& image, const SpriteTexture& texture, con
   std::vector<SDL_Vertex> vertices{vertex(centre)};
   std::vector<int> indices;
   for (float a : angles) vertices.push_back(vertex(BorderPoint(centre, half, a)));
-  for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+  for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i)
+    indices.insert(indices.end(), {0, i, i + 1});
   // Geometry carries the tint in its vertices, and a fan of an opaque sprite still blends.
   if (texture.texture) {
     SDL_SetTextureColorMod(texture.texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture.texture, 255);
     SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);
   }
-  SDL_RenderGeometry(renderer_, texture.texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                     static_cast<int>(indices.size()));
+  SDL_RenderGeometry(renderer_, texture.texture, vertices.data(), static_cast<int>(vertices.size()),
+                     indices.data(), static_cast<int>(indices.size()));
 }
 
 void UiPainter::DrawText(const Text& text, const SDL_FRect& where, const Canvas& canvas) {

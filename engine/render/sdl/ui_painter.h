@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "engine/render/sdl/frame_signature.h"
 #include "engine/render/sdl/letterbox.h"
 #include "engine/render/sdl/sprite_cache.h"
 
@@ -26,6 +27,9 @@ class UiPainter {
   UiPainter(SDL_Renderer* renderer, SpriteCache& sprites, TextCache& texts, const Letterbox& box);
 
   void Draw(Scene& scene);
+  // Adds everything Draw reads of the UI to `signature`; whatever Draw comes to read must be
+  // added here too.
+  void Sign(Scene& scene, FrameSignature& signature) const;
 
  private:
   void DrawElement(const Object& object, const Canvas& canvas);

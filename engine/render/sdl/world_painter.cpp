@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/trigonometric.hpp>
 
 #include "engine/core/object.h"
@@ -30,7 +29,8 @@ SDL_Rect WholePixels(const SDL_FRect& r) {
 // The whole pixels a rectangle covers once turned by `degrees` about its centre.
 SDL_Rect Reach(const SDL_FRect& where, double degrees) {
   const double radians = glm::radians(degrees);
-  const float c = static_cast<float>(std::abs(std::cos(radians))), s = static_cast<float>(std::abs(std::sin(radians)));
+  const float c = static_cast<float>(std::abs(std::cos(radians))),
+              s = static_cast<float>(std::abs(std::sin(radians)));
   const float w = where.w * c + where.h * s, h = where.w * s + where.h * c;
   const float x = where.x + where.w / 2 - w / 2, y = where.y + where.h / 2 - h / 2;
   return WholePixels({x, y, w, h});
@@ -38,8 +38,8 @@ SDL_Rect Reach(const SDL_FRect& where, double degrees) {
 
 }  // namespace
 
-WorldPainter::WorldPainter(SDL_Renderer* renderer, SpriteCache& sprites, LinePainter& lines, const Camera& camera,
-                           const Letterbox& box)
+WorldPainter::WorldPainter(SDL_Renderer* renderer, SpriteCache& sprites, LinePainter& lines,
+                           const Camera& camera, const Letterbox& box)
     : renderer_(renderer),
       sprites_(sprites),
       lines_(lines),
@@ -48,18 +48,54 @@ WorldPainter::WorldPainter(SDL_Renderer* renderer, SpriteCache& sprites, LinePai
       worldToOutput_(box.viewportToOutput() * camera.worldToViewport()),
       cameraRotation_(camera.transform().rotation()) {}
 
-void WorldPainter::Draw(Scene& scene) {
+std::vector<WorldPainter::Ranked> WorldPainter::InDrawingOrder(Scene& scene) {
   // Each layer's rank is looked up once, not at every comparison of the sort.
-  struct Ranked {
-    int layer, order;
-    Renderer* renderer;
-  };
   std::vector<Ranked> drawn;
   for (Renderer* r : scene.FindObjectsOfType<Renderer>())
     if (r->visible()) drawn.push_back({SortingLayers::Rank(r->sortingLayer), r->sortingOrder, r});
   std::stable_sort(drawn.begin(), drawn.end(), [](const Ranked& a, const Ranked& b) {
     return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
   });
+  return drawn;
+}
+
+AnimationPose WorldPainter::PoseOf(const SpriteRenderer& sprite) {
+  // An animator on the same object poses the drawing, never the transform.
+  const Animator* animator = sprite.GetComponent<Animator>();
+  return animator && animator->isActiveAndEnabled() ? animator->Pose() : AnimationPose{};
+}
+
+void WorldPainter::Sign(Scene& scene, FrameSignature& s) const {
+  s.Add(worldToOutput_).Add(cameraRotation_).Add(pixelsPerUnit_);
+  s.Add(view_.x).Add(view_.y).Add(view_.w).Add(view_.h);
+  for (SpriteMask* mask : scene.FindObjectsOfType<SpriteMask>()) {
+    if (!mask->isActiveAndEnabled()) continue;
+    const Transform& t = mask->transform();
+    s.Add(mask->sprite).Add(t.position()).Add(t.rotation()).Add(t.lossyScale());
+  }
+  for (const Ranked& r : InDrawingOrder(scene)) {
+    s.Add(r.layer).Add(r.order);
+    const Transform& t = r.renderer->transform();
+    if (auto* sprite = dynamic_cast<SpriteRenderer*>(r.renderer)) {
+      const AnimationPose pose = PoseOf(*sprite);
+      s.Add(1).Add(sprite->sprite).Add(pose.sprite).Add(pose.offset).Add(pose.rotation).Add(pose.scale);
+      s.Add(pose.alpha).Add(t.position()).Add(t.rotation()).Add(t.lossyScale()).Add(sprite->color);
+      s.Add(sprite->flipX).Add(sprite->flipY).Add(sprite->maskInteraction);
+    } else if (auto* line = dynamic_cast<LineRenderer*>(r.renderer)) {
+      s.Add(2).Add(line->pointsToWorld()).Add(line->startWidth).Add(line->endWidth);
+      s.Add(line->startColor).Add(line->endColor).Add(line->positionCount());
+      for (Vec2 p : line->positions()) s.Add(p);
+    }
+  }
+}
+
+const std::vector<WorldPainter::Ranked>& WorldPainter::Ordered(Scene& scene) {
+  if (!ordered_) ordered_ = InDrawingOrder(scene);
+  return *ordered_;
+}
+
+void WorldPainter::Draw(Scene& scene) {
+  const std::vector<Ranked>& drawn = Ordered(scene);
   CollectMasks(scene);
 
   SDL_RenderSetClipRect(renderer_, &view_);
@@ -83,7 +119,8 @@ void WorldPainter::CollectMasks(Scene& scene) {
     // The corners turn with the object but do not scale again: lossyScale already did.
     const Affine2 toOutput = worldToOutput_ * Affine2::TRS(t.position(), t.rotation(), {1, 1});
     Vec2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
-    for (Vec2 corner : {Vec2{-half.x, -half.y}, Vec2{half.x, -half.y}, Vec2{half.x, half.y}, Vec2{-half.x, half.y}}) {
+    for (Vec2 corner :
+         {Vec2{-half.x, -half.y}, Vec2{half.x, -half.y}, Vec2{half.x, half.y}, Vec2{-half.x, half.y}}) {
       const Vec2 out = toOutput.Apply(corner);
       low = glm::min(low, out);
       high = glm::max(high, out);
@@ -98,34 +135,51 @@ void WorldPainter::CollectMasks(Scene& scene) {
   outsideMasks_ = MaskRegions::Outside(view_, masks);
 }
 
-void WorldPainter::DrawSprite(const SpriteRenderer& sprite) {
-  // An animator on the same object poses the drawing, never the transform.
-  const Animator* animator = sprite.GetComponent<Animator>();
-  const AnimationPose pose = animator && animator->isActiveAndEnabled() ? animator->Pose() : AnimationPose{};
+std::optional<WorldPainter::Placed> WorldPainter::Place(const SpriteRenderer& sprite) {
+  const AnimationPose pose = PoseOf(sprite);
   const std::string& name = pose.sprite.empty() ? sprite.sprite : pose.sprite;
-  if (name.empty()) return;
+  if (name.empty()) return std::nullopt;
   const Transform& t = sprite.transform();
   const Vec2 scale = t.lossyScale();
   const auto [texture, size] =
       sprites_.TextureScaled(name, glm::abs(scale * pose.scale) * (pixelsPerUnit_ / kSpritePixelsPerUnit));
-  if (!texture.texture) return;
+  if (!texture.texture) return std::nullopt;
 
   Color color = sprite.color;
   color.a *= pose.alpha;
-  SpriteBlit::Tint(texture, ToSdlColor(color));
   // A negative scale mirrors like a flip; two of them cancel.
   const bool mirrorX = sprite.flipX != (scale.x < 0), mirrorY = sprite.flipY != (scale.y < 0);
   const auto flip =
       static_cast<SDL_RendererFlip>((mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0));
   const Vec2 centre = ToOutput(t.position() + pose.offset);
-  const SDL_FRect where = SpriteBlit::Snapped({centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y}, texture);
+  const SDL_FRect where =
+      SpriteBlit::Snapped({centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y}, texture);
   // World angles turn counter-clockwise with y up; SDL's turn clockwise with y down.
   const double angle = -(t.rotation() + pose.rotation - cameraRotation_);
-  DrawSpriteClipped(sprite, texture, where, angle, flip);
+  return Placed{texture, ToSdlColor(color), where, angle, flip};
 }
 
-void WorldPainter::DrawSpriteClipped(const SpriteRenderer& sprite, const SpriteTexture& texture, const SDL_FRect& where,
-                                     double angle, SDL_RendererFlip flip) {
+bool WorldPainter::OpaqueFirst(Scene& scene) {
+  const std::vector<Ranked>& drawn = Ordered(scene);
+  if (drawn.empty()) return false;
+  const auto* sprite = dynamic_cast<const SpriteRenderer*>(drawn.front().renderer);
+  if (!sprite || sprite->maskInteraction != SpriteMaskInteraction::None) return false;
+  const std::optional<Placed> placed = Place(*sprite);
+  if (!placed || !placed->texture.opaque || placed->tint.a != 255 || std::fmod(placed->angle, 360.0) != 0)
+    return false;
+  const SDL_FRect& w = placed->where;
+  return w.x <= view_.x && w.y <= view_.y && w.x + w.w >= view_.x + view_.w && w.y + w.h >= view_.y + view_.h;
+}
+
+void WorldPainter::DrawSprite(const SpriteRenderer& sprite) {
+  const std::optional<Placed> placed = Place(sprite);
+  if (!placed) return;
+  SpriteBlit::Tint(placed->texture, placed->tint);
+  DrawSpriteClipped(sprite, placed->texture, placed->where, placed->angle, placed->flip);
+}
+
+void WorldPainter::DrawSpriteClipped(const SpriteRenderer& sprite, const SpriteTexture& texture,
+                                     const SDL_FRect& where, double angle, SDL_RendererFlip flip) {
   // Only the pieces the turned sprite reaches: on a software renderer each draw of a turned
   // sprite turns it again, however little of it a piece lets through.
   const SDL_Rect reach = Reach(where, angle);
@@ -147,6 +201,8 @@ void WorldPainter::DrawSpriteClipped(const SpriteRenderer& sprite, const SpriteT
   if (clipped) SDL_RenderSetClipRect(renderer_, &view_);
 }
 
-void WorldPainter::DrawLine(const LineRenderer& line) { lines_.Draw(line, worldToOutput_, pixelsPerUnit_, view_); }
+void WorldPainter::DrawLine(const LineRenderer& line) {
+  lines_.Draw(line, worldToOutput_, pixelsPerUnit_, view_);
+}
 
 }  // namespace engine

@@ -7,16 +7,20 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/transform.h"
 #include "engine/core/vec.h"
+#include "engine/render/sdl/frame_signature.h"
 #include "engine/render/sdl/letterbox.h"
 #include "engine/render/sdl/sprite_cache.h"
 
 namespace engine {
 
 class Camera;
+class Renderer;
+struct AnimationPose;
 class LinePainter;
 class LineRenderer;
 class Scene;
@@ -32,15 +36,39 @@ class WorldPainter {
 
   // Draws every visible sprite and line of the scene, clipped to the letterbox's view.
   void Draw(Scene& scene);
+  // Whether the first thing Draw puts down is an opaque, untinted-alpha, unturned sprite
+  // covering the whole view: then nothing under it need be drawn.
+  bool OpaqueFirst(Scene& scene);
+  // Adds everything Draw reads (the camera's view, each visible renderer, the masks) to
+  // `signature`. Whatever Draw comes to read must be added here too.
+  void Sign(Scene& scene, FrameSignature& signature) const;
 
  private:
+  struct Ranked {
+    int layer, order;
+    Renderer* renderer;
+  };
+  // The visible renderers in the order they are drawn.
+  static std::vector<Ranked> InDrawingOrder(Scene& scene);
+  static AnimationPose PoseOf(const SpriteRenderer& sprite);
+  // The order, worked out once for this painter's frame.
+  const std::vector<Ranked>& Ordered(Scene& scene);
+  // Where and how a sprite goes on the output this frame; nullopt when it shows nothing.
+  struct Placed {
+    SpriteTexture texture;
+    SDL_Color tint;
+    SDL_FRect where;
+    double angle;
+    SDL_RendererFlip flip;
+  };
+  std::optional<Placed> Place(const SpriteRenderer& sprite);
   Vec2 ToOutput(Vec2 world) const { return worldToOutput_.Apply(world); }
   // Sprite masks are cut out as the output rectangles around them, without rotation; the
   // pieces of the view inside and outside them are worked out once for every sprite.
   void CollectMasks(Scene& scene);
   void DrawSprite(const SpriteRenderer& sprite);
-  void DrawSpriteClipped(const SpriteRenderer& sprite, const SpriteTexture& texture, const SDL_FRect& where, double angle,
-                         SDL_RendererFlip flip);
+  void DrawSpriteClipped(const SpriteRenderer& sprite, const SpriteTexture& texture, const SDL_FRect& where,
+                         double angle, SDL_RendererFlip flip);
   void DrawLine(const LineRenderer& line);
 
   SDL_Renderer* renderer_;
@@ -52,6 +80,7 @@ class WorldPainter {
   Affine2 worldToOutput_;
   float cameraRotation_;
   std::vector<SDL_Rect> insideMasks_, outsideMasks_;
+  std::optional<std::vector<Ranked>> ordered_;
 };
 
 }  // namespace engine

@@ -22,14 +22,15 @@ namespace {
 
 int Peak(const AudioClip& clip) {
   int peak = 0;
-  for (int16_t sample : clip.samples) peak = std::max(peak, std::abs(int(sample)));
+  for (int16_t sample : clip.Samples()) peak = std::max(peak, std::abs(int(sample)));
   return peak;
 }
 
 // The loudest sample of the first or last `frames` frames.
 int EdgePeak(const AudioClip& clip, size_t frames, bool atEnd) {
   const size_t count = frames * clip.channels;
-  const auto from = atEnd ? clip.samples.end() - count : clip.samples.begin();
+  const auto& samples = clip.Samples();
+  const auto from = atEnd ? samples.end() - count : samples.begin();
   int peak = 0;
   std::for_each(from, from + count, [&](int16_t sample) { peak = std::max(peak, std::abs(int(sample))); });
   return peak;
@@ -38,8 +39,11 @@ int EdgePeak(const AudioClip& clip, size_t frames, bool atEnd) {
 class ContentSounds : public testing::Test {
  protected:
   static void SetUpTestSuite() {
+    // The samples made here are kept in a cache of the test's own, not the user's.
+    setenv("XDG_CACHE_HOME", cache.path().c_str(), 1);
     LoadSoundRecipes(std::filesystem::path(INKWALL_SOURCE_DIR) / "content/sounds");
   }
+  static inline test_support::TempFolder cache;
 };
 
 TEST_F(ContentSounds, EverySoundIsAudibleAndUnclipped) {
@@ -49,7 +53,7 @@ TEST_F(ContentSounds, EverySoundIsAudibleAndUnclipped) {
     SCOPED_TRACE(name);
     const auto clip = AudioClips::Find(name);
     ASSERT_NE(clip, nullptr);
-    ASSERT_FALSE(clip->samples.empty());
+    ASSERT_FALSE(clip->Samples().empty());
     EXPECT_GT(Peak(*clip), 0.15 * 32767);
     EXPECT_LT(Peak(*clip), 32767) << "a sample at full scale means the mix clipped";
   }

@@ -1,9 +1,9 @@
-#include "engine/app/frame.h"
 #include "engine/content/instantiate.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/app/frame.h"
 #include "engine/core/layers.h"
 #include "tests/engine/content/test_components.h"
 
@@ -200,6 +200,25 @@ TEST_F(ContentTest, WakesTheWholeTreeAfterEveryFieldAndReferenceIsSet) {
   Instantiate(scene, t);
   EXPECT_THAT(Journal(), ElementsAre("root.Awake head=7", "root.OnEnable", "off.Awake head=none"))
       << "an inactive object does not wake; a disabled component wakes without OnEnable";
+}
+
+// A dormant build has every value and reference of an instance, and no component's code
+// runs, neither then nor when it goes.
+TEST_F(ContentTest, ADormantBuildSetsEverythingAndWakesNothing) {
+  const Template& t = Load("Kennel", R"({
+    "components": [{"type": "Watcher", "fields": {"id": "root", "head": "Dog/Head"}}],
+    "children": [{"name": "Dog", "transform": {"scale": [2, 2]},
+                  "children": [{"name": "Head", "components": [{"type": "Head", "fields": {"size": 7}}]}]}]})");
+  {
+    Scene dormant;
+    Object& root = BuildDormant(dormant, t);
+    const auto* head = root.transform().Find("Dog/Head")->object().GetComponent<Head>();
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->size, 7);
+    EXPECT_EQ(root.GetComponent<Watcher>()->head.get(), head);
+    EXPECT_EQ(head->transform().lossyScale(), Vec2(2, 2));
+  }
+  EXPECT_THAT(Journal(), ElementsAre());
 }
 
 }  // namespace

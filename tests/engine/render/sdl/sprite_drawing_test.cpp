@@ -216,5 +216,35 @@ TEST_F(SpriteDrawing, UnreadableSvgLogsItsFileOnceAndDrawsNothing) {
   SDL_DestroyRenderer(output);
 }
 
+// The background is left out only under an opaque sprite that covers the whole view; one
+// short of it or turned leaves the background showing at the corner, and a translucent one
+// shows it through.
+TEST_F(SpriteDrawing, TheBackgroundShowsWhereverTheFirstSpriteLeavesRoom) {
+  SpriteRenderer& cover = AddSprite("Cover", {0, 0}, "square");
+  constexpr SDL_Color kWhite{255, 255, 255, 255};
+  const SDL_Color halfWhite{static_cast<Uint8>((255 + kBackground.r) / 2),
+                            static_cast<Uint8>((255 + kBackground.g) / 2),
+                            static_cast<Uint8>((255 + kBackground.b) / 2), 255};
+  const struct {
+    const char* what;
+    Vec2 scale;
+    float alpha, rotation;
+    SDL_Color corner;
+  } cases[] = {
+      {"covering", {7.2f, 12.8f}, 1, 0, kWhite},
+      {"short of the edges", {7.0f, 12.6f}, 1, 0, kBackground},
+      {"turned", {7.2f, 12.8f}, 1, 1, kBackground},
+      {"translucent", {7.2f, 12.8f}, 0.5f, 0, halfWhite},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    cover.transform().SetLocalScale(c.scale);
+    cover.transform().SetLocalRotation(c.rotation);
+    cover.color = {1, 1, 1, c.alpha};
+    Render();
+    EXPECT_TRUE(SameColor(At(0, 0), c.corner));
+  }
+}
+
 }  // namespace
 }  // namespace engine

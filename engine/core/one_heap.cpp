@@ -1,0 +1,16 @@
+#include "engine/core/one_heap.h"
+
+#include <cstdlib>  // tells whether this is the GNU C library
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace engine {
+
+void ShareOneHeap() {
+#if defined(__GLIBC__)
+  mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#include "engine/render/sdl/raster_workers.h"
+
+#include <algorithm>
+
+namespace engine {
+
+RasterWorkers::~RasterWorkers() {
+  {
+    std::lock_guard lock(mutex_);
+    jobs_.clear();
+  }
+  for (std::jthread& thread : threads_) thread.request_stop();
+  wake_.notify_all();
+  threads_.clear();  // joins
+}
+
+std::future<SvgRaster> RasterWorkers::Run(std::function<SvgRaster()> job) {
+  std::packaged_task<SvgRaster()> task(std::move(job));
+  std::future<SvgRaster> result = task.get_future();
+  {
+    std::lock_guard lock(mutex_);
+    jobs_.push_back(std::move(task));
+    if (threads_.empty()) {
+      const unsigned cores = std::thread::hardware_concurrency();
+      const unsigned count = std::clamp(cores > 1 ? cores - 1 : 1u, 1u, kMaxThreads);
+      for (unsigned i = 0; i < count; ++i)
+        threads_.emplace_back([this](std::stop_token stop) { Work(stop); });
+    }
+  }
+  wake_.notify_one();
+  return result;
+}
+
+void RasterWorkers::Work(std::stop_token stop) {
+  while (true) {
+    std::packaged_task<SvgRaster()> task;
+    {
+      std::unique_lock lock(mutex_);
+      if (!wake_.wait(lock, stop, [this] { return !jobs_.empty(); })) return;
+      task = std::move(jobs_.front());
+      jobs_.pop_front();
+    }
+    task();
+  }
+}
+
+}  // namespace engine
