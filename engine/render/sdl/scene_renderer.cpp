@@ -46,7 +46,7 @@ void SceneRenderer::Draw(Scene& scene) {
     Fill(renderer_, def_.background, nullptr);
   }
 
-  if (const Camera* camera = Camera::MainOf(scene)) WorldPainter(renderer_, sprites_, lines_, *camera, box).Draw(scene);
+  if (const Camera* camera = Camera::MainOf(scene)) WorldPainter(renderer_, sprites_, lines_, texts_, *camera, box).Draw(scene);
   SDL_RenderSetClipRect(renderer_, &clip);
   UiPainter(renderer_, sprites_, texts_, box).Draw(scene);
   SDL_RenderSetClipRect(renderer_, nullptr);
