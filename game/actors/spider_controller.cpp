@@ -43,13 +43,16 @@ void SpiderController::Climb(float seconds, bool restAfter) {
     });
 }
 
-void SpiderController::Update() {
+void SpiderController::LateUpdate() {
   if (!lineRenderer || lineRenderer->positionCount() < 2) return;
   if (startPoint) lineRenderer->SetPosition(0, startPoint->transform().position());
   lineRenderer->SetPosition(1, transform().position());
 }
 
 void SpiderController::OnTriggerEnter2D(engine::Collider2D& other) {
+  // Only something entering the spider's own trigger area: the spider's body passing through
+  // another trigger (the resting drawing pointer, a hive, a teleport) is no encounter.
+  if (other.isTrigger()) return;
   engine::TweenSystem::Of(scene()).Kill(object());
   // Nothing follows this climb: the body stays dynamic.
   Climb(kStartledClimbSeconds, false);

@@ -33,7 +33,9 @@ class SpiderController : public engine::Component {
   engine::Handle<engine::Rigidbody2D> mRig;
 
   void Awake() override;
-  void Update() override;
+  // After the tweens moved the spider this frame, so that the thread ends on it.
+  void LateUpdate() override;
+  // Something solid entered the spider's trigger area.
   void OnTriggerEnter2D(engine::Collider2D& other) override;
   void OnCollisionEnter2D(const engine::Collision2D& collision) override;
 
