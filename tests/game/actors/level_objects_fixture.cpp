@@ -14,7 +14,6 @@
 #include "game/actors/hazard_components.h"
 #include "game/actors/prop_components.h"
 #include "game/audio/sound_controller.h"
-#include "game/drawing/companion_components.h"
 #include "game/drawing/drawing_manager.h"
 #include "game/level/level_components.h"
 
@@ -59,7 +58,6 @@ LevelObjectsFixture::LevelObjectsFixture(const std::string& children, const std:
   RegisterLevelComponents(registry);
   RegisterDogComponents(registry);
   RegisterBeeComponents(registry);
-  RegisterCompanionComponents(registry);
   RegisterHazardComponents(registry);
   RegisterPropComponents(registry);
   RegisterForceFieldComponents(registry);
