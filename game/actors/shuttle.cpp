@@ -5,10 +5,10 @@
 
 namespace inkwall {
 
-void Shuttle::Awake() {
-  startPoint = Coordinate();
-  CallOnDrawComplete(lvController, *this, &Shuttle::Trip);
-}
+// Taken once the level is in place: it wakes before the game manager scales and places it.
+void Shuttle::Start() { startPoint = Coordinate(); }
+
+void Shuttle::Awake() { CallOnDrawComplete(lvController, *this, &Shuttle::Trip); }
 
 float Shuttle::Coordinate() const {
   const engine::Vec2 at = transform().position();

@@ -18,10 +18,11 @@ class Shuttle : public engine::Component {
   float endValue = 0;
   float time = 1;
   bool loop = true;
-  // The world coordinate when the object woke.
+  // The world coordinate where the level placed the object.
   float startPoint = 0;
 
   void Awake() override;
+  void Start() override;
 
  protected:
   enum class Axis { X, Y };

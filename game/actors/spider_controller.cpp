@@ -19,11 +19,13 @@ void SetBodyType(const engine::Handle<engine::Rigidbody2D>& body, engine::Rigidb
 
 void SpiderController::Awake() {
   if (lineRenderer) lineRenderer->SetPositionCount(2);
-  mOldPosY = transform().position().y;
   if (auto* body = GetComponent<engine::Rigidbody2D>()) mRig = body->HandleOf<engine::Rigidbody2D>();
   SetBodyType(mRig, engine::RigidbodyType2D::Static);
   CallOnDrawComplete(lvController, *this, &SpiderController::Drop);
 }
+
+// Taken once the level is in place: it wakes before the game manager scales and places it.
+void SpiderController::Start() { mOldPosY = transform().position().y; }
 
 void SpiderController::Drop() {
   SetBodyType(mRig, engine::RigidbodyType2D::Dynamic);

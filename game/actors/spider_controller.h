@@ -28,11 +28,12 @@ class SpiderController : public engine::Component {
   // The thread, from startPoint (its fixed top end) to the spider.
   engine::Handle<engine::LineRenderer> lineRenderer;
   engine::Handle<engine::Object> startPoint;
-  // The spider's world y when it woke: its rest height.
+  // The spider's rest height: its world y once its level is in place.
   float mOldPosY = 0;
   engine::Handle<engine::Rigidbody2D> mRig;
 
   void Awake() override;
+  void Start() override;
   // After the tweens moved the spider this frame, so that the thread ends on it.
   void LateUpdate() override;
   // Something solid entered the spider's trigger area.

@@ -48,7 +48,8 @@ json LevelObjectsFixture::Instance(const std::string& templateName, const std::s
   return instance;
 }
 
-LevelObjectsFixture::LevelObjectsFixture(const std::string& children, const std::string& controllerFields) {
+LevelObjectsFixture::LevelObjectsFixture(const std::string& children, const std::string& controllerFields,
+                                         float levelScale) {
   engine::Log::SetStderr(false);
   engine::AudioBackend::Use(&audio);
   engine::Trace::SetSink([this](std::string_view type, const json& fields) {
@@ -81,6 +82,7 @@ LevelObjectsFixture::LevelObjectsFixture(const std::string& children, const std:
   Frame();
   game->CanDraw = true;
   levelObject = &engine::Instantiate(scene, library.Get("Level"), engine::Vec2{0, 0});
+  levelObject->transform().SetLocalScale({levelScale, levelScale});
   game->_currentLevel = levelObject->handle();
   game->SetStage(GameStage::playing);
   level = levelObject->GetComponent<LevelController>();

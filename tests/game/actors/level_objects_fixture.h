@@ -22,8 +22,10 @@ class LevelObjectsFixture : public GameFixture {
   static constexpr float kFrame = 1 / 60.0f;
 
   // `children` (a JSON array) joins the level beside its drawing part; `controllerFields` is
-  // merged over the level controller's fields. The level is built and in play.
-  explicit LevelObjectsFixture(const std::string& children, const std::string& controllerFields = "{}");
+  // merged over the level controller's fields. The level is built, scaled by `levelScale` as
+  // the game manager scales it once it has woken, and in play.
+  explicit LevelObjectsFixture(const std::string& children, const std::string& controllerFields = "{}",
+                               float levelScale = 1);
   ~LevelObjectsFixture();
 
   // Runs the callback the level handed to its drawing part, as a finished stroke does.

@@ -32,14 +32,14 @@ TEST(Shuttle, GoesOutAndBackFromTheStrokeOnAgainAndAgainOrOnce) {
   };
   for (const Case& c : {Case{"MoveY", true}, Case{"MoveY", false}, Case{"MoveX", true}}) {
     SCOPED_TRACE(testing::Message() << c.type << (c.loop ? " looping" : " once"));
-    F f(json::array({Shuttle(c.type, c.loop)}).dump());
+    // Placed at (1, 2) in a level scaled by 0.8 after it woke, as the game manager does.
+    F f(json::array({Shuttle(c.type, c.loop)}).dump(), "{}", 0.8f);
     engine::Transform& platform = f.InLevel("Platform").transform();
-    const auto along = [&] {
-      return std::string(c.type) == "MoveX" ? platform.position().x : platform.position().y;
-    };
-    const float start = along();
+    const bool alongX = std::string(c.type) == "MoveX";
+    const auto along = [&] { return alongX ? platform.position().x : platform.position().y; };
+    const float start = alongX ? 0.8f : 1.6f;
     f.RunFor(1);
-    EXPECT_EQ(platform.position(), (Vec2{1, 2})) << "nothing moves before the stroke is complete";
+    EXPECT_NEAR(along(), start, 1e-5f) << "nothing moves before the stroke is complete";
     f.CompleteStroke();
     f.RunFor(1);
     EXPECT_NEAR(along(), (start - 3) / 2, 0.05f) << "linear";

@@ -39,24 +39,25 @@ std::string Spiders(std::initializer_list<std::pair<const char*, Vec2>> spiders)
 }
 
 TEST(Spider, DropsFiveUnitsAndClimbsBackToRestOnItsThread) {
-  LevelObjectsFixture f(Spiders({{"Spider", {0, 3}}}));
+  // Placed at 3 in a level scaled by 0.8 after it woke, as the game manager does: it hangs at 2.4.
+  LevelObjectsFixture f(Spiders({{"Spider", {0, 3}}}), "{}", 0.8f);
   engine::Transform& spider = f.InLevel("Spider/Body").transform();
   auto& body = f.InLevel<engine::Rigidbody2D>("Spider/Body");
   auto& thread = f.InLevel<engine::LineRenderer>("Spider");
   f.RunFor(1);
-  EXPECT_EQ(spider.position(), (Vec2{0, 3})) << "still while the player draws";
+  EXPECT_NEAR(spider.position().y, 2.4f, 1e-5f) << "still while the player draws";
   EXPECT_EQ(body.bodyType(), RigidbodyType2D::Static);
 
   f.CompleteStroke();
   EXPECT_EQ(body.bodyType(), RigidbodyType2D::Dynamic);
   f.RunFor(0.6f);
-  EXPECT_NEAR(spider.position().y, 0.5f, 0.05f) << "linear: halfway down at half time";
+  EXPECT_NEAR(spider.position().y, -0.1f, 0.05f) << "linear: halfway down at half time";
   f.RunFor(0.6f);
-  EXPECT_NEAR(spider.position().y, -2, 0.02f);
-  EXPECT_EQ(thread.GetPosition(0), (Vec2{0, 7}));
+  EXPECT_NEAR(spider.position().y, -2.6f, 0.02f);
+  EXPECT_NEAR(thread.GetPosition(0).y, 7 * 0.8f, 1e-5f);
   EXPECT_EQ(thread.GetPosition(1), spider.position());
   f.RunFor(1.05f);
-  EXPECT_NEAR(spider.position().y, 3, 1e-4f);
+  EXPECT_NEAR(spider.position().y, 2.4f, 1e-4f) << "back where it hung";
   EXPECT_EQ(body.bodyType(), RigidbodyType2D::Static);
 }
 
