@@ -110,18 +110,14 @@ constexpr int kWalkingLevel = 39;
 
 TEST(LevelMechanics, TheWalkingDogWalksIntoTheHutOnTheDKey) {
   TempFolder input;
-  const auto walk = input.Write("walk.txt",
-                                "0.30 key d down\n"
-                                "1.30 key d up\n"
-                                "1.60 down -3.4 4.6\n"
-                                "1.62 move -3.0 4.6\n"
-                                "1.64 move -2.6 4.6\n"
-                                "1.80 up\n");
-  const auto stay = input.Write("stay.txt",
-                                "1.60 down -3.4 4.6\n"
-                                "1.62 move -3.0 4.6\n"
-                                "1.64 move -2.6 4.6\n"
-                                "1.80 up\n");
+  // A short line far from the dog, drawn once it has had time to walk.
+  const std::string line =
+      "1.60 down -3.4 4.6\n"
+      "1.62 move -3.0 4.6\n"
+      "1.64 move -2.6 4.6\n"
+      "1.80 up\n";
+  const auto walk = input.Write("walk.txt", "0.30 key d down\n1.30 key d up\n" + line);
+  const auto stay = input.Write("stay.txt", line);
   const Trace walked = PlayLevel(kWalkingLevel, {"--input", walk.string()}).Trace();
   EXPECT_EQ(Count(walked, "stage", {{"stage", "win"}}), 1);
   EXPECT_EQ(walked.back()["store"]["level_39"], 3) << "three stars: hardly any ink";

@@ -24,19 +24,6 @@ class WorldTextDrawing : public RenderFixture {
     text.size = size;
     return text;
   }
-  // The box of output pixels that differ from the background, or an empty one.
-  SDL_Rect DrawnBounds() const {
-    SDL_Rect b{frame->w, frame->h, -1, -1};
-    for (int y = 0; y < frame->h; ++y)
-      for (int x = 0; x < frame->w; ++x)
-        if (!SameColor(At(x, y), kBackground, 40)) {
-          b.x = std::min(b.x, x);
-          b.y = std::min(b.y, y);
-          b.w = std::max(b.w, x);
-          b.h = std::max(b.h, y);
-        }
-    return b;
-  }
 };
 
 TEST_F(WorldTextDrawing, CentredOnItsObjectAndScaledWithIt) {
