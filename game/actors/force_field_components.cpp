@@ -14,16 +14,19 @@ namespace inkwall {
 void RegisterForceFieldComponents(engine::ComponentRegistry& registry) {
   registry.Add<BlackHoleController>("BlackHoleController")
       .Field("lvController", &BlackHoleController::lvController)
+      .Required()
       .Field("dogs", &BlackHoleController::dogs);
   registry.Add<FanController>("FanController")
       .Field("playerRigLst", &FanController::playerRigLst)
       .Field("lvController", &FanController::lvController)
+      .Required()
       .Field("force", &FanController::force)
       .Field("wind", &FanController::wind)
       .Method("LoopWind", &FanController::LoopWind);
   registry.Add<IceTrigger>("IceTrigger").Field("hitSpr", &IceTrigger::hitSpr).Field("fx", &IceTrigger::fx);
   registry.Add<ForbidController>("ForbidController")
       .Field("lvController", &ForbidController::lvController)
+      .Required()
       .Method("HideForbid", &ForbidController::HideForbid);
 }
 

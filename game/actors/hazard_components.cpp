@@ -14,11 +14,15 @@ namespace inkwall {
 void RegisterHazardComponents(engine::ComponentRegistry& registry) {
   registry.Add<SpiderController>("SpiderController")
       .Field("lvController", &SpiderController::lvController)
+      .Required()
       .Field("lineRenderer", &SpiderController::lineRenderer)
       .Field("startPoint", &SpiderController::startPoint);
-  registry.Add<SpikeController>("SpikeController").Field("lvController", &SpikeController::lvController);
+  registry.Add<SpikeController>("SpikeController")
+      .Field("lvController", &SpikeController::lvController)
+      .Required();
   registry.Add<BombController>("BombController")
       .Field("lvController", &BombController::lvController)
+      .Required()
       .Field("text", &BombController::text)
       .Field("renderSpr", &BombController::renderSpr)
       .Field("bombExplosion", &BombController::bombExplosion)

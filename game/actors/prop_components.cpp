@@ -14,6 +14,7 @@ void AddShuttle(engine::ComponentRegistry& registry, std::string name, void (S::
                 std::string tripName) {
   registry.Add<S>(std::move(name))
       .Field("lvController", &S::lvController)
+      .Required()
       .Field("endValue", &S::endValue)
       .Field("time", &S::time)
       .Field("loop", &S::loop)
@@ -25,7 +26,7 @@ void AddShuttle(engine::ComponentRegistry& registry, std::string name, void (S::
 void RegisterPropComponents(engine::ComponentRegistry& registry) {
   AddShuttle<MoveX>(registry, "MoveX", &MoveX::MoveXLoop, "MoveXLoop");
   AddShuttle<MoveY>(registry, "MoveY", &MoveY::MoveYLoop, "MoveYLoop");
-  registry.Add<BoxController>("BoxController").Field("lvController", &BoxController::lvController);
+  registry.Add<BoxController>("BoxController").Field("lvController", &BoxController::lvController).Required();
   registry.Add<AutoReleaseFX>("AutoReleaseFX");
 }
 

@@ -13,7 +13,9 @@ namespace inkwall {
 
 void RegisterCompanionComponents(engine::ComponentRegistry& registry) {
   registry.Add<DestroyPath>("DestroyPath");
-  registry.Add<HingeJointDrawing>("HingeJointDrawing").Field("drawingMgr", &HingeJointDrawing::drawingMgr);
+  registry.Add<HingeJointDrawing>("HingeJointDrawing")
+      .Field("drawingMgr", &HingeJointDrawing::drawingMgr)
+      .Required();
   registry.Add<DrawingTrigger>("DrawingTrigger")
       .Field("isTriggerWithPlayer", &DrawingTrigger::isTriggerWithPlayer);
   registry.Add<DrawingTriggerPlayer>("DrawingTriggerPlayer");
@@ -21,7 +23,11 @@ void RegisterCompanionComponents(engine::ComponentRegistry& registry) {
       .Field("target", &SmoothCamera::target)
       .Field("fixedY", &SmoothCamera::fixedY)
       .Field("dampTime", &SmoothCamera::dampTime);
-  registry.Add<Teleport>("Teleport").Field("endPos", &Teleport::endPos).Field("carrier", &Teleport::carrier);
+  registry.Add<Teleport>("Teleport")
+      .Field("endPos", &Teleport::endPos)
+      .Required()
+      .Field("carrier", &Teleport::carrier)
+      .Required();
   registry.Add<PlayerMovement>("PlayerMovement").Field("Speed", &PlayerMovement::Speed);
 }
 
