@@ -62,23 +62,27 @@ TEST(Spider, DropsFiveUnitsAndClimbsBackToRestOnItsThread) {
 }
 
 TEST(Spider, HaulsUpTheLevelsFirstCatchAndOnlyFreezesTheNext) {
-  LevelObjectsFixture f(Spiders({{"First", {-2, 3}}, {"Second", {2, 3}}}));
-  // The stroke is met first, 2 units down; the dog (tagged as spiders know it) 4 units down.
-  auto& stroke = f.AddBody("drawingobject", {-2, 0.5f}, 0.3f, RigidbodyType2D::Kinematic);
-  auto& dog = f.AddBody("doge", {2, -1.5f}, 0.3f, RigidbodyType2D::Kinematic);
-  f.CompleteStroke();
-  f.RunFor(0.7f);
-  EXPECT_EQ(stroke.bodyType(), RigidbodyType2D::Static);
-  EXPECT_EQ(stroke.transform().parent(), &f.InLevel("First/Body").transform());
-  EXPECT_TRUE(f.level->IsSpiderHit);
-  f.RunFor(0.5f);
-  EXPECT_EQ(dog.bodyType(), RigidbodyType2D::Static);
-  EXPECT_EQ(dog.transform().parent(), &f.levelObject->transform()) << "only the first catch is carried";
+  // The first catch is met 2 units down, the second 4 units down, by two spiders of one level.
+  for (const char* first : {"drawingobject", "doge"}) {
+    SCOPED_TRACE(first);
+    const std::string second = std::string(first) == "doge" ? "drawingobject" : "doge";
+    LevelObjectsFixture f(Spiders({{"First", {-2, 3}}, {"Second", {2, 3}}}));
+    auto& early = f.AddBody(first, {-2, 0.5f}, 0.3f, RigidbodyType2D::Kinematic);
+    auto& late = f.AddBody(second, {2, -1.5f}, 0.3f, RigidbodyType2D::Kinematic);
+    f.CompleteStroke();
+    f.RunFor(0.7f);
+    EXPECT_EQ(early.bodyType(), RigidbodyType2D::Static);
+    EXPECT_EQ(early.transform().parent(), &f.InLevel("First/Body").transform());
+    EXPECT_TRUE(f.level->IsSpiderHit);
+    f.RunFor(0.5f);
+    EXPECT_EQ(late.bodyType(), RigidbodyType2D::Static);
+    EXPECT_EQ(late.transform().parent(), &f.levelObject->transform()) << "only the first catch is carried";
 
-  f.RunFor(1.5f);
-  EXPECT_NEAR(f.InLevel("First/Body").transform().position().y, 3, 1e-3f);
-  EXPECT_GT(stroke.transform().position().y, 0.5f + 1.5f) << "hauled up with the spider";
-  EXPECT_NEAR(dog.transform().position().y, -1.5f, 0.05f) << "frozen where it was caught";
+    f.RunFor(1.5f);
+    EXPECT_NEAR(f.InLevel("First/Body").transform().position().y, 3, 1e-3f);
+    EXPECT_GT(early.transform().position().y, 0.5f + 1.5f) << "hauled up with the spider";
+    EXPECT_NEAR(late.transform().position().y, -1.5f, 0.05f) << "frozen where it was caught";
+  }
 }
 
 }  // namespace
