@@ -29,8 +29,9 @@ void BM_PlayHeaviestLevel(benchmark::State& state) {
   }
   state.counters["game_s_per_wall_s"] = gameSeconds / wallSeconds;
 }
-// Level index 11: two dogs under three hives of five bees.
-BENCHMARK(BM_PlayHeaviestLevel)->Arg(11)->Unit(benchmark::kMillisecond)->Iterations(5);
+// Level index 11: two dogs under three hives of five bees. Level index 13, the heaviest of the
+// levels with hazards and props: two hives of six bees at a roof, a falling crate and the stroke.
+BENCHMARK(BM_PlayHeaviestLevel)->Arg(11)->Arg(13)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/text_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -89,11 +90,15 @@ void RegisterRender(ComponentRegistry& registry) {
       .Field("startColor", &LineRenderer::startColor)
       .Field("endColor", &LineRenderer::endColor)
       .Property<std::vector<Vec2>>("positions", &LineRenderer::SetPositions);
+  AddRenderer<TextRenderer>(registry, "TextRenderer")
+      .Field("text", &TextRenderer::text)
+      .Field("color", &TextRenderer::color)
+      .Field("size", &TextRenderer::size);
   registry.Add<Animator>("Animator")
       .Field("defaultState", &Animator::defaultState)
       .Field("speed", &Animator::speed)
       .Field("states", &Animator::states);
-  registry.Add<Camera>("Camera").Field("orthographicSize", &Camera::orthographicSize);
+  registry.Add<Camera>("Camera").Field("orthographicSize", &Camera::orthographicSize).Field("depth", &Camera::depth);
 }
 
 void RegisterUi(ComponentRegistry& registry) {

@@ -21,9 +21,11 @@ Camera* Camera::Main() {
 }
 
 Camera* Camera::MainOf(const Scene& scene) {
+  Camera* deepest = nullptr;
   for (const Handle<Component>& camera : scene.Roster(typeid(Camera)))
-    if (camera) return static_cast<Camera*>(camera.get());
-  return nullptr;
+    if (camera && (!deepest || static_cast<Camera*>(camera.get())->depth > deepest->depth))
+      deepest = static_cast<Camera*>(camera.get());
+  return deepest;
 }
 
 float Camera::aspect() const {

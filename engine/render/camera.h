@@ -14,12 +14,16 @@ class Camera : public Component {
  public:
   // Half the view's height in world units: 8 shows 16 units from bottom to top.
   float orthographicSize = 8;
+  // Among enabled cameras the deepest one shows the world: a level that brings a camera of
+  // its own gives it a greater depth than the screen's, and the screen's is back when the
+  // level goes.
+  int depth = 0;
 
-  // The first enabled camera on an active object of the active scene, or nullptr. Cameras
-  // keep themselves on their scene's roster, so this is no walk of the scene (it runs
-  // every frame).
+  // The enabled camera of greatest depth on an active object of the active scene (the first
+  // enabled among equals), or nullptr. Cameras keep themselves on their scene's roster, so
+  // this is no walk of the scene (it runs every frame).
   static Camera* Main();
-  // The same for any scene: its first enabled camera.
+  // The same for any scene.
   static Camera* MainOf(const Scene& scene);
 
   void OnEnable() override;

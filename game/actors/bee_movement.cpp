@@ -12,6 +12,7 @@
 #include "engine/physics/target_joint2d.h"
 #include "engine/render/animator.h"
 #include "engine/tween/tween_system.h"
+#include "game/actors/bomb_controller.h"
 #include "game/actors/player.h"
 #include "game/audio/sound_controller.h"
 #include "game/core/tag.h"
@@ -149,7 +150,7 @@ void BeeMovement::OnContact(const engine::Object& other) {
     StartAttack();
     return;
   }
-  if (other.CompareTag(Tag::ENEMY))
+  if (other.CompareTag(Tag::ENEMY) || BombController::IsExploded(other))
     if (GamePlay* game = GamePlay::Instance()) game->RemoveBee(object());
 }
 

@@ -8,22 +8,15 @@
 #include "engine/physics/collision2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/store/prefs.h"
+#include "game/actors/bomb_controller.h"
+#include "game/actors/vibrate_if_on.h"
 #include "game/audio/sound_controller.h"
-#include "game/audio/vibration.h"
 #include "game/core/data.h"
 #include "game/core/tag.h"
 #include "game/core/game_play.h"
 #include "game/core/level_context.h"
 
 namespace inkwall {
-namespace {
-
-// Vibration is on unless the player switched it off; an absent key means on.
-void VibrateIfOn() {
-  if (engine::Prefs::GetInt(Data::IS_VIBRATE_ON, 1) > 0) Vibration::Vibrate(Player::kVibrateMilliseconds);
-}
-
-}  // namespace
 
 engine::Vec2 Player::RandomTarget() {
   if (randomTarget.empty()) return FirstTarget();
@@ -43,11 +36,11 @@ void Player::SetAnimation() {
     case FaceStatus::hit:
       if (mAnimator) mAnimator->Play(ANIM_CRY_2);
       SoundController::PlaySoundEffect(&SoundController::DogHitenemy);
-      VibrateIfOn();
+      VibrateIfOn(kVibrateMilliseconds);
       StartCoroutine(IE_CallLoseAction(kLoseDelay));
       break;
     case FaceStatus::worried:
-      VibrateIfOn();
+      VibrateIfOn(kVibrateMilliseconds);
       SoundController::PlaySoundEffect(&SoundController::DogHitenemy);
       // Started on the level controller: the explosion deactivates this dog, which would
       // stop a routine of its own.
@@ -96,7 +89,8 @@ void Player::OnContact(engine::Object& other) {
       SoundController::PlaySoundEffect(&SoundController::BeeHitDog);
       mIsLose = true;
     }
-  } else if (other.CompareTag(Tag::ENEMY) || other.CompareTag(Tag::THORN) || other.CompareTag(Tag::SPIDER)) {
+  } else if (other.CompareTag(Tag::ENEMY) || other.CompareTag(Tag::THORN) || other.CompareTag(Tag::SPIDER) ||
+             BombController::IsExploded(other)) {
     mIsLose = true;
     _status = FaceStatus::worried;
   }

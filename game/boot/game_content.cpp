@@ -5,8 +5,12 @@
 #include "engine/registry/engine_components.h"
 #include "game/actors/bee_components.h"
 #include "game/actors/dog_components.h"
+#include "game/actors/force_field_components.h"
+#include "game/actors/hazard_components.h"
+#include "game/actors/prop_components.h"
 #include "game/audio/audio_components.h"
 #include "game/core/event_dispatcher.h"
+#include "game/drawing/companion_components.h"
 #include "game/drawing/drawing_components.h"
 #include "game/level/hint_stroke.h"
 #include "game/level/level_components.h"
@@ -24,6 +28,10 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Add<HintStroke>("HintStroke").Field("points", &HintStroke::points).Required();
   RegisterBeeComponents(registry);
   RegisterDogComponents(registry);
+  RegisterCompanionComponents(registry);
+  RegisterHazardComponents(registry);
+  RegisterPropComponents(registry);
+  RegisterForceFieldComponents(registry);
   RegisterScreenComponents(registry);
   RegisterServiceComponents(registry);
 }

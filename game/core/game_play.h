@@ -24,6 +24,8 @@ class GamePlay : public engine::Component, public ManagerSingleton<GamePlay> {
   // Remembers the stroke object and makes it a child of the current level, keeping its
   // world position.
   virtual void AddDrawObject(engine::Object& obj) = 0;
+  // The current level's stroke object, or nullptr before one is drawn (or once it is gone).
+  virtual engine::Object* drawObject() const = 0;
   // Sets the gauge to the ink left after a stroke of this length.
   virtual void SetProcessDrawing(float lenght) = 0;
   // Ends the level lost; does nothing once it is won or lost, or while a replay is pending.

@@ -2,6 +2,8 @@
 // hear that the stroke is complete, the explosion that loses the level, and destroy-all.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
@@ -27,6 +29,18 @@ class LevelContext : public engine::Component {
   // Every dog explodes, every bee is removed, the hives stop, and a big explosion shows at
   // the world origin.
   virtual void DesTroyAll() = 0;
+  // The objects of the level's dogs, in the level's order; gone ones left out.
+  virtual std::vector<engine::Object*> dogs() const = 0;
 };
+
+// Subscribes `component`'s `method` on the level's stroke-complete chain; it runs as long as
+// the component lives. Without a level nothing is subscribed.
+template <class C>
+void CallOnDrawComplete(const engine::Handle<LevelContext>& level, C& component, void (C::*method)()) {
+  if (!level) return;
+  level->OnDrawComplete += [self = component.template HandleOf<C>(), method] {
+    if (self) (self.get()->*method)();
+  };
+}
 
 }  // namespace inkwall

@@ -92,6 +92,7 @@ class GameManager : public GamePlay {
   // Remembers the stroke object and makes it a child of the current level, keeping its
   // world position.
   void AddDrawObject(engine::Object& obj) override;
+  engine::Object* drawObject() const override { return _drawObj.get(); }
   // Sets the gauge to the ink left after a stroke of this length.
   void SetProcessDrawing(float lenght) override;
   // Plays the star-loss sound as the gauge passes a threshold and shows the stars left.

@@ -120,6 +120,13 @@ engine::Routine LevelController::BigExplosion() {
   if (effect) scene().Destroy(*effect);
 }
 
+std::vector<engine::Object*> LevelController::dogs() const {
+  std::vector<engine::Object*> objects;
+  for (const auto& dog : player)
+    if (dog) objects.push_back(&dog->object());
+  return objects;
+}
+
 float LevelController::lenghProcess() const { return draw ? draw->lineLength / LineLenghLimit : 0; }
 
 }  // namespace inkwall

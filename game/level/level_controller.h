@@ -46,6 +46,7 @@ class LevelController : public LevelContext {
   void HideHint();
   engine::Routine IE_FadeFX(engine::Handle<engine::Object> hitObj) override;
   void DesTroyAll() override;
+  std::vector<engine::Object*> dogs() const override;
   // The fraction of the ink used by the stroke so far.
   float lenghProcess() const;
 

@@ -41,7 +41,7 @@ FrameSignature SceneRenderer::Signature(Scene& scene, const SDL_FRect& view) {
   // A texture made or replaced since (a sprite prepared at a better size) shows differently.
   signature.Add(sprites_.textureChanges());
   if (const Camera* camera = Camera::MainOf(scene))
-    WorldPainter(renderer_, sprites_, lines_, *camera, box).Sign(scene, signature);
+    WorldPainter(renderer_, sprites_, lines_, texts_, *camera, box).Sign(scene, signature);
   UiPainter(renderer_, sprites_, texts_, box).Sign(scene, signature);
   return signature;
 }
@@ -81,7 +81,7 @@ void SceneRenderer::Draw(Scene& scene) {
 
   SDL_RenderSetClipRect(renderer_, nullptr);
   std::optional<WorldPainter> world;
-  if (const Camera* camera = Camera::MainOf(scene)) world.emplace(renderer_, sprites_, lines_, *camera, box);
+  if (const Camera* camera = Camera::MainOf(scene)) world.emplace(renderer_, sprites_, lines_, texts_, *camera, box);
   // Bars only where the picture leaves room for them, and the background only where the
   // world's first sprite does not cover it: each full-screen fill costs a pass over every
   // pixel.

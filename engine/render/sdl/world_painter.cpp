@@ -17,6 +17,7 @@
 #include "engine/render/sdl/sprite_cache.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/text_renderer.h"
 
 namespace engine {
 namespace {
@@ -38,11 +39,12 @@ SDL_Rect Reach(const SDL_FRect& where, double degrees) {
 
 }  // namespace
 
-WorldPainter::WorldPainter(SDL_Renderer* renderer, SpriteCache& sprites, LinePainter& lines,
+WorldPainter::WorldPainter(SDL_Renderer* renderer, SpriteCache& sprites, LinePainter& lines, TextCache& texts,
                            const Camera& camera, const Letterbox& box)
     : renderer_(renderer),
       sprites_(sprites),
       lines_(lines),
+      texts_(texts),
       view_(WholePixels(box.view())),
       pixelsPerUnit_(box.view().h / (2 * camera.orthographicSize)),
       worldToOutput_(box.viewportToOutput() * camera.worldToViewport()),
@@ -85,6 +87,8 @@ void WorldPainter::Sign(Scene& scene, FrameSignature& s) const {
       s.Add(2).Add(line->pointsToWorld()).Add(line->startWidth).Add(line->endWidth);
       s.Add(line->startColor).Add(line->endColor).Add(line->positionCount());
       for (Vec2 p : line->positions()) s.Add(p);
+    } else if (auto* text = dynamic_cast<TextRenderer*>(r.renderer)) {
+      s.Add(3).Add(text->text).Add(text->size).Add(text->color).Add(t.position()).Add(t.lossyScale());
     }
   }
 }
@@ -104,6 +108,8 @@ void WorldPainter::Draw(Scene& scene) {
       DrawSprite(*sprite);
     else if (auto* line = dynamic_cast<LineRenderer*>(r.renderer))
       DrawLine(*line);
+    else if (auto* text = dynamic_cast<TextRenderer*>(r.renderer))
+      DrawText(*text);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
@@ -203,6 +209,17 @@ void WorldPainter::DrawSpriteClipped(const SpriteRenderer& sprite, const SpriteT
 
 void WorldPainter::DrawLine(const LineRenderer& line) {
   lines_.Draw(line, worldToOutput_, pixelsPerUnit_, view_);
+}
+
+void WorldPainter::DrawText(const TextRenderer& text) {
+  const float pixels = text.size * std::abs(text.transform().lossyScale().y) * pixelsPerUnit_;
+  const auto label =
+      texts_.Get(text.text, static_cast<int>(std::lround(pixels)), ToSdlColor(text.color), LineAlignment::Center);
+  if (!label.texture) return;
+  const Vec2 centre = ToOutput(text.transform().position());
+  const float w = static_cast<float>(label.width), h = static_cast<float>(label.height);
+  const SDL_FRect where{centre.x - w / 2, centre.y - h / 2, w, h};
+  SDL_RenderCopyF(renderer_, label.texture, nullptr, &where);
 }
 
 }  // namespace engine

@@ -97,6 +97,18 @@ TEST_F(CameraTest, MainIsTheFirstEnabledCameraOfTheActiveScene) {
   EXPECT_EQ(Camera::Main(), nullptr);
 }
 
+TEST_F(CameraTest, TheDeepestEnabledCameraIsMainAndTheOneBeforeComesBackWithoutIt) {
+  Camera& level = scene.CreateObject("Level Camera").AddComponent<Camera>();
+  EXPECT_EQ(Camera::Main(), camera) << "equal depths: the first enabled";
+  level.depth = 1;
+  EXPECT_EQ(Camera::Main(), &level);
+  Camera& shallow = scene.CreateObject("Shallow").AddComponent<Camera>();
+  shallow.depth = -1;
+  EXPECT_EQ(Camera::Main(), &level);
+  level.object().SetActive(false);
+  EXPECT_EQ(Camera::Main(), camera);
+}
+
 TEST_F(CameraTest, ScreenRefusesSizesWithoutArea) {
   test_support::LogCapture log;
   Screen::SetSize(0, 1280);

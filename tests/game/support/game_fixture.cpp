@@ -3,6 +3,7 @@
 #include "engine/app/frame.h"
 #include "engine/registry/engine_components.h"
 #include "engine/store/prefs.h"
+#include "game/drawing/companion_components.h"
 #include "game/drawing/drawing_components.h"
 #include "game/drawing/freeze_moving.h"
 
@@ -26,6 +27,7 @@ GameFixture::GameFixture() {
   FreezeMoving::freeze = false;
   engine::RegisterEngineComponents(registry);
   RegisterDrawingComponents(registry);
+  RegisterCompanionComponents(registry);
   library.LoadText(kStroke, "Stroke.json");
   library.LoadText(kMarker, "Marker.json");
   camera = &scene.CreateObject("Main Camera").AddComponent<engine::Camera>();

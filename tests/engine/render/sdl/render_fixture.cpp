@@ -1,5 +1,6 @@
 #include "render_fixture.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -40,6 +41,19 @@ SDL_Color RenderFixture::At(int x, int y) const {
   SDL_Color c;
   SDL_GetRGBA(pixel, frame->format, &c.r, &c.g, &c.b, &c.a);
   return c;
+}
+
+SDL_Rect RenderFixture::DrawnBounds(int firstRow, int lastRow) const {
+  SDL_Rect bounds{frame->w, frame->h, -1, -1};
+  for (int y = firstRow; y < (lastRow < 0 ? frame->h : lastRow); ++y)
+    for (int x = 0; x < frame->w; ++x)
+      if (!SameColor(At(x, y), kBackground, 40)) {
+        bounds.x = std::min(bounds.x, x);
+        bounds.y = std::min(bounds.y, y);
+        bounds.w = std::max(bounds.w, x);
+        bounds.h = std::max(bounds.h, y);
+      }
+  return bounds;
 }
 
 void RenderFixture::Save(const std::string& name) const { SavePng(frame.get(), "/tmp/inkwall-" + name + ".png"); }

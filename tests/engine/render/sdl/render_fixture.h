@@ -29,6 +29,9 @@ class RenderFixture : public ::testing::Test {
   static SDL_Point PixelOf(Vec2 world);
   SDL_Color At(int x, int y) const;
   SDL_Color At(SDL_Point p) const { return At(p.x, p.y); }
+  // The box of pixels that differ from the background in rows firstRow..lastRow - 1 (all rows
+  // by default), as {minX, minY, maxX, maxY}; maxX < minX when there are none.
+  SDL_Rect DrawnBounds(int firstRow = 0, int lastRow = -1) const;
   // Saves the frame under /tmp for a look at it.
   void Save(const std::string& name) const;
 

@@ -38,20 +38,8 @@ class UiDrawing : public RenderFixture {
     image.color = color;
     return image;
   }
-  // The box of non-background pixels in the rows around the middle of the frame, as
-  // {minX, minY, maxX, maxY}.
-  SDL_Rect DrawnBounds() const {
-    SDL_Rect bounds{frame->w, frame->h, -1, -1};
-    for (int y = 500; y < 780; ++y)
-      for (int x = 0; x < frame->w; ++x)
-        if (!SameColor(At(x, y), kBackground, 40)) {
-          bounds.x = std::min(bounds.x, x);
-          bounds.y = std::min(bounds.y, y);
-          bounds.w = std::max(bounds.w, x);
-          bounds.h = std::max(bounds.h, y);
-        }
-    return bounds;
-  }
+  // The drawn box in the rows around the middle of the frame.
+  SDL_Rect DrawnBounds() const { return RenderFixture::DrawnBounds(500, 780); }
 
   Canvas& canvas;
 };
