@@ -10,6 +10,7 @@
 #include "game/drawing/drawing_components.h"
 #include "game/level/hint_stroke.h"
 #include "game/level/level_components.h"
+#include "game/progress/progress_components.h"
 #include "game/screens/screen_components.h"
 #include "game/services/service_components.h"
 
@@ -24,6 +25,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Add<HintStroke>("HintStroke").Field("points", &HintStroke::points).Required();
   RegisterBeeComponents(registry);
   RegisterDogComponents(registry);
+  RegisterProgressComponents(registry);
   RegisterScreenComponents(registry);
   RegisterServiceComponents(registry);
 }

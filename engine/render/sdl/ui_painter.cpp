@@ -7,6 +7,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/render/animator.h"
 #include "engine/render/screen.h"
 #include "engine/render/sdl/sdl_color.h"
 #include "engine/render/sdl/sprite_blit.h"
@@ -97,24 +98,47 @@ void UiPainter::DrawElement(const Object& object, const Canvas& canvas) {
   for (const auto& component : object.components()) {
     if (component->destroyed() || !component->enabled()) continue;
     if (const auto* image = dynamic_cast<const Image*>(component.get()))
-      DrawImage(*image, where);
+      DrawImage(*image, where, canvas);
     else if (const auto* text = dynamic_cast<const Text*>(component.get()))
       DrawText(*text, where, canvas);
   }
 }
 
-void UiPainter::DrawImage(const Image& image, const SDL_FRect& where) {
+void UiPainter::DrawImage(const Image& image, const SDL_FRect& placed, const Canvas& canvas) {
   const float fill = image.fillAmount();
-  if (fill <= 0 || where.w <= 0 || where.h <= 0) return;
+  if (fill <= 0 || placed.w <= 0 || placed.h <= 0) return;
+  const Animator* animator = image.GetComponent<Animator>();
+  const AnimationPose pose = animator && animator->isActiveAndEnabled() ? animator->Pose() : AnimationPose{};
+  // The pose grows the rectangle about its centre and moves it, y up in canvas units.
+  const float unit = canvas.scaleFactor() * box_.screenScale();
+  const SDL_FRect where{placed.x + placed.w * (1 - pose.scale) / 2 + pose.offset.x * unit,
+                        placed.y + placed.h * (1 - pose.scale) / 2 - pose.offset.y * unit,
+                        placed.w * pose.scale, placed.h * pose.scale};
+  if (where.w <= 0 || where.h <= 0) return;
+
   Color color = image.color;
-  if (const auto* button = image.GetComponent<Button>(); button && button->pressed())
-    color = Darkened(color, kPressedShade);
+  color.a *= pose.alpha;
+  if (const auto* button = image.GetComponent<Button>()) {
+    if (button->pressed()) color = Darkened(color, kPressedShade);
+    if (!button->interactable) {
+      const Color& d = button->disabledColor;
+      color = {color.r * d.r, color.g * d.g, color.b * d.b, color.a * d.a};
+    }
+  }
   const SDL_Color tint = ToSdlColor(color);
 
   SpriteTexture texture;
-  if (!image.sprite.empty()) {
-    texture = sprites_.Texture(image.sprite, {where.w, where.h});
+  const std::string& sprite = pose.sprite.empty() ? image.sprite : pose.sprite;
+  if (!sprite.empty()) {
+    texture = sprites_.Texture(sprite, {where.w, where.h});
     if (!texture.texture) return;
+  }
+  // World angles turn counter-clockwise; SDL's clockwise.
+  const double angle = -std::fmod(image.transform().rotation() + pose.rotation, 360.0f);
+  if (texture.texture && fill >= 1 && angle != 0) {
+    SpriteBlit::Tint(texture, tint);
+    SDL_RenderCopyExF(renderer_, texture.texture, nullptr, &where, angle, nullptr, SDL_FLIP_NONE);
+    return;
   }
   if (image.fillMethod == FillMethod::Radial360 && fill < 1) {
     DrawRadial(image, texture, where, tint);

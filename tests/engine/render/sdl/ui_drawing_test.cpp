@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/render/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -175,6 +176,46 @@ TEST_F(UiDrawing, PressedButtonDarkensItsImage) {
   input.PointerUp({360, 640});
   Render();
   EXPECT_TRUE(SameColor(At(360, 640), {255, 255, 255, 255}));
+}
+
+// A button that cannot be pressed looks it; a turned image is drawn turned; an animator
+// poses an image as it poses a sprite; a PNG made by the game is a sprite too.
+TEST_F(UiDrawing, DisabledTurnedPosedAndPictureImages) {
+  Image& image = AddImage("Next", {200, 100}, {1, 1, 1, 1});
+  image.sprite = "quads";
+  Button& button = image.object().AddComponent<Button>();
+  button.interactable = false;
+  button.disabledColor = {0.5f, 0.5f, 0.5f, 1};
+  Render();
+  EXPECT_TRUE(SameColor(At(300, 610), {128, 0, 0, 255})) << "the red quarter, dimmed";
+  button.interactable = true;
+
+  image.transform().SetLocalRotation(90);  // a quarter turn counter-clockwise
+  Render();
+  EXPECT_TRUE(SameColor(At(340, 560), kBlue)) << "the top right quarter turned to the top left";
+  EXPECT_TRUE(SameColor(At(300, 640), kBackground)) << "the turned box is narrow";
+  image.transform().SetLocalRotation(360);
+  Render();
+  EXPECT_TRUE(SameColor(At(300, 610), kRed)) << "a full turn is no turn";
+
+  auto& animator = image.object().AddComponent<Animator>();
+  AnimationState state;
+  state.name = "big";
+  state.grow = AnimationState::Ramp{2, 2};
+  animator.states = {state};
+  animator.Play("big");
+  Render();
+  EXPECT_TRUE(SameColor(At(180, 560), kRed)) << "grown to twice its size about its centre";
+  animator.SetEnabled(false);
+
+  SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_ARGB8888));
+  SDL_FillRect(picture.get(), nullptr, SDL_MapRGBA(picture->format, 0, 255, 0, 255));
+  const auto png = spriteFolder / "made.png";
+  SavePng(picture.get(), png);
+  image.sprite = png.string();
+  Render();
+  EXPECT_TRUE(SameColor(At(270, 600), kGreen));
+  EXPECT_TRUE(SameColor(At(450, 680), kGreen)) << "stretched over the whole rectangle";
 }
 
 TEST_F(UiDrawing, CanvasesByOrderNestedOrNotOverTheWorldAndOnlyWhatIsShown) {
