@@ -5,7 +5,8 @@
 //                           what comes after the bar;
 //   PageTurn                one page of the level select turned and drawn, its previews in
 //                           the cache (the slowest turn is reported too);
-//   PreviewDrawn            a frame's share of preview work when one is not cached yet.
+//   PreviewDrawn            a frame's share of preview work when one is not cached yet (its
+//                           picture is encoded on a worker thread).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,7 @@
 #include "engine/core/log.h"
 #include "engine/render/sdl/render_target.h"
 #include "engine/render/sdl/scene_renderer.h"
+#include "engine/services/worker_tasks.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "game/boot/game_content.h"
@@ -145,6 +147,9 @@ BENCHMARK(BM_PageTurn)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 void BM_PreviewDrawn(benchmark::State& state) {
   engine::Log::SetStderr(false);
+  // Pictures are encoded off the main thread, as in the game.
+  engine::WorkerTasks tasks;
+  engine::AsyncTasks::Use(&tasks);
   const auto loaded = inkwall::LoadGameContent(INKWALL_CONTENT_DIR);
   double worst = 0;
   for (auto _ : state) {
@@ -160,6 +165,7 @@ void BM_PreviewDrawn(benchmark::State& state) {
     if (previews.drawnCount() != drawn + 1) state.SkipWithError("no preview was drawn");
   }
   state.counters["worst_ms"] = worst;
+  engine::AsyncTasks::Use(nullptr);
 }
 BENCHMARK(BM_PreviewDrawn)->Unit(benchmark::kMillisecond)->Iterations(10);
 

@@ -11,6 +11,7 @@
 #include "engine/content/instantiate.h"
 #include "engine/core/log.h"
 #include "engine/physics/physics_world.h"
+#include "engine/services/async_tasks.h"
 #include "engine/tween/tween_system.h"
 #include "game/level/game_manager.h"
 
@@ -121,13 +122,37 @@ bool LevelPreviews::Make(int index) {
     return false;
   }
   try {
-    Draw(*level, file);
-    pictures_[at] = file.string();
+    Save(Draw(*level), file, index);
   } catch (const std::exception& e) {
     engine::Log::Warning(fmt::format("level previews: level {}: {}", index + 1, e.what()));
   }
   ++drawn_;
   return true;
+}
+
+void LevelPreviews::Save(engine::SurfacePtr picture, const fs::path& file, int index) {
+  // Encoding the picture is the slower half of making a preview: it is done off the main
+  // thread, and the preview is shown once its file is whole.
+  auto* frame = picture.release();
+  engine::AsyncTasks::Current().RunInBackground(
+      [this, frame, file, index, alive = std::weak_ptr<int>(alive_)] {
+        engine::SurfacePtr owned(frame);
+        std::string failure;
+        try {
+          const fs::path partial = fs::path(file).concat(".part");
+          engine::SavePng(owned.get(), partial);
+          fs::rename(partial, file);
+        } catch (const std::exception& e) {
+          failure = e.what();
+        }
+        engine::AsyncTasks::Current().RunOnMainThread([alive, file, index, failure, self = this] {
+          if (!alive.lock()) return;
+          if (failure.empty())
+            self->pictures_[static_cast<size_t>(index)] = file.string();
+          else
+            engine::Log::Warning(fmt::format("level previews: level {}: {}", index + 1, failure));
+        });
+      });
 }
 
 fs::path LevelPreviews::CacheFile(const engine::Template& level) const {
@@ -151,7 +176,7 @@ void LevelPreviews::WarmUp() {
   backdrop.Clear();
 }
 
-void LevelPreviews::Draw(const engine::Template& level, const fs::path& file) {
+engine::SurfacePtr LevelPreviews::Draw(const engine::Template& level) {
   if (!painter_) WarmUp();
   if (!painter_) throw engine::RenderError("no renderer to draw previews with");
   // The level in a scene of its own, as the game places it, without its hint: its first
@@ -171,9 +196,9 @@ void LevelPreviews::Draw(const engine::Template& level, const fs::path& file) {
     SDL_RenderFlush(renderer_);
     preview.Clear();
   }
-  const fs::path partial = fs::path(file).concat(".part");
-  engine::SavePng(surface_.get(), partial);
-  fs::rename(partial, file);
+  engine::SurfacePtr picture(SDL_DuplicateSurface(surface_.get()));
+  if (!picture) throw engine::RenderError(fmt::format("cannot keep a preview: {}", SDL_GetError()));
+  return picture;
 }
 
 void LevelPreviewMaker::Update() {

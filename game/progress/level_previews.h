@@ -60,7 +60,11 @@ class LevelPreviews : public engine::SceneSystem {
   bool Make(int index);
   void WarmUp();
   std::filesystem::path CacheFile(const engine::Template& level) const;
-  void Draw(const engine::Template& level, const std::filesystem::path& file);
+  // The level's first frame, in a picture of its own.
+  engine::SurfacePtr Draw(const engine::Template& level);
+  // Writes the picture as the level's preview file, in the background; the preview shows
+  // from the frame after the file is whole.
+  void Save(engine::SurfacePtr picture, const std::filesystem::path& file, int index);
   const std::vector<const engine::Template*>& Levels();
 
   engine::Scene& scene_;
@@ -72,6 +76,8 @@ class LevelPreviews : public engine::SceneSystem {
   std::deque<int> wanted_;
   size_t nextInOrder_ = 0;
   int drawn_ = 0;
+  // Lives as long as this: work handed back from the background checks it first.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
   engine::SurfacePtr surface_;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<engine::SceneRenderer> painter_;
