@@ -52,6 +52,12 @@ Vec2 BorderPoint(Vec2 centre, Vec2 half, float radians) {
   return centre + direction * std::min(tx, ty);
 }
 
+// How an animator on the image's object poses its drawing; the plain pose without one.
+AnimationPose PoseOf(const Image& image) {
+  const Animator* animator = image.GetComponent<Animator>();
+  return animator && animator->isActiveAndEnabled() ? animator->Pose() : AnimationPose{};
+}
+
 }  // namespace
 
 UiPainter::UiPainter(SDL_Renderer* renderer, SpriteCache& sprites, TextCache& texts, const Letterbox& box)
@@ -82,7 +88,15 @@ void UiPainter::Sign(Scene& scene, FrameSignature& s) const {
         if (const auto* image = dynamic_cast<const Image*>(component.get())) {
           const auto* button = image->GetComponent<Button>();
           s.Add(1).Add(image->sprite).Add(image->color).Add(image->fillAmount()).Add(image->fillMethod);
-          s.Add(button && button->pressed());
+          s.Add(button && button->pressed()).Add(button && !button->interactable);
+          if (button) s.Add(button->disabledColor);
+          const AnimationPose pose = PoseOf(*image);
+          s.Add(image->transform().rotation())
+              .Add(pose.offset)
+              .Add(pose.rotation)
+              .Add(pose.scale)
+              .Add(pose.alpha);
+          s.Add(pose.sprite);
         } else if (const auto* text = dynamic_cast<const Text*>(component.get())) {
           s.Add(2).Add(text->text).Add(text->fontSize).Add(text->color).Add(text->alignment);
         }
@@ -107,8 +121,7 @@ void UiPainter::DrawElement(const Object& object, const Canvas& canvas) {
 void UiPainter::DrawImage(const Image& image, const SDL_FRect& placed, const Canvas& canvas) {
   const float fill = image.fillAmount();
   if (fill <= 0 || placed.w <= 0 || placed.h <= 0) return;
-  const Animator* animator = image.GetComponent<Animator>();
-  const AnimationPose pose = animator && animator->isActiveAndEnabled() ? animator->Pose() : AnimationPose{};
+  const AnimationPose pose = PoseOf(image);
   // The pose grows the rectangle about its centre and moves it, y up in canvas units.
   const float unit = canvas.scaleFactor() * box_.screenScale();
   const SDL_FRect where{placed.x + placed.w * (1 - pose.scale) / 2 + pose.offset.x * unit,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/app/frame.h"
 #include "engine/core/log.h"
 #include "engine/render/animator.h"
 #include "engine/render/sprite_renderer.h"
@@ -216,6 +217,41 @@ TEST_F(UiDrawing, DisabledTurnedPosedAndPictureImages) {
   Render();
   EXPECT_TRUE(SameColor(At(270, 600), kGreen));
   EXPECT_TRUE(SameColor(At(450, 680), kGreen)) << "stretched over the whole rectangle";
+}
+
+// A frame is drawn again when an image turns, takes another pose or another look for its
+// button, and not when nothing changed.
+TEST_F(UiDrawing, ATurnAPoseOrADisabledLookIsANewFrame) {
+  Image& image = AddImage("Gear", {100, 100}, {1, 1, 1, 1});
+  image.sprite = "quads";
+  Button& button = image.object().AddComponent<Button>();
+  auto& animator = image.object().AddComponent<Animator>();
+  AnimationState pulse;
+  pulse.name = "pulse";
+  pulse.scalePulse = AnimationState::Wave{0.1f, 1};
+  animator.states = {pulse};
+  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888));
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(out.get());
+  {
+    SceneRenderer painter(renderer, def);
+    // The first frames make the sprite's textures, which counts as a change of their own.
+    for (int settle = 0; settle < 3; ++settle) painter.DrawIfChanged(scene);
+    EXPECT_FALSE(painter.DrawIfChanged(scene));
+    const auto changed = [&] {
+      const bool drawn = painter.DrawIfChanged(scene);
+      for (int settle = 0; settle < 3; ++settle) painter.DrawIfChanged(scene);
+      return drawn;
+    };
+    image.transform().SetLocalRotation(30);
+    EXPECT_TRUE(changed()) << "turned";
+    button.interactable = false;
+    EXPECT_TRUE(changed()) << "disabled";
+    animator.Play("pulse");
+    RunFrame(scene, 0.25f);
+    EXPECT_TRUE(changed()) << "posed";
+    EXPECT_FALSE(painter.DrawIfChanged(scene));
+  }
+  SDL_DestroyRenderer(renderer);
 }
 
 TEST_F(UiDrawing, CanvasesByOrderNestedOrNotOverTheWorldAndOnlyWhatIsShown) {
