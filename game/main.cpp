@@ -25,7 +25,9 @@
 #include "engine/render/screen.h"
 #include "engine/render/sdl/render_target.h"
 #include "engine/render/sdl/scene_renderer.h"
+#include "engine/services/sdl/sdl_rumble_vibrator.h"
 #include "engine/store/data_folder.h"
+#include "game/boot/demo_tour.h"
 #include "game/boot/game_content.h"
 #include "game/boot/game_session.h"
 #include "game/boot/level_check.h"
@@ -88,6 +90,19 @@ int Play(const engine::EngineOptions& options, const GameOptions& game,
   // Sounds are made (or read from the cache) behind the start, before they are first played.
   std::optional<engine::SoundsAhead> soundsAhead;
   if (audio) soundsAhead.emplace(engine::AudioClips::All());
+  // A rumbling game controller stands in for a phone's vibrator.
+  std::unique_ptr<engine::SdlRumbleVibrator> vibrator;
+  if (window) {
+    auto opened = engine::SdlRumbleVibrator::Open();
+    if (opened)
+      vibrator = std::move(*opened);
+    else
+      engine::Log::Info("no rumble device (" + opened.reason() + "): vibrations are traced only");
+  }
+
+  // Without a window and without anything asked for, the demo tours the screens.
+  if (!window && !game.level && !levelFromFile && options.seconds <= 0)
+    return inkwall::RunDemoTour(*content, options, &settings, stdout);
 
   engine::SceneRendererDef look;
   look.spriteFolder = std::filesystem::path(game.contentDir) / "sprites";
@@ -96,7 +111,11 @@ int Play(const engine::EngineOptions& options, const GameOptions& game,
   engine::Screenshots screenshots(look);
   for (size_t i = 0; i < game.screenshots.size(); ++i)
     screenshots.Add(game.screenshotTimes[i], game.screenshots[i]);
-  inkwall::GameSession session(*content, options, {.playerData = true, .audio = audio.get()}, &settings);
+  // A level asked for starts at once; otherwise the game opens as a player starts it.
+  const bool playsALevel = game.level || levelFromFile;
+  inkwall::GameSession session(*content, options,
+                               {.playerData = true, .audio = audio.get(), .vibrator = vibrator.get()}, &settings,
+                               playsALevel ? inkwall::Opening::Game : inkwall::Opening::Loading);
   session.loop().TakeScreenshots(screenshots);
   std::unique_ptr<engine::SceneRenderer> renderer;
   engine::FrameStats stats(programStart);
@@ -113,31 +132,23 @@ int Play(const engine::EngineOptions& options, const GameOptions& game,
     session.loop().ShowIn(*window, *renderer, !scripted);
   }
 
-  // Without a window and without anything asked for, the first level plays its hint.
-  const bool demo = !window && !game.level && !levelFromFile && options.seconds <= 0;
   if (levelFromFile)
     session.PlayTemplate(*levelFromFile);
-  else if (game.level || demo)
-    session.PlayLevel(game.level.value_or(0));
+  else if (game.level)
+    session.PlayLevel(*game.level);
   if (!stroke.empty())
     session.DrawStroke(stroke);
-  else if (game.hint || demo)
+  else if (game.hint)
     session.DrawStroke(session.HintPoints());
 
   if (options.frameStats)
     std::printf(
         "start: ready to show the game %.0f ms after the program started\n",
         std::chrono::duration<double, std::milli>(engine::FrameStats::Clock::now() - programStart).count());
-  const bool playsALevel = game.level || levelFromFile || demo;
   if (options.seconds > 0 || window || !playsALevel)
     session.loop().Run(options.seconds);
   else
     session.PlayOut(kAfterTheEnd, kHeadlessLimit);
-  if (demo) {
-    const char* outcome = session.stage() == inkwall::GameStage::win ? "won" : "not won";
-    std::printf("demo: level 1 played with its hint: %s\n", outcome);
-    screenshots.Add(0, session.run().dataFolder() / "demo.png");
-  }
   screenshots.TakeAll(session.run().scene());
   session.run().Finish();
   if (options.frameStats && window) std::printf("%s\n", engine::FrameStats::Line(stats.Summarise()).c_str());

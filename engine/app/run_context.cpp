@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/sdl/sprite_cache.h"
+#include "engine/services/vibrator.h"
 #include "engine/store/data_folder.h"
 #include "engine/store/memory_store.h"
 #include "engine/store/prefs.h"
@@ -39,9 +40,11 @@ RunContext::RunContext(const EngineOptions& options, RunSetup setup) {
   tweens_ = std::make_unique<TweenSystem>(*scene_);
   ui_ = std::make_unique<UIInput>(*scene_);
   if (!options.inputPath.empty()) {
-    auto source = std::make_unique<ScriptedInputSource>(std::move(script));
-    // The UI says itself when no button of that name can be tapped.
-    source->SetTapHandler([this](const std::string& name) { ui_->ClickNamed(name); });
+    auto source = std::make_unique<ScriptedInputSource>(std::move(script), options.inputPath);
+    // The UI says itself why a button cannot take a tap now; the script refuses a name that
+    // no button has.
+    source->SetTapHandler(
+        [this](const std::string& name) { return ui_->ClickNamed(name) != UIInput::TapOutcome::Unknown; });
     SetInputSource(std::move(source));
   }
 
@@ -49,7 +52,7 @@ RunContext::RunContext(const EngineOptions& options, RunSetup setup) {
 
   // Installed last, once nothing can throw: a run that fails to start leaves nothing global
   // pointing into it.
-  Install(setup.audio);
+  Install(setup.audio, setup.vibrator);
 }
 
 RunContext::~RunContext() {
@@ -57,11 +60,12 @@ RunContext::~RunContext() {
   Uninstall();
 }
 
-void RunContext::Install(AudioBackend* audio) {
+void RunContext::Install(AudioBackend* audio, Vibrator* vibrator) {
   Prefs::Use(store_.get());
   Scene::SetActive(scene_.get());
   Input::SetActive(&input_);
   AudioBackend::Use(audio);
+  Vibrator::Use(vibrator);
   if (spriteSizes_) spriteSizes_->InstallSizeLookup();
   Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
   if (trace_) trace_->SetClock(&scene_->time);
@@ -71,6 +75,7 @@ void RunContext::Uninstall() {
   if (trace_) trace_->SetClock(nullptr);
   Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
   spriteSizes_.reset();  // removes its size lookup
+  Vibrator::Use(nullptr);
   AudioBackend::Use(nullptr);
   Input::SetActive(nullptr);
   Scene::SetActive(nullptr);

@@ -20,6 +20,7 @@ namespace engine {
 
 class AudioBackend;
 class SpriteCache;
+class Vibrator;
 
 // What a program hands its run beyond the options.
 struct RunSetup {
@@ -27,14 +28,17 @@ struct RunSetup {
   bool playerData = true;
   // The sound device; none plays silently.
   AudioBackend* audio = nullptr;
+  // The vibrating device; with none, vibrations are only traced.
+  Vibrator* vibrator = nullptr;
   // Where the sprites are, so that UI images sized to their sprite take the SVG's own size.
   std::filesystem::path spriteFolder;
 };
 
 // While a run lives, the engine's process-wide slots point into it, installed together when
 // it has started and removed together when it ends, and by nothing else: the active scene
-// and input, the store behind Prefs, the audio backend, the sprite sizes and the screen size
-// (the reference screen). The trace file, first made and last gone, is the trace and log sink.
+// and input, the store behind Prefs, the audio backend, the vibrator, the sprite sizes and
+// the screen size (the reference screen). The trace file, first made and last gone, is the
+// trace and log sink.
 class RunContext {
  public:
   // Opens the trace first, so that what goes wrong later is traced too, then reads the input
@@ -73,7 +77,7 @@ class RunContext {
   void Finish();
 
  private:
-  void Install(AudioBackend* audio);
+  void Install(AudioBackend* audio, Vibrator* vibrator);
   void Uninstall();
 
   // Declared in the order they are needed; the scene is cleared before its systems go.

@@ -77,6 +77,25 @@ class ComponentRegistration {
     return *this;
   }
 
+  // A method of one argument that content binds with the argument beside it
+  // ({"object": ..., "method": "SettingClick", "argument": "Home/SettingButton"}); the
+  // argument is any kind FieldAdapter knows, read from the template the binding is in.
+  template <class Owner, class Arg>
+  requires std::is_base_of_v<Owner, C> ComponentRegistration& Method(std::string name,
+                                                                     void (Owner::*method)(Arg)) {
+    using V = std::remove_cvref_t<Arg>;
+    static_assert(ContentFieldKind<V>, "this argument's type has no FieldAdapter");
+    type_.AddArgumentMethod(std::move(name), [method](const ContentValue& value) -> MethodResolver {
+      return
+          [method, loaded = FieldAdapter<V>::Load(value)](const InstanceObjects& objects) -> Methods::Method {
+            return [method, argument = FieldAdapter<V>::Resolve(loaded, objects)](Component& component) {
+              (static_cast<C&>(component).*method)(argument);
+            };
+          };
+    });
+    return *this;
+  }
+
  private:
   ComponentType& type_;
   std::string lastField_;

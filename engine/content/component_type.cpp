@@ -15,13 +15,19 @@ const Methods::Method* ComponentType::FindMethod(std::string_view method) const 
   return it == methods_.end() ? nullptr : &it->second;
 }
 
+const ArgumentMethodLoader* ComponentType::FindArgumentMethod(std::string_view method) const {
+  auto it = argumentMethods_.find(method);
+  return it == argumentMethods_.end() ? nullptr : &it->second;
+}
+
 void ComponentType::AddField(std::string field, FieldLoader loader) {
   if (fields_.contains(field)) throw std::logic_error(name_ + " registers field '" + field + "' twice");
   fields_.emplace(std::move(field), std::move(loader));
 }
 
 void ComponentType::AddMethod(std::string method, Methods::Method call) {
-  if (methods_.contains(method)) throw std::logic_error(name_ + " registers method '" + method + "' twice");
+  if (methods_.contains(method) || argumentMethods_.contains(method))
+    throw std::logic_error(name_ + " registers method '" + method + "' twice");
   methods_.emplace(std::move(method), std::move(call));
 }
 
@@ -34,6 +40,12 @@ void ComponentType::RequireField(std::string_view field) {
     throw std::logic_error(name_ + " requires field '" + std::string(field) +
                            "', which it does not register");
   if (!IsRequired(field)) required_.emplace_back(field);
+}
+
+void ComponentType::AddArgumentMethod(std::string method, ArgumentMethodLoader loader) {
+  if (methods_.contains(method) || argumentMethods_.contains(method))
+    throw std::logic_error(name_ + " registers method '" + method + "' twice");
+  argumentMethods_.emplace(std::move(method), std::move(loader));
 }
 
 }  // namespace engine

@@ -22,6 +22,11 @@ class InstanceObjects;
 using FieldSetter = std::function<void(Component&, const InstanceObjects&)>;
 // Reads a field's JSON value at load (refusing bad values) into the setter that applies it.
 using FieldLoader = std::function<FieldSetter(const ContentValue&)>;
+// Makes the call of a bound method for one instance, its argument resolved there.
+using MethodResolver = std::function<Methods::Method(const InstanceObjects&)>;
+// Reads the argument content writes beside a binding of a method that takes one (refusing
+// bad values) into what makes the call.
+using ArgumentMethodLoader = std::function<MethodResolver(const ContentValue&)>;
 
 class ComponentType {
  public:
@@ -40,6 +45,7 @@ class ComponentType {
   // created, in the order they were registered.
   const std::vector<std::string>& requiredFields() const { return required_; }
   bool IsRequired(std::string_view field) const;
+  const ArgumentMethodLoader* FindArgumentMethod(std::string_view method) const;
 
   // Whether a component of this type is a T (the type itself or one of its bases). Throwing
   // a null pointer of the registered type and catching it as T* asks the compiler's own
@@ -58,6 +64,7 @@ class ComponentType {
   void AddField(std::string field, FieldLoader loader);
   void AddMethod(std::string method, Methods::Method call);
   void RequireField(std::string_view field);
+  void AddArgumentMethod(std::string method, ArgumentMethodLoader loader);
 
  private:
   std::string name_;
@@ -67,6 +74,7 @@ class ComponentType {
   std::map<std::string, FieldLoader, std::less<>> fields_;
   std::map<std::string, Methods::Method, std::less<>> methods_;
   std::vector<std::string> required_;
+  std::map<std::string, ArgumentMethodLoader, std::less<>> argumentMethods_;
 };
 
 }  // namespace engine

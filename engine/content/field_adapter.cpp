@@ -82,7 +82,7 @@ int LoadComponentPath(const ContentValue& value, bool (*isWanted)(const Componen
 }
 
 MethodTarget FieldAdapter<MethodBinding>::Load(const ContentValue& value) {
-  value.CheckKeys({"object", "component", "method"});
+  value.CheckKeys({"object", "component", "method", "argument"});
   const int object = value.Member("object").ObjectPath();
   const ContentValue typeName = value.Member("component");
   const ComponentType* type = value.registry().Find(typeName.String());
@@ -92,14 +92,23 @@ MethodTarget FieldAdapter<MethodBinding>::Load(const ContentValue& value) {
       fmt::format("\"{}\"", value.Member("object").String()), type->name());
   const ContentValue method = value.Member("method");
   const Methods::Method* call = type->FindMethod(method.String());
-  if (!call) method.Fail(fmt::format("{} has no method \"{}\"", type->name(), method.String()));
-  return {object, component, *call};
+  const ArgumentMethodLoader* withArgument = type->FindArgumentMethod(method.String());
+  if (!call && !withArgument)
+    method.Fail(fmt::format("{} has no method \"{}\"", type->name(), method.String()));
+  if (call) {
+    if (value.Has("argument"))
+      value.Member("argument").Fail(fmt::format("{}.{} takes no argument", type->name(), method.String()));
+    return {object, component, *call, nullptr};
+  }
+  if (!value.Has("argument"))
+    method.Fail(fmt::format("{}.{} needs an \"argument\"", type->name(), method.String()));
+  return {object, component, nullptr, (*withArgument)(value.Member("argument"))};
 }
 
 MethodBinding FieldAdapter<MethodBinding>::Resolve(const MethodTarget& target,
                                                    const InstanceObjects& objects) {
   Component& component = *objects.at(target.object).components()[static_cast<size_t>(target.component)];
-  return MethodBinding(component.handle(), target.call);
+  return MethodBinding(component.handle(), target.withArgument ? target.withArgument(objects) : target.call);
 }
 
 }  // namespace engine

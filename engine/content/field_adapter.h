@@ -135,11 +135,13 @@ struct FieldAdapter<Handle<T>> {
 };
 
 // {"object": path, "component": type name, "method": name}: the first component of that
-// type on that object, and a method registered for that type.
+// type on that object, and a method registered for that type; "argument" is the value
+// given to a method that takes one, and only to such a method.
 struct MethodTarget {
   int object = 0;
   int component = 0;  // index among the object's components
   Methods::Method call;
+  MethodResolver withArgument;  // set instead of `call` for a method with an argument
 };
 
 template <>

@@ -11,7 +11,7 @@ Scene* activeScene = nullptr;
 Scene* Scene::Active() { return activeScene; }
 void Scene::SetActive(Scene* scene) { activeScene = scene; }
 
-Scene::Scene(uint32_t seed) : random(seed), routines_(time) {}
+Scene::Scene(uint32_t seed) : random(seed), seed_(seed), routines_(time) {}
 
 Scene::~Scene() {
   Clear();

@@ -26,6 +26,8 @@ class Scene {
 
   Time time;
   Random random;
+  // What `random` was seeded with, for sources of their own that follow the scene's seed.
+  uint32_t seed() const { return seed_; }
 
   // The scene that code without a scene at hand (lazily created singletons) works in:
   // the one a run installed (engine/app/run_context.h); empty once it is gone.
@@ -133,6 +135,7 @@ class Scene {
   template <class F>
   void ForEachSystem(F&& f);
 
+  uint32_t seed_;
   std::vector<std::shared_ptr<Object>> roots_;
   std::vector<Handle<Component>> components_;  // in creation order
   std::vector<Handle<Object>> doomedObjects_;

@@ -60,7 +60,9 @@ class LineParser {
       Fail(fmt::format("unknown action '{}' (expected down, move, up, key, tap, focus, minimise or restore)",
                        fields[1]));
     }
-    if (fields.size() != verb->fieldCount) ExpectedForm(verb->usage);
+    // A tapped object's name is the rest of the line, so that it may hold spaces ("Level 7").
+    const bool tap = verb->kind == InputEventKind::Tap;
+    if (tap ? fields.size() < verb->fieldCount : fields.size() != verb->fieldCount) ExpectedForm(verb->usage);
 
     InputEvent event;
     event.kind = verb->kind;
@@ -87,7 +89,7 @@ class LineParser {
         event.keyDown = fields[3] == "down";
         break;
       case InputEventKind::Tap:
-        event.name = fields[2];
+        event.name = line_.substr(static_cast<size_t>(fields[2].data() - line_.data()));
         break;
       case InputEventKind::Focus:
         if (fields[2] != "out" && fields[2] != "in") {

@@ -24,9 +24,10 @@ class InputScriptError : public OutsideError {
 class InputScript {
  public:
   // Lines: "<seconds> down <x> <y>", "<seconds> move <x> <y>", "<seconds> up",
-  // "<seconds> key <name> down|up", "<seconds> tap <objectName>", and what happens to the
-  // application: "<seconds> focus out|in", "<seconds> minimise", "<seconds> restore". Blank
-  // lines and lines starting with '#' are skipped. Times are non-negative and never go back.
+  // "<seconds> key <name> down|up", "<seconds> tap <objectName>" (the name is the rest of
+  // the line, spaces and all), and what happens to the application: "<seconds> focus
+  // out|in", "<seconds> minimise", "<seconds> restore". Blank lines and lines starting with
+  // '#' are skipped. Times are non-negative and never go back.
   static InputScript Parse(std::string_view text, std::string_view sourceName);
   static InputScript Load(const std::filesystem::path& path);
 

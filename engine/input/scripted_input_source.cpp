@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/input/input_script.h"
 
 namespace engine {
 
@@ -33,9 +34,11 @@ void ScriptedInputSource::Poll(Input& input, double gameTime) {
         input.Notify(ApplicationEvent::Resumed);
         break;
       case InputEventKind::Tap:
-        if (onTap_)
-          onTap_(event.name);
-        else
+        if (onTap_) {
+          if (!onTap_(event.name))
+            throw InputScriptError(sourceName_, event.line,
+                                   fmt::format("no button is named '{}'", event.name));
+        } else
           Log::Error(
               fmt::format("input script line {}: nothing takes the tap on '{}'", event.line, event.name));
         break;

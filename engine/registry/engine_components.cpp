@@ -137,7 +137,10 @@ void RegisterUi(ComponentRegistry& registry) {
       .Field("fontSize", &Text::fontSize)
       .Field("alignment", &Text::alignment)
       .Field("raycastTarget", &Text::raycastTarget);
-  registry.Add<Button>("Button").Field("interactable", &Button::interactable).Field("onClick", &Button::onClick);
+  registry.Add<Button>("Button")
+      .Field("interactable", &Button::interactable)
+      .Field("disabledColor", &Button::disabledColor)
+      .Field("onClick", &Button::onClick);
 }
 
 void RegisterAudio(ComponentRegistry& registry) {

@@ -24,7 +24,7 @@ std::unique_ptr<TweenDriver> DriveTransform(Transform& transform, Get get, Set s
 
 }  // namespace
 
-TweenSystem::TweenSystem(Scene& scene) : scene_(scene) {
+TweenSystem::TweenSystem(Scene& scene) : scene_(scene), shakes_(scene.seed()) {
   if (scene.FindSystem<TweenSystem>()) throw std::logic_error("the scene already has a tween system");
   scene_.AddSystem(*this);
 }
@@ -131,8 +131,8 @@ Tween TweenSystem::To(TweenTarget target, std::function<Color()> get, std::funct
 Tween TweenSystem::Shake(TweenTarget target, std::function<Vec2()> get, std::function<void(Vec2)> set,
                          const ShakeDef& def) {
   Tween tween =
-      Add(std::move(target),
-          std::make_unique<ShakeDriver>(std::move(get), std::move(set), def, scene_.random), def.duration);
+      Add(std::move(target), std::make_unique<ShakeDriver>(std::move(get), std::move(set), def, shakes_),
+          def.duration);
   return tween.SetEase(Ease::Linear);
 }
 

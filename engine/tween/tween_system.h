@@ -78,6 +78,10 @@ class TweenSystem : public SceneSystem {
   Tween Add(TweenTarget target, std::unique_ptr<TweenDriver> driver, float duration);
 
   Scene& scene_;
+  // Shakes draw their directions from a source of their own, seeded like the scene's: an
+  // animation on a screen must not move the game's random sequence, which decides how a
+  // level plays.
+  Random shakes_;
   std::vector<std::shared_ptr<TweenState>> tweens_;  // in creation order
 };
 

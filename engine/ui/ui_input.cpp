@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/core/trace.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_order.h"
 #include "engine/ui/image.h"
@@ -17,17 +18,29 @@ bool EnabledWith(const Object& o, bool T::*wanted) {
   return c && c->isActiveAndEnabled() && c->*wanted;
 }
 
-bool BlocksPointer(const Object& o) {
-  const Button* button = o.GetComponent<Button>();
-  return (button && button->isActiveAndEnabled()) || EnabledWith(o, &Image::raycastTarget) ||
-         EnabledWith(o, &Text::raycastTarget);
+PointerClickHandler* EnabledHandlerOn(const Object& o) {
+  for (PointerClickHandler* handler : o.GetComponents<PointerClickHandler>())
+    if (handler->isActiveAndEnabled()) return handler;
+  return nullptr;
 }
 
-Button* EnabledButtonAtOrAbove(Object& o) {
+bool BlocksPointer(const Object& o) {
+  return EnabledHandlerOn(o) || EnabledWith(o, &Image::raycastTarget) || EnabledWith(o, &Text::raycastTarget);
+}
+
+PointerClickHandler* EnabledHandlerAtOrAbove(Object& o) {
   for (Transform* t = &o.transform(); t; t = t->parent())
-    for (Button* button : t->object().GetComponents<Button>())
-      if (button->isActiveAndEnabled()) return button;
+    if (PointerClickHandler* handler = EnabledHandlerOn(t->object())) return handler;
   return nullptr;
+}
+
+bool HasHandlerInTree(const Object& o, std::string_view name) {
+  if (o.destroyed()) return false;
+  if (o.name == name && o.GetComponent<PointerClickHandler>()) return true;
+  const Transform& t = o.transform();
+  for (int i = 0; i < t.childCount(); ++i)
+    if (HasHandlerInTree(t.GetChild(i).object(), name)) return true;
+  return false;
 }
 
 }  // namespace
@@ -62,52 +75,75 @@ bool UIInput::OnOrOver(const Object& object, const Canvas& canvas) const {
   return found;
 }
 
-Button* UIInput::ButtonAt(Vec2 screen) const {
+PointerClickHandler* UIInput::HandlerAt(Vec2 screen) const {
   Object* blocker = BlockerAt(screen);
-  return blocker ? EnabledButtonAtOrAbove(*blocker) : nullptr;
+  return blocker ? EnabledHandlerAtOrAbove(*blocker) : nullptr;
 }
 
+Button* UIInput::ButtonAt(Vec2 screen) const { return dynamic_cast<Button*>(HandlerAt(screen)); }
+
 void UIInput::PointerDown(Vec2 screen) {
-  if (Button* old = pressed_.get()) old->pressed_ = false;
+  if (auto* old = dynamic_cast<Button*>(pressed_.get())) old->pressed_ = false;
   pressed_.Reset();
   Object* blocker = BlockerAt(screen);
   const RectTransform* rect = blocker ? blocker->GetComponent<RectTransform>() : nullptr;
   const Canvas* canvas = rect ? rect->canvas() : blocker ? blocker->GetComponent<Canvas>() : nullptr;
   captured_ = modal() || (canvas && canvas->capturesPointer);
-  Button* button = blocker ? EnabledButtonAtOrAbove(*blocker) : nullptr;
-  if (!button || !button->interactable) return;
-  button->pressed_ = true;
-  pressed_ = button->HandleOf<Button>();
+  PointerClickHandler* handler = blocker ? EnabledHandlerAtOrAbove(*blocker) : nullptr;
+  if (!handler || !handler->AcceptsPress()) return;
+  if (auto* button = dynamic_cast<Button*>(handler)) button->pressed_ = true;
+  pressed_ = handler->HandleOf<PointerClickHandler>();
 }
 
 bool UIInput::PointerUp(Vec2 screen) {
-  Button* button = pressed_.get();
+  PointerClickHandler* handler = pressed_.get();
   pressed_.Reset();
+  if (!handler) return false;
   // A button hidden or disabled while held has let go of the press already.
-  if (!button || !button->pressed_) return false;
-  button->pressed_ = false;
-  return ButtonAt(screen) == button && button->Click();
+  if (auto* button = dynamic_cast<Button*>(handler)) {
+    if (!button->pressed_) return false;
+    button->pressed_ = false;
+  }
+  Object* target = BlockerAt(screen);
+  if (!target || EnabledHandlerAtOrAbove(*target) != handler || !handler->AcceptsPress()) return false;
+  Deliver(*handler, *target);
+  return true;
 }
 
-bool UIInput::ClickNamed(std::string_view name) {
+UIInput::TapOutcome UIInput::ClickNamed(std::string_view name) {
   Object* object = scene_.Find(name);
-  if (!object) {
+  PointerClickHandler* handler = object ? object->GetComponent<PointerClickHandler>() : nullptr;
+  if (!handler) {
+    if (!AnyHandlerNamed(name)) return TapOutcome::Unknown;
     Log::Warning(fmt::format("tap '{}': no active object of that name", name));
-    return false;
-  }
-  Button* button = object->GetComponent<Button>();
-  if (!button) {
-    Log::Warning(fmt::format("tap '{}': the object has no button", name));
-    return false;
+    return TapOutcome::Refused;
   }
   if (const Canvas* modal = TopModal(); modal && !OnOrOver(*object, *modal)) {
     Log::Warning(fmt::format("tap '{}': '{}' covers the screen", name, modal->object().name));
-    return false;
+    return TapOutcome::Refused;
   }
-  if (button->Click()) return true;
-  Log::Warning(fmt::format("tap '{}': the button is {}", name,
-                           button->interactable ? "disabled" : "not interactable"));
+  if (!handler->AcceptsPress()) {
+    const auto* button = dynamic_cast<const Button*>(handler);
+    const bool notInteractable = button && !button->interactable && button->isActiveAndEnabled();
+    Log::Warning(fmt::format("tap '{}': the button is {}", name, notInteractable ? "not interactable" : "disabled"));
+    return TapOutcome::Refused;
+  }
+  Deliver(*handler, *object);
+  return TapOutcome::Clicked;
+}
+
+bool UIInput::AnyHandlerNamed(std::string_view name) const {
+  // A path names its last object; the walk looks at every object, shown or not.
+  const size_t slash = name.rfind('/');
+  const std::string_view last = slash == std::string_view::npos ? name : name.substr(slash + 1);
+  for (const auto& root : scene_.roots())
+    if (HasHandlerInTree(*root, last)) return true;
   return false;
+}
+
+void UIInput::Deliver(PointerClickHandler& handler, Object& target) {
+  Trace::Emit("tap", {{"name", handler.object().name}});
+  handler.OnPointerClick(target);
 }
 
 }  // namespace engine

@@ -2,8 +2,9 @@
 // button click it. At any screen point the pointer goes to the topmost element there that
 // blocks it (a button, or an image or text that is a raycast target): canvases in their
 // sorting order, and inside one the tree in drawing order, children over their parent and
-// later siblings over earlier ones. The press goes to that element's own button or the
-// nearest one above it; what lies underneath never sees it.
+// later siblings over earlier ones. The press goes to that element's own click handler (a
+// button, usually) or the nearest one above it; what lies underneath never sees it. Every
+// click delivered is traced as a "tap" record with the handler's object name.
 #pragma once
 
 #include <string_view>
@@ -16,26 +17,36 @@ namespace engine {
 class Button;
 class Canvas;
 class Object;
+class PointerClickHandler;
 class Scene;
 
 class UIInput {
  public:
+  // What a tap by name came to.
+  enum class TapOutcome {
+    Clicked,
+    Refused,  // the element exists but cannot take the tap now (hidden, covered, not interactable)
+    Unknown,  // nothing in the scene of that name takes taps, shown or not
+  };
+
   explicit UIInput(Scene& scene) : scene_(scene) {}
 
   // Screen points are pixels with y upward.
   void PointerDown(Vec2 screen);
-  // Clicks the pressed button when the release lands on it and it can still click; says
-  // whether it clicked. The button stops looking pressed either way; hiding or disabling
-  // it while held cancels the press.
+  // Clicks the pressed handler when the release lands on it and it can still click; says
+  // whether it clicked. A button stops looking pressed either way; hiding or disabling it
+  // while held cancels the press.
   bool PointerUp(Vec2 screen);
 
-  // The button a press at that point goes to, or nullptr.
+  // The click handler a press at that point goes to, or nullptr; ButtonAt when it is a button.
+  PointerClickHandler* HandlerAt(Vec2 screen) const;
   Button* ButtonAt(Vec2 screen) const;
 
-  // Clicks the button of the active object with that name (or slash-separated path), as a
-  // scripted tap does, wherever it is on the screen unless a modal canvas covers it; logs
-  // why when it cannot.
-  bool ClickNamed(std::string_view name);
+  // Clicks the handler of the active object with that name (or slash-separated path), as a
+  // scripted tap does, wherever it is on the screen unless a modal canvas covers it, as if
+  // the pointer were on that object. Logs why when it is refused; an unknown name is left to
+  // the caller to report.
+  TapOutcome ClickNamed(std::string_view name);
 
   // Whether a modal canvas shows.
   bool modal() const { return TopModal() != nullptr; }
@@ -49,9 +60,12 @@ class UIInput {
   const Canvas* TopModal() const;
   // Whether the object is drawn by that canvas or one drawn after it.
   bool OnOrOver(const Object& object, const Canvas& canvas) const;
+  // Anywhere in the scene, shown or not: whether some object of that name takes taps.
+  bool AnyHandlerNamed(std::string_view name) const;
+  void Deliver(PointerClickHandler& handler, Object& target);
 
   Scene& scene_;
-  Handle<Button> pressed_;
+  Handle<PointerClickHandler> pressed_;
   bool captured_ = false;
 };
 

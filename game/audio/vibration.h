@@ -1,5 +1,6 @@
-// Makes the device vibrate. It does not read the "vibrate_on" setting: each caller checks
-// it first. Without a vibrator (desktop, headless) each request becomes a "vibrate" record.
+// Makes the device vibrate through the vibrator the program installed (a rumbling game
+// controller on a desktop), and records each request as a "vibrate" trace record, also
+// where nothing can vibrate. It does not read the "vibrate_on" setting: each caller does.
 #pragma once
 
 #include <cstdint>
@@ -9,11 +10,14 @@ namespace inkwall {
 
 class Vibration {
  public:
+  // The length of a vibration asked for without one.
+  static constexpr int64_t kDefaultMilliseconds = 400;
+
   Vibration() = delete;
 
   // One vibration of this many milliseconds; the game always asks for 100.
   static void Vibrate(int64_t milliseconds);
-  // One vibration of the device's own default length.
+  // One vibration of the default length.
   static void Vibrate();
   // Alternating off/on durations in milliseconds; `repeat` is the index to loop from, or -1.
   static void Vibrate(const std::vector<int64_t>& pattern, int32_t repeat);

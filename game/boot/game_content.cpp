@@ -14,6 +14,7 @@
 #include "game/drawing/drawing_components.h"
 #include "game/level/hint_stroke.h"
 #include "game/level/level_components.h"
+#include "game/progress/progress_components.h"
 #include "game/screens/screen_components.h"
 #include "game/services/service_components.h"
 
@@ -32,6 +33,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterHazardComponents(registry);
   RegisterPropComponents(registry);
   RegisterForceFieldComponents(registry);
+  RegisterProgressComponents(registry);
   RegisterScreenComponents(registry);
   RegisterServiceComponents(registry);
 }

@@ -10,6 +10,7 @@
 #include "game/boot/stroke_script.h"
 #include "game/level/game_manager.h"
 #include "game/level/hint_stroke.h"
+#include "game/screens/ui_navigation.h"
 #include "game/services/applovin_manager.h"
 
 namespace inkwall {
@@ -36,17 +37,29 @@ engine::RunSetup WithSprites(engine::RunSetup setup, const GameContent& content)
 }  // namespace
 
 GameSession::GameSession(const GameContent& content, const engine::EngineOptions& options,
-                         engine::RunSetup setup, const ServiceSettings* services)
+                         engine::RunSetup setup, const ServiceSettings* services, Opening opening)
     : run_(options, WithSprites(std::move(setup), content)),
       services_(services ? std::make_unique<GameServices>(*services, run_.scene(), run_.dataFolder(),
                                                           INKWALL_VERSION, options.headless)
                          : nullptr),
       loop_(run_) {
-  engine::Instantiate(run_.scene(), content.library.Get(kGameScreen));
-  // The ad glue has its account settings before it starts.
-  if (services_)
-    for (ApplovinManager* glue : run_.scene().FindObjectsOfType<ApplovinManager>())
-      services_->Configure(*glue);
+  std::vector<const engine::Template*> scenes;
+  for (const char* name : kScenes) scenes.push_back(&content.library.Get(name));
+  scenes_ = std::make_unique<engine::SceneLoader>(run_.scene(), std::move(scenes));
+  // The ad glue has its account settings before it starts, in whichever scene it comes.
+  scenes_->SetOnLoaded([this](engine::Object&) {
+    if (services_)
+      for (ApplovinManager* glue : run_.scene().FindObjectsOfType<ApplovinManager>()) services_->Configure(*glue);
+  });
+  if (!run_.dataFolder().empty()) {
+    LevelPreviews::Def previews;
+    previews.cacheFolder = run_.dataFolder() / "previews";
+    previews.look.spriteFolder = content.folder / "sprites";
+    previews.lookFolders = {content.folder / "prefabs", content.folder / "sprites"};
+    previews.backdrop = &content.library.Get("PreviewBackdrop");
+    previews_ = std::make_unique<LevelPreviews>(run_.scene(), std::move(previews));
+  }
+  scenes_->LoadScene(opening == Opening::Loading ? 0 : 1);
   // The managers start (GameManager sets its stage to idle) before any level is played.
   loop_.Frame();
 }
@@ -58,7 +71,10 @@ void GameSession::PlayLevel(int index) {
     throw engine::OptionError("--level", "no level index " + std::to_string(index) +
                                              ": the game has levels 0 to " +
                                              std::to_string(levelCount() - 1));
-  Manager().Play(index, false);
+  if (UINavigation* navigation = UINavigation::Instance())
+    navigation->StartLevel(index);
+  else
+    Manager().Play(index, false);
 }
 
 void GameSession::PlayTemplate(const engine::Template& level) {

@@ -11,27 +11,36 @@
 #include "engine/app/engine_options.h"
 #include "engine/app/main_loop.h"
 #include "engine/app/run_context.h"
+#include "engine/content/scene_loader.h"
 #include "game/boot/game_content.h"
 #include "game/core/game_stage.h"
+#include "game/progress/level_previews.h"
 #include "game/services/game_services.h"
 #include "game/services/service_settings.h"
 
 namespace inkwall {
 
+// The scene a run opens on: the loading screen and then the game, as a player starts the
+// game; or the game scene at once, for a level asked for on the command line.
+enum class Opening { Loading, Game };
+
 class GameSession {
  public:
+  // The build's scenes, by index.
+  static constexpr const char* kScenes[] = {"Loading", kGameScreen};
+
   // The run takes the content's sprites for the sizes of its images.
   // With `services` the run has the game's own services (house adverts, the event log,
   // remote settings); without, the local ones that only trace.
   GameSession(const GameContent& content, const engine::EngineOptions& options, engine::RunSetup setup,
-              const ServiceSettings* services = nullptr);
+              const ServiceSettings* services = nullptr, Opening opening = Opening::Game);
 
   engine::RunContext& run() { return run_; }
   engine::MainLoop& loop() { return loop_; }
 
   int levelCount() const;
-  // Starts level `index` as the navigation would; throws OptionError (for --level) for a
-  // level the game does not have.
+  // Starts level `index` as a level tile would, without its fade; throws OptionError (for
+  // --level) for a level the game does not have.
   void PlayLevel(int index);
   // Adds a level template to the list and starts it.
   void PlayTemplate(const engine::Template& level);
@@ -49,6 +58,9 @@ class GameSession {
   engine::RunContext run_;
   std::unique_ptr<GameServices> services_;
   engine::MainLoop loop_;
+  std::unique_ptr<engine::SceneLoader> scenes_;
+  // Only for a run with the player's data folder, where their cache lives.
+  std::unique_ptr<LevelPreviews> previews_;
 };
 
 }  // namespace inkwall

@@ -18,8 +18,6 @@ class GamePlay : public engine::Component, public ManagerSingleton<GamePlay> {
   GameStage gameStage = GameStage::idle;
   // Whether the drawing part accepts a stroke.
   bool CanDraw = false;
-  // Length of the current stroke's visible line, as the drawing part last reported it.
-  float LineLenght = 0;
 
   // Remembers the stroke object and makes it a child of the current level, keeping its
   // world position.

@@ -1,5 +1,6 @@
 // The screen navigation as the parts below the screens reach it: the in-level button test,
-// the flags of a level in play, and the hand-over of a level's result.
+// the flags of a level in play, the hand-over of a level's result, and what the level
+// select, the shop and the reward popups ask of the screens.
 #pragma once
 
 #include <vector>
@@ -26,6 +27,8 @@ class ScreenNavigation : public engine::Component, public ManagerSingleton<Scree
   // True while a level is in play: the game manager's Play sets it, going home clears it.
   // The countdown runs and the result is presented only while it is set.
   bool IsInHome = false;
+  // When set, the level select treats every level without a stored record as unlocked.
+  bool IstestMode = false;
 
   // True when the point is 0.7 world units or more from every in-level button: despite
   // its name, true means the touch is clear of the buttons and may start a stroke.
@@ -38,6 +41,12 @@ class ScreenNavigation : public engine::Component, public ManagerSingleton<Scree
   // Called by the game manager when a level ends: `star` is 1..3 after a win, 0 after a
   // loss.
   virtual void ShowResultPanel(int star) = 0;
+  // A level tile was chosen: starts that level index behind a fade.
+  virtual void LevelSelected(int index) = 0;
+  // Shows the home screen's dog again, when the shop closes over the home screen.
+  virtual void ShowSkeleton() = 0;
+  // Sets the game screen's coin label to `value`.
+  virtual void SetCoinInGame(int value) = 0;
 };
 
 }  // namespace inkwall

@@ -25,13 +25,6 @@ namespace {
 
 using engine::Vec2;
 
-// The length of the polyline through `points`, summed from the first point on.
-float PathLength(std::span<const Vec2> points) {
-  float length = 0;
-  for (size_t i = 1; i < points.size(); ++i) length += glm::distance(points[i - 1], points[i]);
-  return length;
-}
-
 bool GameAcceptsDrawing() {
   const GamePlay* game = GamePlay::Instance();
   return game && game->CanDraw;
@@ -186,7 +179,6 @@ void DrawingManager::CreateStrokeObject() {
   band_.Clear();
   // The stroke object sits at the world origin, so world points are its own points.
   if (line) line->SetPositions({pointerPosition});
-  SetStrokeLength(0);
   const Vec2 first = pointerPosition - stroke.transform().position();
   newVerticies.push_back(first);
   newVerticies_.push_back(first);
@@ -222,7 +214,6 @@ void DrawingManager::Sample() {
     pathLineRenderer->SetPositionCount(posCount + 1);
     pathLineRenderer->SetPosition(posCount, pointer);
   }
-  SetStrokeLength(strokeLength_ + d);
   const Vec2 local = pointer - clone->transform().position();
   newVerticies_.push_back(local);
   if (!mouseHit) {
@@ -243,11 +234,6 @@ void DrawingManager::RefreshCollider() {
   band_.RefreshWhileDrawing(newVerticies, widthStart, widthEnd, colliderAngle);
   pathPolygonCollider->SetBand(band_.plusSide(), band_.minusSide(), band_.unchanged());
   if (pathPolygonCollider->material() != material) pathPolygonCollider->SetMaterial(material);
-}
-
-void DrawingManager::SetStrokeLength(float length) {
-  strokeLength_ = length;
-  if (GamePlay* game = GamePlay::Instance()) game->LineLenght = length;
 }
 
 void DrawingManager::SetCollisionPoint(glm::vec3 pos) {
@@ -318,9 +304,6 @@ void DrawingManager::EndDrawing() {
     if (discarded) {
       --cloneNumber;
       scene().Destroy(*clone);
-    } else {
-      // A cut line has just lost the part drawn after the cut.
-      SetStrokeLength(PathLength(samples));
     }
     if (OnDrawComplete) OnDrawComplete();
   }

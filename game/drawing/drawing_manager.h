@@ -5,9 +5,9 @@
 // - this component's own `lenghLimit` (0: none): a hold grows the stroke only while
 //   `lineLength` is below it;
 // - the game's cut-off, through a loop over three components: each accepted point hands
-//   the new length to the game (GamePlay::SetProcessDrawing empties the ink gauge, and
-//   GamePlay::LineLenght holds the visible line's length); the game manager's Update sees
-//   that length at or past its `lineLenghtLimitDrawing` and asks the level controller to
+//   the new length to the game (GamePlay::SetProcessDrawing empties the ink gauge) and
+//   extends the visible line; the game manager's Update measures that line at or past its
+//   `lineLenghtLimitDrawing` and asks the level controller to
 //   StopDraw, which reaches StopDraw here: `canDraw` turns false, the pointer still follows
 //   the finger, and the release finishes the stroke as drawn. The stop therefore lands in
 //   the frame after the point that crossed the limit.
@@ -125,12 +125,8 @@ class DrawingManager : public engine::Component {
   void CreateStrokeObject();
   void Sample();
   void RefreshCollider();
-  // Keeps the length of the current stroke's visible line and hands it to the game
-  // manager, which cuts the stroke off at its drawing limit.
-  void SetStrokeLength(float length);
 
   StrokeBand band_;
-  float strokeLength_ = 0;
 };
 
 }  // namespace inkwall

@@ -8,14 +8,16 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/trace.h"
+#include "engine/render/line_renderer.h"
 #include "engine/store/prefs.h"
 #include "game/actors/bee_movement.h"
 #include "game/audio/sound_controller.h"
 #include "game/core/data.h"
 #include "game/core/event_dispatcher_extension.h"
 #include "game/core/progress.h"
-#include "game/level/level_controller.h"
 #include "game/core/screen_navigation.h"
+#include "game/level/level_controller.h"
+#include "game/services/ads_manager.h"
 #include "game/services/firebase_manager.h"
 
 namespace inkwall {
@@ -69,7 +71,7 @@ void GameManager::Update() {
   // A drawn trigger that touches a dog writes the stage directly; trace it here.
   if (gameStage != tracedStage_) SetStage(gameStage);
 
-  if (_drawObj && LineLenght >= lineLenghtLimitDrawing)
+  if (_drawObj && GetLineLenght() >= lineLenghtLimitDrawing)
     if (LevelController* level = CurrentLevelController()) level->StopDraw();
 
   ScreenNavigation* navigation = ScreenNavigation::Instance();
@@ -269,6 +271,26 @@ engine::Routine GameManager::IE_RemoveBee(engine::Handle<engine::Object> bee) {
   }
   co_await engine::Wait(kBeeHitSeconds);
   if (effect) scene().Destroy(*effect);
+}
+
+float GameManager::GetLineLenght() {
+  float length = 0;
+  if (const auto* line = _drawObj ? _drawObj->GetComponent<engine::LineRenderer>() : nullptr) {
+    const auto& points = line->positions();
+    for (size_t i = 1; i < points.size(); ++i) length += glm::distance(points[i - 1], points[i]);
+  }
+  LineLenght = length;
+  return length;
+}
+
+void GameManager::ShowHint() {
+  if (SoundController* sound = SoundController::Instance()) sound->SoundButtonClick();
+  AdsManager* ads = AdsManager::Instance();
+  if (!ads) return;
+  ads->ShowReward([self = HandleOf<GameManager>()](bool earned) {
+    if (!earned || !self) return;
+    if (LevelController* level = self->CurrentLevelController()) level->ShowHint();
+  });
 }
 
 void GameManager::StopBeeSound() {

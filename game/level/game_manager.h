@@ -70,6 +70,8 @@ class GameManager : public GamePlay {
   int mIndexAmount = 0;
   // Ink capacity of the level: the stroke length that empties the gauge.
   float mLenghLimit = 10;
+  // Length of the current stroke, as last measured.
+  float LineLenght = 0;
 
   static GameManager* Instance() { return dynamic_cast<GameManager*>(GamePlay::Instance()); }
 
@@ -112,9 +114,12 @@ class GameManager : public GamePlay {
 
   // Stops the current level's hives from spawning.
   void StopBeeSound();
-  // The current stroke's length in the x-y plane: LineLenght, which the drawing part
-  // keeps up to date whenever the stroke's line changes.
-  float GetLineLenght() const { return LineLenght; }
+  // Measures the current stroke: the sum of the distances in the x-y plane between the
+  // consecutive points of its drawn line (0 without a stroke); kept in LineLenght.
+  float GetLineLenght();
+  // The hint button's action: after a rewarded video, shows the level's hint until the
+  // player starts drawing.
+  void ShowHint();
   // Waits `senconds`, then calls the callback if there is one.
   engine::Routine DelayCalback(std::function<void()> callback, float senconds);
 

@@ -32,7 +32,8 @@ void RegisterLevelComponents(engine::ComponentRegistry& registry) {
       .Method("DestroyOldLevel", &GameManager::DestroyOldLevel)
       .Method("RemoveAllBee", &GameManager::RemoveAllBee)
       .Method("StopBeeSound", &GameManager::StopBeeSound)
-      .Method("UpdateStar", &GameManager::UpdateStar);
+      .Method("UpdateStar", &GameManager::UpdateStar)
+      .Method("ShowHint", &GameManager::ShowHint);
   registry.Add<LevelController>("LevelController")
       .Field("countOfBeePerBeehive", &LevelController::countOfBeePerBeehive)
       .Field("isPlayerFreezeAfterDraw", &LevelController::isPlayerFreezeAfterDraw)

@@ -49,7 +49,7 @@ TEST(LevelPlay, AStrokeThatLeavesTheDogOpenLosesAndChangesNoProgress) {
   EXPECT_TRUE(Has(trace, "stage", {{"stage", "lose"}}));
   EXPECT_FALSE(Has(trace, "stage", {{"stage", "win"}}));
   const auto& store = trace.back()["store"];
-  EXPECT_FALSE(store.contains("game_coin"));
+  EXPECT_EQ(store["game_coin"], 0) << "only the wallet's first-start balance";
   EXPECT_FALSE(store.contains("level_0"));
   EXPECT_FALSE(store.contains("pass_level"));
 }

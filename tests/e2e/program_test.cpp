@@ -78,15 +78,24 @@ TEST(Program, WritesScreenshotsAtTheirTimes) {
   EXPECT_NE(unmatched.err.find("--at"), std::string::npos) << unmatched.err;
 }
 
-TEST(Program, WithoutADisplayTheGameSaysSoAndPlaysTheDemo) {
+// The demo tours the screens as a player would and leaves a picture of each, in order.
+TEST(Program, WithoutADisplayTheGameSaysSoAndToursTheScreens) {
   TempFolder data;
-  auto run = RunProgram({"--data-dir", data.path().string()}, Display::kNone);
-  ASSERT_EQ(run.exitCode, 0) << run.err;
+  auto run =
+      RunProgram({"--data-dir", data.path().string(), "--trace", (data.path() / "trace.jsonl").string()},
+                 Display::kNone);
+  ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
   EXPECT_NE(run.err.find("no display"), std::string::npos) << run.err;
   EXPECT_NE(run.out.find("demo: level 1 played with its hint: won"), std::string::npos) << run.out;
-  const auto shot = data.path() / "demo.png";
-  EXPECT_NE(run.out.find("screenshot: " + shot.string()), std::string::npos) << run.out;
-  EXPECT_TRUE(std::filesystem::exists(shot));
+  size_t last = 0;
+  for (const char* screen : {"loading", "home", "level-1", "result", "level-2"}) {
+    const auto shot = data.path() / (std::string("demo-") + screen + ".png");
+    const size_t at = run.out.find("screenshot: " + shot.string());
+    EXPECT_NE(at, std::string::npos) << run.out;
+    EXPECT_GE(at, last) << screen << " comes in the order of the tour";
+    last = at == std::string::npos ? last : at;
+    EXPECT_TRUE(std::filesystem::exists(shot)) << shot;
+  }
 }
 
 }  // namespace

@@ -35,6 +35,10 @@ SpriteCache::~SpriteCache() {
 SpriteCache::Sprite& SpriteCache::Load(std::string_view name) {
   if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
   Sprite& sprite = sprites_[std::string(name)];
+  if (name.ends_with(".png")) {
+    LoadPicture(sprite, name);
+    return sprite;
+  }
   const std::filesystem::path path = folder_ / (std::string(name) + ".svg");
   Result<std::string> text = ReadFile(path);
   if (!text) {
@@ -62,6 +66,27 @@ SpriteCache::Sprite& SpriteCache::Load(std::string_view name) {
   return sprite;
 }
 
+void SpriteCache::LoadPicture(Sprite& sprite, std::string_view name) {
+  const std::filesystem::path path = folder_ / std::filesystem::path(name);  // an absolute name stays itself
+  SDL_Surface* picture = IMG_Load(path.string().c_str());
+  if (!picture) {
+    Log::Error(fmt::format("sprite '{}': cannot read the picture: {}", name, IMG_GetError()));
+    return;
+  }
+  // Blended as drawn: a picture's pixels are not checked for holes.
+  const SpriteTexture made{SDL_CreateTextureFromSurface(renderer_, picture), picture->w, picture->h, false};
+  SDL_FreeSurface(picture);
+  if (!made.texture) {
+    Log::Error(fmt::format("sprite '{}': cannot make a texture: {}", name, SDL_GetError()));
+    return;
+  }
+  ++rasterisations_;
+  ++textureChanges_;
+  sprite.readable = sprite.picture = true;
+  sprite.naturalSize = {static_cast<float>(made.width), static_cast<float>(made.height)};
+  sprite.rasters.push_back({made, made.width, made.height, uses_, true});
+}
+
 std::optional<Vec2> SpriteCache::NaturalSize(std::string_view name) {
   const Sprite& sprite = Load(name);
   if (!sprite.readable) return std::nullopt;
@@ -82,6 +107,7 @@ SpriteCache::Scaled SpriteCache::TextureScaled(std::string_view name, Vec2 scale
 
 SpriteTexture SpriteCache::Texture(Sprite& sprite, Vec2 drawnSize) {
   if (!sprite.readable) return {};
+  if (sprite.picture) return sprite.rasters.front().made;
   const int width = PixelSide(std::abs(drawnSize.x)), height = PixelSide(std::abs(drawnSize.y));
   ++uses_;
   for (Raster& raster : sprite.rasters)
@@ -181,7 +207,7 @@ SpriteTexture SpriteCache::Add(Sprite& sprite, int width, int height, SvgRaster 
 
 void SpriteCache::Prepare(std::string_view name, Vec2 drawnSize) {
   Sprite& sprite = Load(name);
-  if (!sprite.readable) return;
+  if (!sprite.readable || sprite.picture) return;
   const int width = PixelSide(std::abs(drawnSize.x)), height = PixelSide(std::abs(drawnSize.y));
   for (Raster& raster : sprite.rasters)
     if (WithinTolerance(raster.width, width) && WithinTolerance(raster.height, height)) {

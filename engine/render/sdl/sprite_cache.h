@@ -2,7 +2,9 @@
 // rasterised at the size it is drawn, so sprites stay sharp at any window size. A texture
 // is reused while the drawn size stays within a tenth of it; a missing or broken file
 // logs one line naming it and draws nothing. Sizes known ahead are prepared on worker
-// threads, so that drawing them never waits for a rasteriser.
+// threads, so that drawing them never waits for a rasteriser. A name ending in ".png" is a
+// picture made by the game (a path, absolute or from the sprite folder): read once, drawn
+// stretched.
 #pragma once
 
 #include <chrono>
@@ -101,6 +103,7 @@ class SpriteCache {
   };
   struct Sprite {
     bool readable = false;
+    bool picture = false;  // a PNG: one texture, at its own size
     std::shared_ptr<const std::string> svg;
     Vec2 naturalSize{0, 0};
     std::vector<Raster> rasters;
@@ -108,6 +111,7 @@ class SpriteCache {
   };
 
   Sprite& Load(std::string_view name);
+  void LoadPicture(Sprite& sprite, std::string_view name);
   SpriteTexture Texture(Sprite& sprite, Vec2 drawnSize);
   // The raster to draw this size from until its own is made: the smallest one at least as
   // large on both sides, else the largest; nullptr when the sprite has none.

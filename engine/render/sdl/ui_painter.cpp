@@ -7,6 +7,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/render/animator.h"
 #include "engine/render/screen.h"
 #include "engine/render/sdl/sdl_color.h"
 #include "engine/render/sdl/sprite_blit.h"
@@ -51,6 +52,12 @@ Vec2 BorderPoint(Vec2 centre, Vec2 half, float radians) {
   return centre + direction * std::min(tx, ty);
 }
 
+// How an animator on the image's object poses its drawing; the plain pose without one.
+AnimationPose PoseOf(const Image& image) {
+  const Animator* animator = image.GetComponent<Animator>();
+  return animator && animator->isActiveAndEnabled() ? animator->Pose() : AnimationPose{};
+}
+
 }  // namespace
 
 UiPainter::UiPainter(SDL_Renderer* renderer, SpriteCache& sprites, TextCache& texts, const Letterbox& box)
@@ -81,7 +88,15 @@ void UiPainter::Sign(Scene& scene, FrameSignature& s) const {
         if (const auto* image = dynamic_cast<const Image*>(component.get())) {
           const auto* button = image->GetComponent<Button>();
           s.Add(1).Add(image->sprite).Add(image->color).Add(image->fillAmount()).Add(image->fillMethod);
-          s.Add(button && button->pressed());
+          s.Add(button && button->pressed()).Add(button && !button->interactable);
+          if (button) s.Add(button->disabledColor);
+          const AnimationPose pose = PoseOf(*image);
+          s.Add(image->transform().rotation())
+              .Add(pose.offset)
+              .Add(pose.rotation)
+              .Add(pose.scale)
+              .Add(pose.alpha);
+          s.Add(pose.sprite);
         } else if (const auto* text = dynamic_cast<const Text*>(component.get())) {
           s.Add(2).Add(text->text).Add(text->fontSize).Add(text->color).Add(text->alignment);
         }
@@ -97,24 +112,46 @@ void UiPainter::DrawElement(const Object& object, const Canvas& canvas) {
   for (const auto& component : object.components()) {
     if (component->destroyed() || !component->enabled()) continue;
     if (const auto* image = dynamic_cast<const Image*>(component.get()))
-      DrawImage(*image, where);
+      DrawImage(*image, where, canvas);
     else if (const auto* text = dynamic_cast<const Text*>(component.get()))
       DrawText(*text, where, canvas);
   }
 }
 
-void UiPainter::DrawImage(const Image& image, const SDL_FRect& where) {
+void UiPainter::DrawImage(const Image& image, const SDL_FRect& placed, const Canvas& canvas) {
   const float fill = image.fillAmount();
-  if (fill <= 0 || where.w <= 0 || where.h <= 0) return;
+  if (fill <= 0 || placed.w <= 0 || placed.h <= 0) return;
+  const AnimationPose pose = PoseOf(image);
+  // The pose grows the rectangle about its centre and moves it, y up in canvas units.
+  const float unit = canvas.scaleFactor() * box_.screenScale();
+  const SDL_FRect where{placed.x + placed.w * (1 - pose.scale) / 2 + pose.offset.x * unit,
+                        placed.y + placed.h * (1 - pose.scale) / 2 - pose.offset.y * unit,
+                        placed.w * pose.scale, placed.h * pose.scale};
+  if (where.w <= 0 || where.h <= 0) return;
+
   Color color = image.color;
-  if (const auto* button = image.GetComponent<Button>(); button && button->pressed())
-    color = Darkened(color, kPressedShade);
+  color.a *= pose.alpha;
+  if (const auto* button = image.GetComponent<Button>()) {
+    if (button->pressed()) color = Darkened(color, kPressedShade);
+    if (!button->interactable) {
+      const Color& d = button->disabledColor;
+      color = {color.r * d.r, color.g * d.g, color.b * d.b, color.a * d.a};
+    }
+  }
   const SDL_Color tint = ToSdlColor(color);
 
   SpriteTexture texture;
-  if (!image.sprite.empty()) {
-    texture = sprites_.Texture(image.sprite, {where.w, where.h});
+  const std::string& sprite = pose.sprite.empty() ? image.sprite : pose.sprite;
+  if (!sprite.empty()) {
+    texture = sprites_.Texture(sprite, {where.w, where.h});
     if (!texture.texture) return;
+  }
+  // World angles turn counter-clockwise; SDL's clockwise.
+  const double angle = -std::fmod(image.transform().rotation() + pose.rotation, 360.0f);
+  if (texture.texture && fill >= 1 && angle != 0) {
+    SpriteBlit::Tint(texture, tint);
+    SDL_RenderCopyExF(renderer_, texture.texture, nullptr, &where, angle, nullptr, SDL_FLIP_NONE);
+    return;
   }
   if (image.fillMethod == FillMethod::Radial360 && fill < 1) {
     DrawRadial(image, texture, where, tint);

@@ -1,6 +1,9 @@
 // Draws a scene's UI over the world in CanvasOrder: the order in which it takes the pointer.
-// Images show their sprite or a plain rectangle, cut by their fill; texts are set in the
-// system font. A button held down darkens the image on its object.
+// Images show their sprite or a plain rectangle, cut by their fill, turned with their
+// Transform's rotation; texts are set in the system font. A button held down darkens the
+// image on its object, and one that is not interactable tints it by its disabledColor. An
+// Animator on an image's object poses its drawing as it poses a sprite's, its offset in
+// canvas units.
 #pragma once
 
 #include <SDL.h>
@@ -33,7 +36,7 @@ class UiPainter {
 
  private:
   void DrawElement(const Object& object, const Canvas& canvas);
-  void DrawImage(const Image& image, const SDL_FRect& where);
+  void DrawImage(const Image& image, const SDL_FRect& where, const Canvas& canvas);
   void DrawRadial(const Image& image, const SpriteTexture& texture, const SDL_FRect& where, SDL_Color tint);
   void DrawText(const Text& text, const SDL_FRect& where, const Canvas& canvas);
   SDL_FRect ToOutput(const Rect& screenRect) const;

@@ -135,6 +135,27 @@ TEST_F(ContentTest, ResolvesObjectComponentTemplateAndMethodReferencesWithinEach
   EXPECT_FALSE(second.GetComponent<Linker>()->onTap.Invoke()) << "its component is gone";
 }
 
+// A bound method's argument is read like a field: an object path resolves inside each
+// instance, a plain value is passed as written.
+TEST_F(ContentTest, BoundMethodsGetTheArgumentWrittenBesideThem) {
+  const Template& dog = Load("Dog", R"({
+    "components": [{"type": "Head"}, {"type": "Linker", "fields": {
+      "onTap": {"object": ".", "component": "Head", "method": "Turn", "argument": "Tail"},
+      "handlers": [{"object": ".", "component": "Head", "method": "Tilt", "argument": true},
+                   {"object": ".", "component": "Head", "method": "Tilt", "argument": false}]}}],
+    "children": [{"name": "Tail"}]})");
+  Object& first = Instantiate(scene, dog);
+  Object& second = Instantiate(scene, dog);
+  second.transform().GetChild(0).object().name = "Other tail";
+  for (Object* o : {&first, &second}) {
+    const Linker& linker = *o->GetComponent<Linker>();
+    linker.onTap.Invoke();
+    for (const auto& handler : linker.handlers) handler();
+  }
+  EXPECT_EQ(first.GetComponent<Head>()->turns, (std::vector<std::string>{"Tail", "left", "right"}));
+  EXPECT_EQ(second.GetComponent<Head>()->turns, (std::vector<std::string>{"Other tail", "left", "right"}));
+}
+
 // Bee is instanced twice in Hive, which is instanced in Swarm: references written in Bee
 // stay inside each bee; those written in Hive or Swarm use paths from their own root.
 class NestedInstances : public ContentTest {

@@ -85,6 +85,18 @@ const BadContent kBadContent[] = {
      R"({"components": [{"type": "Head"}, {"type": "Linker", "fields":
         {"handlers": [{"object": ".", "component": "Head", "method": "Shake"}]}}]})",
      R"(/components/1/fields/handlers/0/method: Head has no method "Shake")"},
+    {"ArgumentForAMethodWithout",
+     R"({"components": [{"type": "Head"}, {"type": "Linker", "fields":
+        {"onTap": {"object": ".", "component": "Head", "method": "Nod", "argument": true}}}]})",
+     "/components/1/fields/onTap/argument: Head.Nod takes no argument"},
+    {"MissingArgument",
+     R"({"components": [{"type": "Head"}, {"type": "Linker", "fields":
+        {"onTap": {"object": ".", "component": "Head", "method": "Turn"}}}]})",
+     R"(/components/1/fields/onTap/method: Head.Turn needs an "argument")"},
+    {"ArgumentOfTheWrongKind",
+     R"({"components": [{"type": "Head"}, {"type": "Linker", "fields":
+        {"onTap": {"object": ".", "component": "Head", "method": "Tilt", "argument": "left"}}}]})",
+     R"(/components/1/fields/onTap/argument: expected true or false, got "left")"},
     {"UnknownKeyInInstanceNode", R"({"children": [{"template": "Bee", "components": []}]})",
      R"(/children/0/components: unknown key "components")"},
     {"OverrideOfNothing", R"({"children": [{"template": "Bee", "overrides": {"Wngs": {}}}]})",

@@ -34,7 +34,11 @@ class Head : public Part {
  public:
   int size = 0;
   int nods = 0;
+  // What Turn and Tilt were given, in turn.
+  std::vector<std::string> turns;
   void Nod() { ++nods; }
+  void Turn(Handle<Object> towards) { turns.push_back(towards ? towards->name : "nothing"); }
+  void Tilt(bool left) { turns.push_back(left ? "left" : "right"); }
 };
 
 class Mover : public Component {
@@ -74,7 +78,11 @@ class Watcher : public Component {
 
 inline void RegisterTestComponents(ComponentRegistry& registry) {
   registry.AddEnum<Mood>({{"Calm", Mood::Calm}, {"Angry", Mood::Angry}});
-  registry.Add<Head>("Head").Field("size", &Head::size).Method("Nod", &Head::Nod);
+  registry.Add<Head>("Head")
+      .Field("size", &Head::size)
+      .Method("Nod", &Head::Nod)
+      .Method("Turn", &Head::Turn)
+      .Method("Tilt", &Head::Tilt);
   registry.Add<Mover>("Mover")
       .Field("flying", &Mover::flying)
       .Field("count", &Mover::count)

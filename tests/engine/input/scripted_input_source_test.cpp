@@ -30,7 +30,8 @@ class ScriptedInputTest : public ::testing::Test {
     scene.CreateObject("Main Camera").AddComponent<Camera>();
   }
   void Play(const char* script) {
-    source = std::make_unique<ScriptedInputSource>(InputScript::Parse(script, "input.txt").events());
+    source =
+        std::make_unique<ScriptedInputSource>(InputScript::Parse(script, "input.txt").events(), "input.txt");
   }
   void Frame() {
     scene.time.BeginFrame(0.1f);
@@ -116,7 +117,10 @@ TEST_F(ScriptedInputTest, TapClicksTheNamedButton) {
   Play(
       "0.2 tap Retry\n"
       "0.3 tap Canvas/Retry\n");
-  source->SetTapHandler([&](const std::string& name) { ui.ClickNamed(name); });
+  const auto tap = [&](const std::string& name) {
+    return ui.ClickNamed(name) != UIInput::TapOutcome::Unknown;
+  };
+  source->SetTapHandler(tap);
   Frame();
   EXPECT_EQ(clicks, 0);
   Frame();
@@ -128,6 +132,20 @@ TEST_F(ScriptedInputTest, TapClicksTheNamedButton) {
   test_support::LogCapture log;
   Frame();
   EXPECT_EQ(log.lines, (std::vector<std::string>{"input script line 1: nothing takes the tap on 'Retry'"}));
+  EXPECT_EQ(clicks, 2);
+
+  // A hidden button is only refused; a name that no button has stops the script.
+  Play(
+      "0 tap Retry\n"
+      "0 tap Retyr\n");
+  source->SetTapHandler(tap);
+  retry.SetActive(false);
+  try {
+    Frame();
+    FAIL() << "the unknown name is refused";
+  } catch (const InputScriptError& e) {
+    EXPECT_STREQ(e.what(), "input.txt:2: no button is named 'Retyr'");
+  }
   EXPECT_EQ(clicks, 2);
 }
 

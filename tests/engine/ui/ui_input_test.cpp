@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/core/trace.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -171,18 +172,48 @@ TEST_F(UIInputTest, ClickNamedTapsTheButtonWhereverItIs) {
   Button& retry = ButtonElement("Retry", {5000, 5000}, {10, 10});
   ButtonElement("Cover", {4000, 4000}, {2000, 2000});
   Element("Title", {0, 0}, {10, 10});
-  EXPECT_TRUE(ui.ClickNamed("Retry"));
-  EXPECT_TRUE(ui.ClickNamed("Canvas/Retry"));
+  Button& hidden = ButtonElement("Hidden", {0, 0}, {10, 10});
+  hidden.object().SetActive(false);
+  using Outcome = UIInput::TapOutcome;
+  EXPECT_EQ(ui.ClickNamed("Retry"), Outcome::Clicked);
+  EXPECT_EQ(ui.ClickNamed("Canvas/Retry"), Outcome::Clicked);
 
   test_support::LogCapture log;
   retry.interactable = false;
-  EXPECT_FALSE(ui.ClickNamed("Retry"));
-  EXPECT_FALSE(ui.ClickNamed("Title"));
-  EXPECT_FALSE(ui.ClickNamed("Missing"));
+  EXPECT_EQ(ui.ClickNamed("Retry"), Outcome::Refused);
+  EXPECT_EQ(ui.ClickNamed("Hidden"), Outcome::Refused);
+  EXPECT_EQ(ui.ClickNamed("Title"), Outcome::Unknown) << "an object without a button takes no taps";
+  EXPECT_EQ(ui.ClickNamed("Missing"), Outcome::Unknown);
   EXPECT_EQ(clicks, (std::vector<std::string>{"Retry", "Retry"}));
   EXPECT_EQ(log.lines, (std::vector<std::string>{"tap 'Retry': the button is not interactable",
-                                                 "tap 'Title': the object has no button",
-                                                 "tap 'Missing': no active object of that name"}));
+                                                 "tap 'Hidden': no active object of that name"}));
+}
+
+// An overlay's own handler hears clicks on its dimmed area and on what lies inside it
+// without a handler of its own, and learns which element the pointer was on.
+TEST_F(UIInputTest, AClickHandlerAboveHearsWhichElementWasTapped) {
+  struct Overlay : PointerClickHandler {
+    std::vector<std::string> targets;
+    void OnPointerClick(Object& target) override { targets.push_back(target.name); }
+  };
+  Object& dim = Element("Dim", {0, 0}, {720, 1280});
+  auto& overlay = dim.AddComponent<Overlay>();
+  Element("Dialog", {100, 100}, {300, 300}, &dim.transform()).AddComponent<Image>();
+  ButtonElement("Close", {350, 350}, {40, 40}, &dim.transform());
+
+  std::vector<std::string> taps;
+  Trace::SetSink([&](std::string_view type, const nlohmann::json& fields) {
+    if (type == "tap") taps.push_back(fields["name"]);
+  });
+  Tap({600, 1000});
+  Tap({200, 200});
+  Tap({360, 360});
+  EXPECT_EQ(ui.ClickNamed("Dim"), UIInput::TapOutcome::Clicked);
+  Trace::SetSink({});
+  EXPECT_EQ(overlay.targets, (std::vector<std::string>{"Dim", "Dialog", "Dim"}));
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Close"}));
+  EXPECT_EQ(taps, (std::vector<std::string>{"Dim", "Dim", "Close", "Dim"}))
+      << "every click delivered is traced";
 }
 
 TEST_F(UIInputTest, AModalCanvasTakesEveryPressAndEveryTapUnderIt) {
@@ -200,14 +231,14 @@ TEST_F(UIInputTest, AModalCanvasTakesEveryPressAndEveryTapUnderIt) {
   Tap({80, 80});  // under the advert, beside the toast
   Tap({10, 10});  // on the toast drawn over it
   Tap({610, 610});
-  EXPECT_FALSE(ui.ClickNamed("Replay"));
-  EXPECT_TRUE(ui.ClickNamed("Close"));
+  EXPECT_EQ(ui.ClickNamed("Replay"), UIInput::TapOutcome::Refused);
+  EXPECT_EQ(ui.ClickNamed("Close"), UIInput::TapOutcome::Clicked);
   EXPECT_EQ(clicks, (std::vector<std::string>{"Ok", "Close", "Close"}));
   EXPECT_EQ(log.lines, std::vector<std::string>{"tap 'Replay': 'Advert' covers the screen"});
 
   ad.SetActive(false);
   EXPECT_FALSE(ui.modal());
-  EXPECT_TRUE(ui.ClickNamed("Replay"));
+  EXPECT_EQ(ui.ClickNamed("Replay"), UIInput::TapOutcome::Clicked);
 }
 
 TEST_F(UIInputTest, APressOnACanvasThatCapturesThePointerIsTheUIsAlone) {

@@ -183,9 +183,9 @@ TEST(DrawingManager, CutAfterCollisionStopsTheColliderButNotTheLine) {
   EXPECT_EQ(f.drawing->pathLineRenderer->positionCount(), static_cast<int>(kept));
 }
 
-// The game manager's LineLenght is the length of the newest stroke's visible line: it
-// follows the line while it grows, drops to the kept part when a cut line is redrawn at
-// the release, and starts again with the next stroke, while lineLength sums them.
+// The game manager measures the newest stroke's visible line: the length follows the line
+// while it grows, drops to the kept part when a cut line is redrawn at the release, and
+// starts again with the next stroke, while lineLength sums them.
 TEST(DrawingManager, GameSeesTheLengthOfTheNewestVisibleLine) {
   DrawingFixture f(R"({"overlapHandling": "Cut_After_Collision", "layerMask": ["Default"]})",
                    R"([{"name": "Block", "transform": {"position": [1, 0]},
@@ -199,18 +199,18 @@ TEST(DrawingManager, GameSeesTheLengthOfTheNewestVisibleLine) {
   f.Drag({-2, 0}, {3, 0}, 10, 4);
   f.Frame();
   const float drawn = visibleLength();
-  EXPECT_FLOAT_EQ(f.game->LineLenght, drawn);
+  EXPECT_FLOAT_EQ(f.game->GetLineLenght(), drawn);
   f.Release();
   f.Frame();
   EXPECT_LT(visibleLength(), drawn - 1);
-  EXPECT_FLOAT_EQ(f.game->LineLenght, visibleLength()) << "the cut line is shorter";
+  EXPECT_FLOAT_EQ(f.game->GetLineLenght(), visibleLength()) << "the cut line is shorter";
 
   const float first = f.drawing->lineLength;
   f.Drag({-2, 3}, {-1, 3}, 4, 4);
   f.Release();
   f.Frame();
-  EXPECT_FLOAT_EQ(f.game->LineLenght, visibleLength());
-  EXPECT_LT(f.game->LineLenght, f.drawing->lineLength - first + 1e-4f);
+  EXPECT_FLOAT_EQ(f.game->GetLineLenght(), visibleLength());
+  EXPECT_LT(f.game->GetLineLenght(), f.drawing->lineLength - first + 1e-4f);
 }
 
 TEST(DrawingManager, EdgeStrokeOfTwoSamplesKeepsItsOnePointEdge) {

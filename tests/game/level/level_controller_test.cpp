@@ -133,8 +133,8 @@ TEST(LevelControllerPlay, LevelWithoutHivesIsWonTenSecondsAfterTheStroke) {
   f.game->Play(0);
   f.Frame();
   f.DrawStroke({-3, 0}, {3, 0});
-  EXPECT_LT(f.game->LineLenght, 3.5f) << "cut off near the drawing limit";
-  EXPECT_GE(f.game->LineLenght, 3.0f);
+  EXPECT_LT(f.game->GetLineLenght(), 3.5f) << "cut off near the drawing limit";
+  EXPECT_GE(f.game->GetLineLenght(), 3.0f);
   EXPECT_FALSE(f.drawing().enabled());
   EXPECT_TRUE(f.game->_isDrawnCompleted);
   EXPECT_NEAR(f.level().lenghProcess(), f.drawing().lineLength / 10, 1e-6);
@@ -149,6 +149,11 @@ TEST(LevelControllerPlay, LevelWithoutHivesIsWonTenSecondsAfterTheStroke) {
   f.Frames(60);
   EXPECT_EQ(f.game->gameStage, GameStage::win);
   EXPECT_GE(engine::Prefs::GetInt(Data::LevelKey(0), -1), 2);
+
+  // The replayed level has no stroke yet: nothing measured is left over from the last one.
+  f.game->Play(0);
+  f.Frame();
+  EXPECT_EQ(f.game->GetLineLenght(), 0);
 }
 
 TEST(LevelControllerHives, LossStopsTheHivesWhereTheyAre) {

@@ -1,5 +1,6 @@
 // The result hand-over: ShowResultPanel's interstitial request, and the result presented
-// one second of game time later, only while a level is in play.
+// one second of game time later, only while a level is in play, filled with the card of
+// the stage.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,9 +15,11 @@
 #include "engine/core/trace.h"
 #include "engine/store/memory_store.h"
 #include "engine/store/prefs.h"
+#include "engine/tween/tween_system.h"
 #include "game/audio/sound_controller.h"
 #include "game/core/data.h"
 #include "game/level/game_manager.h"
+#include "game/screens/result_ui_mananger.h"
 #include "game/screens/ui_navigation.h"
 #include "game/services/ads_manager.h"
 #include "game/services/applovin_manager.h"
@@ -50,9 +53,11 @@ class ResultHandOverTest : public testing::Test {
     game = &scene.CreateObject("GameManager").AddComponent<GameManager>();
     resultPanel = &scene.CreateObject("Result");
     resultPanel->SetActive(false);
+    auto& result = resultPanel->AddComponent<ResultUIMananger>();
+    result.winPanel = scene.CreateObject("WinCard", &resultPanel->transform()).handle();
+    result.losePanel = scene.CreateObject("LoseCard", &resultPanel->transform()).handle();
     navigation = &scene.CreateObject("UINavigation").AddComponent<UINavigation>();
     navigation->resultPanel = resultPanel->handle();
-    navigation->resultScreenInit = [this](bool isWin, int star) { inits.emplace_back(isWin, star); };
     RunSeconds(scene, kFrame);
   }
   ~ResultHandOverTest() override {
@@ -81,33 +86,46 @@ class ResultHandOverTest : public testing::Test {
   engine::ComponentRegistry registry;
   engine::Scene scene;
   test_support::ActiveScene active{scene};
+  engine::TweenSystem tweens{scene};
   FakeAdMediation mediation{scene.time};
   SoundController* sound = nullptr;
   GameManager* game = nullptr;
   engine::Object* resultPanel = nullptr;
   UINavigation* navigation = nullptr;
   std::vector<std::string> sounds;
-  std::vector<std::pair<bool, int>> inits;
+
+  // Which card the result screen shows: "win", "lose", or "" for neither.
+  std::string Card() const {
+    const auto& result = *resultPanel->GetComponent<ResultUIMananger>();
+    if (result.winPanel->activeSelf() && !result.losePanel->activeSelf()) return "win";
+    if (result.losePanel->activeSelf() && !result.winPanel->activeSelf()) return "lose";
+    return "";
+  }
+  void HideCards() {
+    const auto& result = *resultPanel->GetComponent<ResultUIMananger>();
+    result.winPanel->SetActive(false);
+    result.losePanel->SetActive(false);
+  }
 };
 
 TEST_F(ResultHandOverTest, ShowsTheResultOneSecondLaterAndFillsItByTheStage) {
   struct Case {
     GameStage stage;
     int star;
-    std::vector<std::pair<bool, int>> inits;
+    std::string card;
     std::vector<std::string> sounds;
   };
   const std::vector<Case> cases = {
-      {GameStage::win, 3, {{true, 3}}, {"win"}},
-      {GameStage::win, 1, {{true, 1}}, {"win"}},
-      {GameStage::lose, 0, {{false, 0}}, {"lose"}},
-      {GameStage::playing, 2, {}, {}},
+      {GameStage::win, 3, "win", {"win"}},
+      {GameStage::win, 1, "win", {"win"}},
+      {GameStage::lose, 0, "lose", {"lose"}},
+      {GameStage::playing, 2, "", {}},
   };
   navigation->IsInHome = true;
   for (const Case& c : cases) {
     const int stage = static_cast<int>(c.stage);
     resultPanel->SetActive(false);
-    inits.clear();
+    HideCards();
     SoundController::PlaySoundEffect(&SoundController::BeeSound);
     sounds.clear();
     EndLevel(c.stage);
@@ -119,7 +137,7 @@ TEST_F(ResultHandOverTest, ShowsTheResultOneSecondLaterAndFillsItByTheStage) {
     RunSeconds(scene, 0.1f);
     EXPECT_TRUE(resultPanel->activeSelf()) << stage;
     EXPECT_TRUE(game->CanBackGame) << stage;
-    EXPECT_EQ(inits, c.inits) << stage;
+    EXPECT_EQ(Card(), c.card) << stage;
     EXPECT_EQ(sounds, c.sounds) << stage;
     for (const auto& player : sound->Spawns)
       EXPECT_FALSE(player->isPlaying() && player->clip->name == "bee")
@@ -139,7 +157,7 @@ TEST_F(ResultHandOverTest, AfterGoingHomeOnlyTheInterstitialIsRequested) {
   RunSeconds(scene, 2);
   EXPECT_FALSE(resultPanel->activeSelf());
   EXPECT_FALSE(game->CanBackGame);
-  EXPECT_TRUE(inits.empty());
+  EXPECT_EQ(Card(), "");
   EXPECT_TRUE(sounds.empty());
 }
 
@@ -158,7 +176,7 @@ TEST_F(ResultHandOverTest, AnInterstitialShownAtTheEndHoldsTheResultUntilItClose
   EXPECT_FALSE(resultPanel->activeSelf());
   RunSeconds(scene, 0.2f);
   EXPECT_TRUE(resultPanel->activeSelf());
-  EXPECT_EQ(inits, (std::vector<std::pair<bool, int>>{{false, 0}}));
+  EXPECT_EQ(Card(), "lose");
 }
 
 }  // namespace

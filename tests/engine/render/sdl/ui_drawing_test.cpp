@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/app/frame.h"
 #include "engine/core/log.h"
+#include "engine/render/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -163,6 +165,81 @@ TEST_F(UiDrawing, PressedButtonDarkensItsImage) {
   input.PointerUp({360, 640});
   Render();
   EXPECT_TRUE(SameColor(At(360, 640), {255, 255, 255, 255}));
+}
+
+// A button that cannot be pressed looks it; a turned image is drawn turned; an animator
+// poses an image as it poses a sprite; a PNG made by the game is a sprite too.
+TEST_F(UiDrawing, DisabledTurnedPosedAndPictureImages) {
+  Image& image = AddImage("Next", {200, 100}, {1, 1, 1, 1});
+  image.sprite = "quads";
+  Button& button = image.object().AddComponent<Button>();
+  button.interactable = false;
+  button.disabledColor = {0.5f, 0.5f, 0.5f, 1};
+  Render();
+  EXPECT_TRUE(SameColor(At(300, 610), {128, 0, 0, 255})) << "the red quarter, dimmed";
+  button.interactable = true;
+
+  image.transform().SetLocalRotation(90);  // a quarter turn counter-clockwise
+  Render();
+  EXPECT_TRUE(SameColor(At(340, 560), kBlue)) << "the top right quarter turned to the top left";
+  EXPECT_TRUE(SameColor(At(300, 640), kBackground)) << "the turned box is narrow";
+  image.transform().SetLocalRotation(360);
+  Render();
+  EXPECT_TRUE(SameColor(At(300, 610), kRed)) << "a full turn is no turn";
+
+  auto& animator = image.object().AddComponent<Animator>();
+  AnimationState state;
+  state.name = "big";
+  state.grow = AnimationState::Ramp{2, 2};
+  animator.states = {state};
+  animator.Play("big");
+  Render();
+  EXPECT_TRUE(SameColor(At(180, 560), kRed)) << "grown to twice its size about its centre";
+  animator.SetEnabled(false);
+
+  SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_ARGB8888));
+  SDL_FillRect(picture.get(), nullptr, SDL_MapRGBA(picture->format, 0, 255, 0, 255));
+  const auto png = spriteFolder / "made.png";
+  SavePng(picture.get(), png);
+  image.sprite = png.string();
+  Render();
+  EXPECT_TRUE(SameColor(At(270, 600), kGreen));
+  EXPECT_TRUE(SameColor(At(450, 680), kGreen)) << "stretched over the whole rectangle";
+}
+
+// A frame is drawn again when an image turns, takes another pose or another look for its
+// button, and not when nothing changed.
+TEST_F(UiDrawing, ATurnAPoseOrADisabledLookIsANewFrame) {
+  Image& image = AddImage("Gear", {100, 100}, {1, 1, 1, 1});
+  image.sprite = "quads";
+  Button& button = image.object().AddComponent<Button>();
+  auto& animator = image.object().AddComponent<Animator>();
+  AnimationState pulse;
+  pulse.name = "pulse";
+  pulse.scalePulse = AnimationState::Wave{0.1f, 1};
+  animator.states = {pulse};
+  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888));
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(out.get());
+  {
+    SceneRenderer painter(renderer, def);
+    // The first frames make the sprite's textures, which counts as a change of their own.
+    for (int settle = 0; settle < 3; ++settle) painter.DrawIfChanged(scene);
+    EXPECT_FALSE(painter.DrawIfChanged(scene));
+    const auto changed = [&] {
+      const bool drawn = painter.DrawIfChanged(scene);
+      for (int settle = 0; settle < 3; ++settle) painter.DrawIfChanged(scene);
+      return drawn;
+    };
+    image.transform().SetLocalRotation(30);
+    EXPECT_TRUE(changed()) << "turned";
+    button.interactable = false;
+    EXPECT_TRUE(changed()) << "disabled";
+    animator.Play("pulse");
+    RunFrame(scene, 0.25f);
+    EXPECT_TRUE(changed()) << "posed";
+    EXPECT_FALSE(painter.DrawIfChanged(scene));
+  }
+  SDL_DestroyRenderer(renderer);
 }
 
 TEST_F(UiDrawing, CanvasesByOrderNestedOrNotOverTheWorldAndOnlyWhatIsShown) {

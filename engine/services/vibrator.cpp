@@ -1,0 +1,24 @@
+#include "engine/services/vibrator.h"
+
+namespace engine {
+namespace {
+
+class NoVibrator : public Vibrator {
+ public:
+  void Vibrate(int64_t) override {}
+  void Vibrate(const std::vector<int64_t>&, int32_t) override {}
+  void Cancel() override {}
+};
+
+Vibrator* installed = nullptr;
+
+}  // namespace
+
+Vibrator& Vibrator::Current() {
+  static NoVibrator none;
+  return installed ? *installed : none;
+}
+
+void Vibrator::Use(Vibrator* vibrator) { installed = vibrator; }
+
+}  // namespace engine
