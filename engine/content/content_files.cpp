@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "engine/content/content_error.h"
+#include "engine/core/parse_json.h"
 #include "engine/core/read_file.h"
 
 namespace engine {
@@ -14,7 +15,15 @@ std::vector<std::filesystem::path> JsonFilesIn(const std::filesystem::path& fold
   std::vector<std::filesystem::path> files;
   for (std::filesystem::recursive_directory_iterator it(folder, error), end; !error && it != end;
        it.increment(error))
-    if (it->is_regular_file(error) && it->path().extension() == ".json") files.push_back(it->path());
+    if (it->path().extension() == ".json") {
+      // Named like a template but not one: a mistake to point out, not a file to skip. A
+      // pipe or a device would never finish reading.
+      if (it->is_directory(error))
+        throw ContentError(it->path().string(), "is a folder, not a template file");
+      if (!it->is_regular_file(error))
+        throw ContentError(it->path().string(), "is not a plain file (a pipe, a device or a broken link)");
+      files.push_back(it->path());
+    }
   if (error) throw ContentError(folder.string(), "cannot be listed (" + error.message() + ")");
   std::sort(files.begin(), files.end());
   return files;
@@ -27,16 +36,9 @@ std::string ReadContentFile(const std::filesystem::path& file) {
 }
 
 nlohmann::json ParseContentJson(std::string_view text, std::string_view file) {
-  try {
-    return nlohmann::json::parse(text.begin(), text.end());
-  } catch (const nlohmann::json::parse_error& error) {
-    // nlohmann's message reads "[json.exception.parse_error.101] parse error at line 1, column
-    // 5: ..."; authors need the place and the reason, not the library's prefix.
-    std::string_view what = error.what();
-    constexpr std::string_view kPrefix = "parse error ";
-    if (const size_t at = what.find(kPrefix); at != std::string_view::npos) what.remove_prefix(at + kPrefix.size());
-    throw ContentError(std::string(file), "malformed JSON " + std::string(what));
-  }
+  Result<nlohmann::json> parsed = ParseJson(text);
+  if (!parsed) throw ContentError(std::string(file), parsed.reason());
+  return std::move(*parsed);
 }
 
 }  // namespace engine

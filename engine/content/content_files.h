@@ -17,7 +17,8 @@ std::vector<std::filesystem::path> JsonFilesIn(const std::filesystem::path& fold
 // The whole file; throws ContentError "<file>: cannot be read (<the system's reason>)".
 std::string ReadContentFile(const std::filesystem::path& file);
 
-// Throws ContentError "<file>: malformed JSON at line L, column C: <reason>".
+// Throws ContentError "<file>: malformed JSON at line L, column C: <reason>" (or a number
+// too large, or brackets nested too deep: see ParseJson).
 nlohmann::json ParseContentJson(std::string_view text, std::string_view file);
 
 }  // namespace engine

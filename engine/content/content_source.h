@@ -24,8 +24,9 @@ struct ContentSource {
   // Takes the layer name a value holds, refusing it when it is empty or no layer would be
   // left for it; the names taken are declared only once the whole load is sound.
   std::function<void(const ContentValue&)> takeLayer;
-  // Notes a template that a template field names, to be checked whole when the load ends.
-  std::function<void(const Template&)> madeWhole;
+  // Notes a template that a template field (the value given) names, to be checked whole,
+  // and for loops back to its own template, when the load ends.
+  std::function<void(const ContentValue&, const Template&)> madeWhole;
 };
 
 }  // namespace engine

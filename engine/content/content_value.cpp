@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -28,10 +29,35 @@ std::string EscapeKey(std::string_view key) {
   return escaped;
 }
 
+// Appends `json` as the author wrote it until `text` is longer than `budget`: a long string
+// or a big array or object is cut, never printed whole first. A string cut inside a
+// character shows a replacement mark there.
+void AppendShown(const nlohmann::json& json, std::string& text, size_t budget) {
+  const auto dump = [](const nlohmann::json& value) {
+    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  };
+  if (json.is_string()) {
+    const std::string& whole = json.get_ref<const std::string&>();
+    text += dump(whole.substr(0, budget + 1 - std::min(budget, text.size())));
+  } else if (json.is_array() || json.is_object()) {
+    text += json.is_array() ? '[' : '{';
+    bool first = true;
+    for (auto it = json.begin(); it != json.end() && text.size() <= budget; ++it, first = false) {
+      if (!first) text += ',';
+      if (json.is_object()) text += dump(it.key()) + ':';
+      AppendShown(*it, text, budget);
+    }
+    text += json.is_array() ? ']' : '}';
+  } else {
+    text += dump(json);
+  }
+}
+
 // The value as the author wrote it, cut short when long.
 std::string Shown(const nlohmann::json& json) {
   constexpr size_t kLongest = 40;
-  std::string text = json.dump();
+  std::string text;
+  AppendShown(json, text, kLongest);
   if (text.size() > kLongest) text = text.substr(0, kLongest) + "...";
   return text;
 }
@@ -134,7 +160,7 @@ const Template& ContentValue::NamedTemplate() const {
 
 const Template& ContentValue::TemplateToMake() const {
   const Template& named = NamedTemplate();
-  if (source_->madeWhole) source_->madeWhole(named);
+  if (source_->madeWhole) source_->madeWhole(*this, named);
   return named;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/content/component_registry.h"
 #include "engine/content/template_outline.h"
+#include "engine/core/world_box.h"
 
 namespace engine {
 namespace {
@@ -38,9 +39,12 @@ Color HexColor(const ContentValue& value) {
 
 float FieldAdapter<float>::Load(const ContentValue& value) { return static_cast<float>(value.Number()); }
 
+// Every [x, y] of content (positions, scales, sizes, points) lies in the world box.
 Vec2 FieldAdapter<Vec2>::Load(const ContentValue& value) {
   if (!value.json().is_array() || value.json().size() != 2) value.FailExpected("[x, y]");
-  return {static_cast<float>(value.Item(0).Number()), static_cast<float>(value.Item(1).Number())};
+  const Vec2 point{static_cast<float>(value.Item(0).Number()), static_cast<float>(value.Item(1).Number())};
+  if (!WorldBox::Contains(point)) value.FailExpected("[x, y] with each part " + WorldBox::Range());
+  return point;
 }
 
 Color FieldAdapter<Color>::Load(const ContentValue& value) {

@@ -16,8 +16,12 @@
 namespace engine {
 namespace {
 
-// Deeper trees than any level needs are refused rather than risk the stack.
+// Bounds far past what any level needs, so that hostile content is refused before it can
+// use up the stack or the memory: how deep objects nest, counted through instances, and how
+// many objects one template and one load may make (instances of instances multiply).
 constexpr int kDeepestNesting = 64;
+constexpr int kMostObjects = 10'000;
+constexpr int kMostObjectsInALoad = 250'000;
 
 void AddToOutline(TemplateOutline& outline, const TemplateNode& node, int parent) {
   if (node.instanceOf) {
@@ -50,7 +54,9 @@ int FreeLayers() {
 }  // namespace
 
 TemplateLoader::TemplateLoader(const ComponentRegistry& registry, FindLoaded findLoaded, FindLoaded findTaken)
-    : registry_(registry), findLoaded_(std::move(findLoaded)), findTaken_(findTaken ? std::move(findTaken) : findLoaded_) {}
+    : registry_(registry),
+      findLoaded_(std::move(findLoaded)),
+      findTaken_(findTaken ? std::move(findTaken) : findLoaded_) {}
 
 const Template* TemplateLoader::Find(std::string_view name) const {
   if (auto it = byName_.find(name); it != byName_.end()) return it->second->made.get();
@@ -62,7 +68,10 @@ void TemplateLoader::Add(std::string file, std::string_view text) {
   entry->source = std::make_unique<ContentSource>(
       ContentSource{file, registry_, [this](std::string_view name) { return Find(name); }, nullptr,
                     [this](const ContentValue& value) { TakeLayer(value); },
-                    [this](const Template& named) { madeWhole_.push_back(&named); }});
+                    [this, from = entry.get()](const ContentValue& field, const Template& named) {
+                      madeWhole_.push_back(&named);
+                      links_.AddField(*from->made, named, field);
+                    }});
   entry->document = ParseContentJson(text, file);
   const ContentValue root(entry->document, "", *entry->source);
   if (!root.json().is_object()) root.FailExpected("an object (a template)");
@@ -85,7 +94,8 @@ void TemplateLoader::Add(std::string file, std::string_view text) {
 
 std::vector<std::unique_ptr<Template>> TemplateLoader::Finish() {
   for (auto& entry : entries_)
-    if (entry->state == State::Waiting) Build(*entry);
+    if (entry->state == State::Waiting) Build(*entry, 0);
+  links_.RefuseLoops();
   std::set<const Template*> checked;
   for (const Template* whole : madeWhole_)
     if (checked.insert(whole).second) CheckRequiredFields(*whole);
@@ -100,52 +110,96 @@ std::vector<std::unique_ptr<Template>> TemplateLoader::Finish() {
   byName_.clear();
   newLayers_.clear();
   madeWhole_.clear();
+  links_ = {};
+  objectsInLoad_ = 0;
   return made;
 }
 
-void TemplateLoader::Build(Entry& entry) {
+void TemplateLoader::Build(Entry& entry, int outerDepth) {
   Template& made = *entry.made;
   entry.state = State::Building;
-  building_.push_back(made.name());
+  building_.push_back({&made, outerDepth});
   const ContentValue root(entry.document, "", *entry.source);
   made.root_ = ReadNode(root, 0);
   made.root_.object.name = made.name();
   AddToOutline(made.outline_, made.root_, -1);
   entry.source->outline = &made.outline_;
+  objectsInLoad_ += made.outline_.size();
+  if (objectsInLoad_ > kMostObjectsInALoad)
+    root.Fail(
+        fmt::format("the templates of this load make more than {} objects in all", kMostObjectsInALoad));
   ReadFields(made.root_, root);
   building_.pop_back();
   entry.state = State::Built;
 }
 
-const Template& TemplateLoader::Instanced(const ContentValue& value) {
+std::string TemplateLoader::BuildingChain() const {
+  constexpr size_t kEnds = 3;
+  std::string chain;
+  for (size_t i = 0; i < building_.size(); ++i) {
+    if (building_.size() > 2 * kEnds && i == kEnds) {
+      chain += " -> ...";
+      i = building_.size() - kEnds;
+    }
+    chain += (chain.empty() ? "" : " -> ") + building_[i].made->name();
+  }
+  return chain;
+}
+
+const Template& TemplateLoader::Instanced(const ContentValue& value, int depth) {
   const std::string& name = value.String();
   auto it = byName_.find(name);
   if (it == byName_.end()) return value.NamedTemplate();
   Entry& entry = *it->second;
   if (entry.state == State::Building) {
-    auto first = std::find(building_.begin(), building_.end(), name);
+    auto first = std::find_if(building_.begin(), building_.end(),
+                              [&](const Building& b) { return b.made == entry.made.get(); });
     std::string chain;
-    for (auto step = first; step != building_.end(); ++step) chain += *step + " -> ";
+    for (auto step = first; step != building_.end(); ++step) chain += step->made->name() + " -> ";
     value.Fail(fmt::format("\"{}\" instances itself: {}{}", name, chain, name));
   }
-  if (entry.state == State::Waiting) Build(entry);
+  if (entry.state == State::Waiting) {
+    if (building_.size() >= static_cast<size_t>(kDeepestNesting))
+      value.Fail(fmt::format("templates are instanced inside each other more than {} deep: {} -> {}",
+                             kDeepestNesting, BuildingChain(), name));
+    Build(entry, depth);
+  }
   return *entry.made;
+}
+
+void TemplateLoader::CountObjects(const ContentValue& at, int count) {
+  int& objects = building_.back().objects;
+  objects += count;
+  if (objects > kMostObjects)
+    at.Fail(fmt::format("{} makes more than {} objects", building_.back().made->name(), kMostObjects));
 }
 
 TemplateNode TemplateLoader::ReadNode(const ContentValue& value, int depth) {
   if (!value.json().is_object()) value.FailExpected("an object");
-  if (depth > kDeepestNesting)
-    value.Fail(fmt::format("objects are nested more than {} deep", kDeepestNesting));
+  const int across = building_.back().outerDepth + depth;
+  if (across > kDeepestNesting) {
+    if (across == depth) value.Fail(fmt::format("objects are nested more than {} deep", kDeepestNesting));
+    value.Fail(
+        fmt::format("objects are nested more than {} deep, counted through the instances that lead here: {}",
+                    kDeepestNesting, BuildingChain()));
+  }
   TemplateNode node;
   if (value.Has("template")) {
     value.CheckKeys({"template", "name", "tag", "layer", "active", "transform", "overrides"});
-    node.instanceOf = &Instanced(value.Member("template"));
+    node.instanceOf = &Instanced(value.Member("template"), across);
+    const TemplateOutline& instanced = node.instanceOf->outline();
+    if (across + instanced.height() > kDeepestNesting)
+      value.Fail(fmt::format("objects are nested more than {} deep: \"{}\" nests {} deep itself",
+                             kDeepestNesting, node.instanceOf->name(), instanced.height()));
+    CountObjects(value, instanced.size());
+    links_.AddInstance(*building_.back().made, *node.instanceOf);
     node.object = node.instanceOf->root().object;
     ReadObjectValues(value, node.object);
     return node;
   }
   value.CheckKeys({"name", "tag", "layer", "active", "transform", "components", "children"});
   if (depth > 0 && !value.Has("name")) value.Fail("missing \"name\"");
+  CountObjects(value, 1);
   ReadObjectValues(value, node.object);
   if (value.Has("components")) {
     const ContentValue components = value.Member("components");

@@ -15,6 +15,7 @@
 #include "engine/content/content_source.h"
 #include "engine/content/content_value.h"
 #include "engine/content/template.h"
+#include "engine/content/template_links.h"
 
 namespace engine {
 
@@ -45,10 +46,23 @@ class TemplateLoader {
     State state = State::Waiting;
   };
 
+  // A template being built, with the depth of the instance that asked for it (0 for one
+  // built for itself) and the objects it makes so far.
+  struct Building {
+    const Template* made;
+    int outerDepth = 0;
+    int objects = 0;
+  };
+
   const Template* Find(std::string_view name) const;
-  void Build(Entry& entry);
-  const Template& Instanced(const ContentValue& name);
+  void Build(Entry& entry, int outerDepth);
+  // `depth` is that of the instance node, counted across the templates being built.
+  const Template& Instanced(const ContentValue& name, int depth);
+  // `depth` counts the objects above this one in its own file.
   TemplateNode ReadNode(const ContentValue& value, int depth);
+  void CountObjects(const ContentValue& at, int count);
+  // The names of the templates being built, outermost first, shortened when long.
+  std::string BuildingChain() const;
   void ReadObjectValues(const ContentValue& value, ObjectValues& object);
   void TakeLayer(const ContentValue& value);
   ComponentValues ReadComponent(const ContentValue& value) const;
@@ -64,9 +78,11 @@ class TemplateLoader {
   FindLoaded findTaken_;
   std::vector<std::unique_ptr<Entry>> entries_;
   std::map<std::string, Entry*, std::less<>> byName_;
-  std::vector<std::string> building_;             // templates being built, outermost first
+  std::vector<Building> building_;                // outermost first
   std::set<std::string, std::less<>> newLayers_;  // named by this load, declared by Finish
   std::vector<const Template*> madeWhole_;        // named by this load's template fields
+  TemplateLinks links_;
+  int objectsInLoad_ = 0;
 };
 
 }  // namespace engine

@@ -10,20 +10,25 @@ namespace engine {
 
 int TemplateOutline::Add(std::string name, int parent, std::vector<const ComponentType*> components) {
   const int index = size();
-  entries_.push_back({std::move(name), parent, {}, std::move(components)});
+  const int depth = parent >= 0 ? at(parent).depth + 1 : 0;
+  entries_.push_back({std::move(name), parent, depth, {}, std::move(components)});
   if (parent >= 0) entries_[static_cast<size_t>(parent)].children.push_back(index);
+  height_ = std::max(height_, depth);
   return index;
 }
 
 void TemplateOutline::AddInstance(const TemplateOutline& instanced, int parent, std::string rootName) {
   const int offset = size();
+  const int base = parent >= 0 ? at(parent).depth + 1 : 0;
   for (const Entry& entry : instanced.entries_) {
     Entry copy = entry;
     copy.parent = entry.parent < 0 ? parent : entry.parent + offset;
+    copy.depth = entry.depth + base;
     for (int& child : copy.children) child += offset;
     entries_.push_back(std::move(copy));
   }
   entries_[static_cast<size_t>(offset)].name = std::move(rootName);
+  height_ = std::max(height_, base + instanced.height_);
   if (parent >= 0) entries_[static_cast<size_t>(parent)].children.push_back(offset);
 }
 

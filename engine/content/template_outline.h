@@ -17,6 +17,7 @@ class TemplateOutline {
   struct Entry {
     std::string name;
     int parent = -1;
+    int depth = 0;  // how many objects it lies under
     std::vector<int> children;
     std::vector<const ComponentType*> components;  // in the order they are added
   };
@@ -27,6 +28,8 @@ class TemplateOutline {
   void AddInstance(const TemplateOutline& instanced, int parent, std::string rootName);
 
   int size() const { return static_cast<int>(entries_.size()); }
+  // The depth of the deepest object; 0 for a template of one object.
+  int height() const { return height_; }
   const Entry& at(int index) const { return entries_[static_cast<size_t>(index)]; }
 
   // The index of the object at a slash-separated path of names from the root, following the
@@ -36,6 +39,7 @@ class TemplateOutline {
 
  private:
   std::vector<Entry> entries_;
+  int height_ = 0;
 };
 
 }  // namespace engine

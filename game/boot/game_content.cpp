@@ -1,6 +1,7 @@
 #include "game/boot/game_content.h"
 
 #include "engine/audio/sound_recipes.h"
+#include "engine/content/content_error.h"
 #include "engine/content/required_fields.h"
 #include "engine/registry/engine_components.h"
 #include "game/actors/bee_components.h"
@@ -46,7 +47,11 @@ std::unique_ptr<GameContent> LoadGameContent(const std::filesystem::path& conten
   // In the order they refer to each other: levels use prefabs, screens list the levels.
   for (const char* folder : {"prefabs", "levels", "screens"})
     content->library.LoadFolder(contentDir / folder);
-  engine::CheckRequiredFields(content->library.Get(kGameScreen));
+  const engine::Template* game = content->library.Find(kGameScreen);
+  if (!game)
+    throw engine::ContentError((contentDir / "screens").string(), std::string("holds no template named \"") +
+                                                                      kGameScreen + "\" (the game's screen)");
+  engine::CheckRequiredFields(*game);
   return content;
 }
 

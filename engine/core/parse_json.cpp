@@ -1,0 +1,104 @@
+#include "engine/core/parse_json.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+struct Place {
+  size_t line = 1;
+  size_t column = 0;
+};
+
+// Line and column of the byte at `offset` (the last byte read, as the parser counts).
+Place PlaceOf(std::string_view text, size_t offset) {
+  const std::string_view before = text.substr(0, std::min(offset, text.size()));
+  Place place;
+  place.line += static_cast<size_t>(std::count(before.begin(), before.end(), '\n'));
+  const size_t lineStart = before.rfind('\n');
+  place.column = lineStart == std::string_view::npos ? before.size() : before.size() - lineStart - 1;
+  return place;
+}
+
+// Where the first bracket that opens past `deepest` is, if one does. Brackets inside strings
+// do not count; a malformed document is left for the parser to describe.
+std::optional<size_t> FirstTooDeep(std::string_view text, int deepest) {
+  int depth = 0;
+  bool inString = false, escaped = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (escaped)
+        escaped = false;
+      else if (c == '\\')
+        escaped = true;
+      else if (c == '"')
+        inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > deepest) return i;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return std::nullopt;
+}
+
+// Builds the value as nlohmann's own parser does and keeps the first error with the offset
+// where it happened: its own parser reports no place for a number too large.
+class PlacedErrors : public nlohmann::detail::json_sax_dom_parser<json> {
+ public:
+  explicit PlacedErrors(json& result) : json_sax_dom_parser(result, false) {}
+
+  bool parse_error(size_t offset, const std::string& token, const nlohmann::detail::exception& error) {
+    offset_ = offset;
+    token_ = token;
+    overflow_ = error.id == 406;
+    what_ = error.what();
+    return false;
+  }
+
+  std::string Describe(std::string_view text) const {
+    const Place place = PlaceOf(text, offset_);
+    if (overflow_)
+      return fmt::format("number too large at line {}, column {}: {}", place.line, place.column, token_);
+    // nlohmann's message reads "[json.exception.parse_error.101] parse error at line 1, column
+    // 5: ..."; authors need the place and the reason, not the library's prefix.
+    std::string_view what = what_;
+    constexpr std::string_view kPrefix = "parse error ";
+    if (const size_t at = what.find(kPrefix); at != std::string_view::npos) {
+      what.remove_prefix(at + kPrefix.size());
+      return "malformed JSON " + std::string(what);
+    }
+    return fmt::format("malformed JSON at line {}, column {}: {}", place.line, place.column, what);
+  }
+
+ private:
+  size_t offset_ = 0;
+  std::string token_;
+  bool overflow_ = false;
+  std::string what_;
+};
+
+}  // namespace
+
+Result<json> ParseJson(std::string_view text) {
+  if (const std::optional<size_t> at = FirstTooDeep(text, kDeepestJson)) {
+    const Place place = PlaceOf(text, *at + 1);
+    return Failure{fmt::format("nested more than {} deep at line {}, column {}", kDeepestJson, place.line,
+                               place.column)};
+  }
+  json result;
+  PlacedErrors builder(result);
+  if (!json::sax_parse(text.begin(), text.end(), &builder)) return Failure{builder.Describe(text)};
+  return result;
+}
+
+}  // namespace engine
