@@ -11,6 +11,7 @@
 
 #include "engine/app/engine_options.h"
 #include "engine/app/frame_stats.h"
+#include "engine/app/number_options.h"
 #include "engine/app/option_error.h"
 #include "engine/app/renderer_choice.h"
 #include "engine/app/screenshots.h"
@@ -44,7 +45,7 @@ struct GameOptions {
   std::vector<double> screenshotTimes;
   std::optional<int> level;
   std::string levelFile;
-  std::string stroke;
+  std::optional<std::string> stroke;
   bool hint = false;
   std::string configFile;
 };
@@ -64,7 +65,7 @@ int Play(const engine::EngineOptions& options, const GameOptions& game,
   const engine::Template* levelFromFile =
       game.levelFile.empty() ? nullptr : &levelFiles.LoadFile(game.levelFile);
   if (levelFromFile) engine::CheckRequiredFields(*levelFromFile);
-  const auto stroke = game.stroke.empty() ? std::vector<engine::Vec2>{} : inkwall::ParseStroke(game.stroke);
+  const auto stroke = game.stroke ? inkwall::ParseStroke(*game.stroke) : std::vector<engine::Vec2>{};
   const auto settings = inkwall::ServiceSettings::Load(
       std::filesystem::path(game.contentDir) / inkwall::ServiceSettings::kFileName,
       game.configFile.empty() ? std::nullopt : std::optional<std::filesystem::path>(game.configFile));
@@ -178,7 +179,7 @@ int main(int argc, char** argv) {
   GameOptions game;
   app.add_option("--content", game.contentDir, "Folder of the game's content")->capture_default_str();
   app.add_option("--level", game.level, "Start level index N (0 is the first level)")
-      ->check(CLI::NonNegativeNumber);
+      ->transform(engine::DecimalIndex("level index"));
   app.add_option("--level-file", game.levelFile, "Play the level template in this file")
       ->check(CLI::ExistingFile);
   app.add_option("--stroke", game.stroke,
@@ -191,7 +192,7 @@ int main(int argc, char** argv) {
   app.add_option("--screenshot", game.screenshots, "Write the view as a PNG to FILE (with --at; repeatable)");
   app.add_option("--at", game.screenshotTimes,
                  "Seconds of the run at which the matching --screenshot is taken")
-      ->check(CLI::NonNegativeNumber);
+      ->check(engine::MomentInSeconds());
   auto* check = app.add_subcommand(
       "check-levels",
       "Play every level headless with its hint, which must win, and with a trivial stroke, which must not");

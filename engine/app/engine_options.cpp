@@ -1,46 +1,10 @@
 #include "engine/app/engine_options.h"
 
 #include <CLI/CLI.hpp>
-#include <limits>
-#include <optional>
 
-#include "engine/core/parse_decimal.h"
+#include "engine/app/number_options.h"
 
 namespace engine {
-namespace {
-
-// CLI11 reads numbers with strtoull/strtold, which take "010" as octal, "0x10" as hex
-// and "inf" as a number. These checks run on the text first and allow plain decimals.
-
-CLI::Validator PositiveSeconds() {
-  return CLI::Validator(
-      [](std::string& text) -> std::string {
-        const std::optional<double> value = ParseDecimal<double>(text);
-        if (!value) return "'" + text + "' is not a number of seconds";
-        if (*value <= 0) return "seconds must be greater than 0, got '" + text + "'";
-        return {};
-      },
-      "SECONDS > 0");
-}
-
-// Rewrites the accepted text without leading zeros so the later conversion reads it as
-// decimal too: a seed quoted in a bug report must give the same run.
-CLI::Validator DecimalSeed() {
-  return CLI::Validator(
-      [](std::string& text) -> std::string {
-        const std::optional<uint32_t> value = ParseDecimal<uint32_t>(text);
-        if (!value) {
-          return "'" + text + "' is not a seed (a whole number from 0 to " +
-                 std::to_string(std::numeric_limits<uint32_t>::max()) + ")";
-        }
-        text = std::to_string(*value);
-        return {};
-      },
-      "0.." + std::to_string(std::numeric_limits<uint32_t>::max()));
-}
-
-}  // namespace
-
 void AddEngineOptions(CLI::App& app, EngineOptions& options) {
   app.add_flag("--headless", options.headless, "Run without a window or audio");
   app.add_option("--seconds", options.seconds, "Stop after this many seconds of game time")

@@ -17,7 +17,7 @@ struct WorldBox {
   static constexpr float kHalfSize = 10'000;
 
   // False for values beyond the box and for values that are not numbers.
-  static bool Contains(float value) { return value >= -kHalfSize && value <= kHalfSize; }
+  static bool Contains(double value) { return value >= -kHalfSize && value <= kHalfSize; }
   static bool Contains(Vec2 point) { return Contains(point.x) && Contains(point.y); }
 
   // The nearest value in the box; a value that is not a number becomes 0.

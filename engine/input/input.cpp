@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 
 #include <algorithm>
+#include <glm/common.hpp>
 
 #include "engine/render/camera.h"
 
@@ -56,8 +57,14 @@ void Input::SetPointer(const Change& change) {
 void Input::PlaceWith(const Camera* camera) {
   if (pointerInWorld_) {
     if (camera) pointerScreen_ = camera->WorldToScreenPoint(pointerWorld_);
+  } else if (camera) {
+    // A window reports a held pointer dragged past its edges too; the game sees it at the
+    // edge of the view.
+    const Vec2 viewport = glm::clamp(camera->ScreenToViewportPoint(pointerScreen_), Vec2{0, 0}, Vec2{1, 1});
+    pointerScreen_ = camera->ViewportToScreenPoint(viewport);
+    pointerWorld_ = camera->ViewportToWorldPoint(viewport);
   } else {
-    pointerWorld_ = camera ? camera->ScreenToWorldPoint(pointerScreen_) : pointerScreen_;
+    pointerWorld_ = pointerScreen_;
   }
 }
 

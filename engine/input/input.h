@@ -68,8 +68,9 @@ class Input {
   void Notify(ApplicationEvent event) { applicationEvents_.push_back(event); }
 
   // Once a frame, after the sources have fed it: gives the pointer its position in the
-  // other space through the camera. Without a camera a screen position is also taken as
-  // the world one, and a world position leaves the screen position as it was.
+  // other space through the camera, a screen position first kept within the view. Without a
+  // camera a screen position is also taken as the world one, and a world position leaves
+  // the screen position as it was.
   void PlaceWith(const Camera* camera);
 
  private:

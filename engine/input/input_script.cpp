@@ -2,13 +2,13 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
-#include <limits>
 #include <optional>
 
 #include "engine/core/parse_decimal.h"
+#include "engine/core/printable.h"
 #include "engine/core/read_file.h"
 #include "engine/core/split_text.h"
+#include "engine/core/world_box.h"
 
 namespace engine {
 namespace {
@@ -58,7 +58,7 @@ class LineParser {
       if (const Verb* timeless = FindVerb(fields[0])) ExpectedForm(timeless->usage);
       if (fields.size() == 1) ExpectedForm("<seconds> <action> ...");
       Fail(fmt::format("unknown action '{}' (expected down, move, up, key, tap, focus, minimise or restore)",
-                       fields[1]));
+                       Printable(fields[1])));
     }
     // A tapped object's name is the rest of the line, so that it may hold spaces ("Level 7").
     const bool tap = verb->kind == InputEventKind::Tap;
@@ -68,9 +68,9 @@ class LineParser {
     event.kind = verb->kind;
     event.line = lineNumber_;
     event.time = Number("time", fields[0]);
-    if (event.time < 0) Fail(fmt::format("time must not be negative, got '{}'", fields[0]));
+    if (event.time < 0) Fail(fmt::format("time must not be negative, got '{}'", Printable(fields[0])));
     if (event.time < previousTime) {
-      Fail(fmt::format("time {} is earlier than the previous event's time {} (line {})", fields[0],
+      Fail(fmt::format("time {} is earlier than the previous event's time {} (line {})", Printable(fields[0]),
                        previousTime, previousLine));
     }
 
@@ -84,7 +84,7 @@ class LineParser {
       case InputEventKind::Key:
         event.name = fields[2];
         if (fields[3] != "down" && fields[3] != "up") {
-          Fail(fmt::format("key state must be 'down' or 'up', got '{}'", fields[3]));
+          Fail(fmt::format("key state must be 'down' or 'up', got '{}'", Printable(fields[3])));
         }
         event.keyDown = fields[3] == "down";
         break;
@@ -93,7 +93,7 @@ class LineParser {
         break;
       case InputEventKind::Focus:
         if (fields[2] != "out" && fields[2] != "in") {
-          Fail(fmt::format("focus must be 'out' or 'in', got '{}'", fields[2]));
+          Fail(fmt::format("focus must be 'out' or 'in', got '{}'", Printable(fields[2])));
         }
         event.keyDown = fields[2] == "in";
         break;
@@ -110,22 +110,22 @@ class LineParser {
   }
 
   [[noreturn]] void ExpectedForm(std::string_view usage) const {
-    Fail(fmt::format("expected '{}', got '{}'", usage, line_));
+    Fail(fmt::format("expected '{}', got '{}'", usage, Printable(line_)));
   }
 
   // Finite, so that no event lands at "never".
   double Number(std::string_view what, std::string_view field) const {
     const std::optional<double> value = ParseDecimal<double>(field);
-    if (!value) Fail(fmt::format("{} must be a finite number, got '{}'", what, field));
+    if (!value) Fail(fmt::format("{} must be a finite number, got '{}'", what, Printable(field)));
     return *value;
   }
 
-  // Positions are stored as floats, so a value past float range would become infinite.
+  // A scripted finger stays in the world box, as everything the game places does.
   float Coordinate(std::string_view what, std::string_view field) const {
-    double value = Number(what, field);
-    if (std::fabs(value) > std::numeric_limits<float>::max()) {
-      Fail(fmt::format("{} is out of range, got '{}'", what, field));
-    }
+    const double value = Number(what, field);
+    if (!WorldBox::Contains(value))
+      Fail(
+          fmt::format("{} must lie {} (the world box), got '{}'", what, WorldBox::Range(), Printable(field)));
     return static_cast<float>(value);
   }
 

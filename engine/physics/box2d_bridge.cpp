@@ -14,9 +14,9 @@ static_assert(kMaxPieceVertices == b2_maxPolygonVertices);
 bool MakeBox2DPolygon(std::span<const Vec2> points, b2PolygonShape& shape) {
   // Box2D welds any two points nearer than half the weld distance, not only neighbours.
   std::vector<Vec2> welded;
-  for (Vec2 p : points)
-    if (std::none_of(welded.begin(), welded.end(),
-                     [&](Vec2 q) { return glm::length(p - q) < kWeldDistance; }))
+  for (Vec2 point : points)
+    if (const Vec2 p = FromB2(ToB2(point)); std::none_of(
+            welded.begin(), welded.end(), [&](Vec2 q) { return glm::length(p - q) < kWeldDistance; }))
       welded.push_back(p);
   if (welded.size() < 3 || welded.size() > kMaxPieceVertices) return false;
   if (!OrientCounterClockwise(welded)) return false;

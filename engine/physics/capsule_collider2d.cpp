@@ -17,14 +17,14 @@ void CapsuleCollider2D::SetDirection(CapsuleDirection2D direction) { SetShapeVal
 
 void CapsuleCollider2D::CreateShapes(const Affine2& toBody) {
   const float scaleX = glm::length(toBody.x), scaleY = glm::length(toBody.y);
-  if (scaleX == 0 || scaleY == 0) return;
+  if (!(scaleX > 0) || !(scaleY > 0)) return;
   const bool vertical = direction_ == CapsuleDirection2D::Vertical;
   const Vec2 axis = vertical ? toBody.y / scaleY : toBody.x / scaleX;
   const Vec2 across{-axis.y, axis.x};
-  const float length = vertical ? size_.y * scaleY : size_.x * scaleX;
-  const float thickness = vertical ? size_.x * scaleX : size_.y * scaleY;
+  const float length = std::min(vertical ? size_.y * scaleY : size_.x * scaleX, WorldBox::kHalfSize);
+  const float thickness = std::min(vertical ? size_.x * scaleX : size_.y * scaleY, WorldBox::kHalfSize);
   const float radius = thickness / 2;
-  if (radius <= 0) return;
+  if (!(radius > 0) || !(length >= 0)) return;
   // The distance between the two round ends' centres; a capsule shorter than it is thick is a circle.
   const float straight = std::max(0.0f, length - thickness);
   const Vec2 center = toBody.origin;

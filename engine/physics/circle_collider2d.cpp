@@ -11,8 +11,9 @@ namespace engine {
 void CircleCollider2D::SetRadius(float radius) { SetShapeValue(radius_, radius); }
 
 void CircleCollider2D::CreateShapes(const Affine2& toBody) {
-  const float radius = radius_ * std::max(glm::length(toBody.x), glm::length(toBody.y));
-  if (radius <= 0) return;
+  const float radius =
+      std::min(radius_ * std::max(glm::length(toBody.x), glm::length(toBody.y)), WorldBox::kHalfSize);
+  if (!(radius > 0)) return;
   b2CircleShape circle;
   circle.m_p = ToB2(toBody.origin);
   circle.m_radius = radius;

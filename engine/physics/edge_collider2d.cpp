@@ -18,7 +18,7 @@ void EdgeCollider2D::CreateShapes(const Affine2& toBody) {
   bool started = false;
   Vec2 last{0, 0};
   for (Vec2 local : points_) {
-    const Vec2 p = toBody.Apply(local);
+    const Vec2 p = FromB2(ToB2(toBody.Apply(local)));
     if (!started) {
       last = p;
       started = true;

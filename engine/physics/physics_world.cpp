@@ -90,7 +90,7 @@ PhysicsWorld& PhysicsWorld::Of(const Scene& scene) {
 }
 
 Vec2 PhysicsWorld::gravity() const { return FromB2(world_->GetGravity()); }
-void PhysicsWorld::SetGravity(Vec2 gravity) { world_->SetGravity(ToB2(gravity)); }
+void PhysicsWorld::SetGravity(Vec2 gravity) { world_->SetGravity(ToB2Amount(gravity)); }
 
 void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
   if (!ValidLayer(a) || !ValidLayer(b) || contacts_->Ignores(a, b) == ignore) return;
@@ -252,7 +252,8 @@ Collider2D* PhysicsWorld::OverlapPoint(Vec2 point, uint32_t layerMask) {
 
 std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(Vec2 from, Vec2 to, uint32_t layerMask) {
   SyncTransforms();
-  if (from == to) return {};
+  // Box2D asserts on a ray of no length; two points past the box may meet at its edge.
+  if (ToB2(from) == ToB2(to)) return {};
   RayQuery query(layerMask);
   world_->RayCast(&query, ToB2(from), ToB2(to));
   std::vector<RaycastHit2D> hits;

@@ -76,14 +76,14 @@ float Rigidbody2D::inertia() const { return ComputeMass().inertia; }
 
 void Rigidbody2D::SetGravityScale(float scale) {
   gravityScale_ = scale;
-  if (body_) body_->SetGravityScale(scale);
+  if (body_) body_->SetGravityScale(ToB2Amount(scale));
 }
 
 Vec2 Rigidbody2D::velocity() const { return body_ ? FromB2(body_->GetLinearVelocity()) : velocity_; }
 
 void Rigidbody2D::SetVelocity(Vec2 velocity) {
   velocity_ = velocity;
-  if (body_) body_->SetLinearVelocity(engine::ToB2(velocity));
+  if (body_) body_->SetLinearVelocity(ToB2Amount(velocity));
 }
 
 float Rigidbody2D::angularVelocity() const {
@@ -92,7 +92,7 @@ float Rigidbody2D::angularVelocity() const {
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
   angularVelocity_ = degreesPerSecond;
-  if (body_) body_->SetAngularVelocity(glm::radians(degreesPerSecond));
+  if (body_) body_->SetAngularVelocity(ToB2Angle(degreesPerSecond));
 }
 
 void Rigidbody2D::SetFreezeRotation(bool freeze) {
@@ -105,9 +105,9 @@ void Rigidbody2D::SetFreezeRotation(bool freeze) {
 void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
   if (!body_) return;
   if (mode == ForceMode2D::Force)
-    body_->ApplyForceToCenter(engine::ToB2(force), true);
+    body_->ApplyForceToCenter(ToB2Amount(force), true);
   else
-    body_->ApplyLinearImpulseToCenter(engine::ToB2(force), true);
+    body_->ApplyLinearImpulseToCenter(ToB2Amount(force), true);
 }
 
 Vec2 Rigidbody2D::position() const { return body_ ? FromB2(body_->GetPosition()) : transform().position(); }
@@ -133,10 +133,15 @@ void Rigidbody2D::ApplyMass() {
   if (!body_ || type_ != RigidbodyType2D::Dynamic || gatheringColliders_) return;
   const Mass m = ComputeMass();
   b2MassData data;
-  data.mass = m.mass;
+  // Box2D gives a body of no mass a mass of 1.
+  data.mass = m.mass > 0 ? ToB2Amount(m.mass) : 0;
   data.center = engine::ToB2(m.center);
-  // Box2D takes inertia about the body's origin; without any, the body does not turn.
-  data.I = m.inertia > 0 ? m.inertia + m.mass * glm::dot(m.center, m.center) : 0;
+  // Box2D takes inertia about the body's origin, and takes the centre's share back off in
+  // floats: far from the origin that share would swallow a small inertia whole, so some is
+  // kept above it. Without any inertia, the body does not turn.
+  const float share = (data.mass > 0 ? data.mass : 1) * b2Dot(data.center, data.center);
+  const float inertia = ToB2Size(m.inertia);
+  data.I = inertia > 0 ? std::max(inertia + share, share * (1 + 1e-4f) + kTinyMass) : 0;
   body_->SetMassData(&data);
 }
 
@@ -152,10 +157,10 @@ void Rigidbody2D::Awake() {
   b2BodyDef def;
   def.type = ToB2(type_);
   def.position = engine::ToB2(transform().position());
-  def.angle = glm::radians(transform().rotation());
-  def.linearVelocity = engine::ToB2(velocity_);
-  def.angularVelocity = glm::radians(angularVelocity_);
-  def.gravityScale = gravityScale_;
+  def.angle = ToB2Angle(transform().rotation());
+  def.linearVelocity = ToB2Amount(velocity_);
+  def.angularVelocity = ToB2Angle(angularVelocity_);
+  def.gravityScale = ToB2Amount(gravityScale_);
   def.fixedRotation = freezeRotation_;
   def.enabled = false;
   body_ = world_->box2d().CreateBody(&def);
@@ -207,7 +212,7 @@ void Rigidbody2D::SyncFromTransform() {
   const Vec2 position = transform().position();
   const float rotation = transform().rotation();
   if (position == syncedPosition_ && rotation == syncedRotation_) return;
-  body_->SetTransform(engine::ToB2(position), glm::radians(rotation));
+  body_->SetTransform(engine::ToB2(position), ToB2Angle(rotation));
   if (type_ != RigidbodyType2D::Static) body_->SetAwake(true);
   writtenPose_.reset();
   syncedPosition_ = position;

@@ -27,7 +27,7 @@ void TargetJoint2D::SetAnchor(Vec2 localPoint) {
 
 void TargetJoint2D::SetMaxForce(float force) {
   maxForce_ = force;
-  if (joint_) joint_->SetMaxForce(force);
+  if (joint_) joint_->SetMaxForce(ToB2Size(force));
 }
 
 void TargetJoint2D::SetFrequency(float hertz) {
@@ -72,11 +72,12 @@ void TargetJoint2D::Connect() {
   def.bodyB = rigidbody->body();
   // The joint's anchor is the body point under def.target when it is made.
   def.target = def.bodyB->GetWorldPoint(ToB2(anchor_));
-  def.maxForce = maxForce_;
+  def.maxForce = ToB2Size(maxForce_);
   // The joint hangs on the static ground body, which also carries every collider without a
   // body of its own (walls, thorns, borders); the pulled body must still touch those.
   def.collideConnected = true;
-  b2LinearStiffness(def.stiffness, def.damping, frequency_, dampingRatio_, def.bodyA, def.bodyB);
+  b2LinearStiffness(def.stiffness, def.damping, ToB2Size(frequency_), ToB2Size(dampingRatio_), def.bodyA,
+                    def.bodyB);
   def.userData.pointer = reinterpret_cast<uintptr_t>(this);
   joint_ = static_cast<b2MouseJoint*>(world_->box2d().CreateJoint(&def));
   if (!targetSet_) target_ = FromB2(def.target);
@@ -97,7 +98,8 @@ void TargetJoint2D::Prepare() {
 void TargetJoint2D::UpdateSpring() {
   if (!joint_) return;
   float stiffness = 0, damping = 0;
-  b2LinearStiffness(stiffness, damping, frequency_, dampingRatio_, joint_->GetBodyA(), joint_->GetBodyB());
+  b2LinearStiffness(stiffness, damping, ToB2Size(frequency_), ToB2Size(dampingRatio_), joint_->GetBodyA(),
+                    joint_->GetBodyB());
   joint_->SetStiffness(stiffness);
   joint_->SetDamping(damping);
 }

@@ -1,11 +1,15 @@
 #include "game/boot/stroke_script.h"
 
+#include <fmt/format.h>
+
 #include <optional>
 #include <string>
 
 #include "engine/app/option_error.h"
 #include "engine/core/parse_decimal.h"
+#include "engine/core/printable.h"
 #include "engine/core/split_text.h"
+#include "engine/core/world_box.h"
 
 namespace inkwall {
 
@@ -15,9 +19,12 @@ std::vector<engine::Vec2> ParseStroke(std::string_view text) {
     const auto xy = engine::SplitText(token, ",");
     const auto x = xy.size() == 2 ? engine::ParseDecimal<float>(xy[0]) : std::nullopt;
     const auto y = xy.size() == 2 ? engine::ParseDecimal<float>(xy[1]) : std::nullopt;
-    if (!x || !y)
-      throw engine::OptionError("--stroke", "point " + std::to_string(points.size() + 1) + " '" +
-                                                std::string(token) + "' is not x,y");
+    const std::string point = fmt::format("point {} '{}'", points.size() + 1, engine::Printable(token));
+    if (!x || !y) throw engine::OptionError("--stroke", point + " is not x,y");
+    if (!engine::WorldBox::Contains(engine::Vec2{*x, *y}))
+      throw engine::OptionError("--stroke",
+                                fmt::format("{} is outside the world box: each coordinate lies {}", point,
+                                            engine::WorldBox::Range()));
     points.push_back({*x, *y});
   }
   if (points.empty()) throw engine::OptionError("--stroke", "the stroke has no points");

@@ -48,6 +48,13 @@ TEST(Program, RefusesBadCommandLinesAndInputWithAClearMessage) {
       {{"--headless", "--level", "0", "--stroke", "1,2 x", "--data-dir", data.path().string()},
        "--stroke: point 2 'x' is not x,y"},
       {{"--headless", "--level", "999", "--data-dir", data.path().string()}, "--level: no level index 999"},
+      {{"--headless", "--level", "-1"}, "a level index is 0 or more, got '-1'"},
+      {{"--headless", "--level", "0", "--screenshot", "a.png", "--at", "nan"},
+       "'nan' is not a number of seconds"},
+      {{"--headless", "--level", "0", "--stroke", "", "--data-dir", data.path().string()},
+       "--stroke: the stroke has no points"},
+      {{"--headless", "--level", "0", "--stroke", "0,0 1e30,0", "--data-dir", data.path().string()},
+       "--stroke: point 2 '1e30,0' is outside the world box"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
@@ -55,6 +62,14 @@ TEST(Program, RefusesBadCommandLinesAndInputWithAClearMessage) {
     EXPECT_NE(run.exitCode, 0);
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
   }
+}
+
+TEST(Program, ALevelIndexIsADecimalWhateverItsLeadingZeros) {
+  TempFolder data;
+  auto run = RunProgram({"--headless", "--level", "010", "--seconds", "0.5", "--trace", "-", "--data-dir",
+                         data.path().string()});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.Trace().back()["store"]["current_level"], 10);
 }
 
 TEST(Program, WritesScreenshotsAtTheirTimes) {
@@ -72,8 +87,8 @@ TEST(Program, WritesScreenshotsAtTheirTimes) {
     EXPECT_EQ(std::string(signature + 1, 3), "PNG") << file;
   }
 
-  auto unmatched = RunProgram({"--headless", "--level", "0", "--screenshot", late.string(), "--data-dir",
-                               data.path().string()});
+  auto unmatched = RunProgram(
+      {"--headless", "--level", "0", "--screenshot", late.string(), "--data-dir", data.path().string()});
   EXPECT_NE(unmatched.exitCode, 0);
   EXPECT_NE(unmatched.err.find("--at"), std::string::npos) << unmatched.err;
 }

@@ -110,7 +110,10 @@ TEST(InputScriptTest, RefusesMalformedLinesNamingFileAndLine) {
       {"0.5 up", "time 0.5 is earlier than the previous event's time 1 (line 2)"},
       {"1 move x 2", "x must be a finite number, got 'x'"},
       {"1 move 2 NaN", "y must be a finite number, got 'NaN'"},
-      {"1 down 1e39 0", "x is out of range, got '1e39'"},
+      {"1 down 1e39 0", "x must lie between -10000 and 10000 (the world box), got '1e39'"},
+      {"1 move 0 -10000.5", "y must lie between -10000 and 10000 (the world box), got '-10000.5'"},
+      {"1 \x1b[31mmove 1 2", "unknown action '\\x1b[31mmove'"},
+      {"1 tap " + std::string(200, 'b') + " x", "got '1 tap " + std::string(54, 'b') + "...'"},
       {"1 down 1,5 0", "x must be a finite number, got '1,5'"},
   };
   for (const BadLine& c : cases) {

@@ -1,0 +1,70 @@
+#include "engine/app/number_options.h"
+
+#include <fmt/format.h>
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+#include "engine/core/parse_decimal.h"
+#include "engine/core/printable.h"
+
+namespace engine {
+namespace {
+
+std::string Shown(const std::string& text) { return "'" + Printable(text) + "'"; }
+
+}  // namespace
+
+CLI::Validator PositiveSeconds() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        const std::optional<double> value = ParseDecimal<double>(text);
+        if (!value) return Shown(text) + " is not a number of seconds";
+        if (*value <= 0) return "seconds must be greater than 0, got " + Shown(text);
+        return {};
+      },
+      "SECONDS > 0");
+}
+
+CLI::Validator MomentInSeconds() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        const std::optional<double> value = ParseDecimal<double>(text);
+        if (!value) return Shown(text) + " is not a number of seconds";
+        if (*value < 0) return "seconds count from the start of the run, at 0; got " + Shown(text);
+        return {};
+      },
+      "SECONDS >= 0");
+}
+
+CLI::Validator DecimalSeed() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        const std::optional<uint32_t> value = ParseDecimal<uint32_t>(text);
+        if (!value) {
+          return Shown(text) + " is not a seed (a whole number from 0 to " +
+                 std::to_string(std::numeric_limits<uint32_t>::max()) + ")";
+        }
+        text = std::to_string(*value);
+        return {};
+      },
+      "0.." + std::to_string(std::numeric_limits<uint32_t>::max()));
+}
+
+CLI::Validator DecimalIndex(const std::string& what) {
+  return CLI::Validator(
+      [what](std::string& text) -> std::string {
+        const std::optional<long long> value = ParseDecimal<long long>(text);
+        if (!value) return fmt::format("{} is not a {} (a whole number, 0 or more)", Shown(text), what);
+        if (*value < 0) return fmt::format("a {} is 0 or more, got {}", what, Shown(text));
+        if (*value > std::numeric_limits<int>::max())
+          return fmt::format("{} is past any {} (at most {})", Shown(text), what,
+                             std::numeric_limits<int>::max());
+        text = std::to_string(*value);
+        return {};
+      },
+      "N >= 0");
+}
+
+}  // namespace engine
