@@ -28,6 +28,7 @@
 #include "engine/render/sdl/scene_renderer.h"
 #include "engine/services/sdl/sdl_rumble_vibrator.h"
 #include "engine/store/data_folder.h"
+#include "engine/store/data_folder_lock.h"
 #include "game/boot/demo_tour.h"
 #include "game/boot/game_content.h"
 #include "game/boot/game_session.h"
@@ -221,6 +222,7 @@ int main(int argc, char** argv) {
       if (eventsUntil) filter.untilMs = inkwall::ParseEventTime(*eventsUntil);
       const auto folder = engine::DataFolder::Resolve(
           options.dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(options.dataDir));
+      const engine::DataFolderLock lock(folder);
       inkwall::PrintEvents(folder, filter, stdout);
       return 0;
     }

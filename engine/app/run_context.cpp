@@ -9,6 +9,7 @@
 #include "engine/render/sdl/sprite_cache.h"
 #include "engine/services/vibrator.h"
 #include "engine/store/data_folder.h"
+#include "engine/store/data_folder_lock.h"
 #include "engine/store/memory_store.h"
 #include "engine/store/prefs.h"
 #include "engine/store/sqlite_store.h"
@@ -24,6 +25,7 @@ RunContext::RunContext(const EngineOptions& options, RunSetup setup) {
   if (setup.playerData) {
     const auto folder = DataFolder::Resolve(
         options.dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(options.dataDir));
+    folderLock_ = std::make_unique<DataFolderLock>(folder);
     store_ = std::make_unique<SqliteStore>(folder);
     dataFolder_ = folder;
   } else {

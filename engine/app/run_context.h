@@ -19,6 +19,7 @@
 namespace engine {
 
 class AudioBackend;
+class DataFolderLock;
 class SpriteCache;
 class Vibrator;
 
@@ -42,8 +43,10 @@ struct RunSetup {
 class RunContext {
  public:
   // Opens the trace first, so that what goes wrong later is traced too, then reads the input
-  // script before the data folder is touched. Throws (with a message fit to print) when the
-  // trace, the input script or the data folder is unusable, leaving nothing installed.
+  // script before the data folder is touched, then takes the data folder for this run alone
+  // (DataFolderLock) and opens its store. Throws (with a message fit to print) when the trace,
+  // the input script, the data folder or its store is unusable, or another copy of the game
+  // has the folder, leaving nothing installed.
   explicit RunContext(const EngineOptions& options, RunSetup setup = {});
   ~RunContext();
   RunContext(const RunContext&) = delete;
@@ -82,6 +85,8 @@ class RunContext {
 
   // Declared in the order they are needed; the scene is cleared before its systems go.
   std::unique_ptr<TraceFile> trace_;
+  // Held from before the store opens until after everything in the folder has closed.
+  std::unique_ptr<DataFolderLock> folderLock_;
   std::unique_ptr<KeyValueStore> store_;
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<PhysicsWorld> physics_;

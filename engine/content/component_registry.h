@@ -2,6 +2,7 @@
 // fields use. The program fills one at start-up; the templates loaded with it refer to it.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -44,13 +45,14 @@ class ComponentRegistration {
   // passes on (a collider's trigger flag, a body's type). The value kind is the setter's
   // parameter type unless given, e.g. Property<std::vector<Vec2>>("path", &C::SetPath).
   template <class Value = void, class Owner, class Arg>
-    requires std::is_base_of_v<Owner, C>
-  ComponentRegistration& Property(std::string name, void (Owner::*setter)(Arg)) {
+  requires std::is_base_of_v<Owner, C> ComponentRegistration& Property(std::string name,
+                                                                       void (Owner::*setter)(Arg)) {
     using V = std::conditional_t<std::is_void_v<Value>, std::remove_cvref_t<Arg>, Value>;
     static_assert(ContentFieldKind<V>, "this property's type has no FieldAdapter");
     lastField_ = name;
     type_.AddField(std::move(name), [setter](const ContentValue& value) -> FieldSetter {
-      return [setter, loaded = FieldAdapter<V>::Load(value)](Component& component, const InstanceObjects& objects) {
+      return [setter, loaded = FieldAdapter<V>::Load(value)](Component& component,
+                                                             const InstanceObjects& objects) {
         (static_cast<C&>(component).*setter)(FieldAdapter<V>::Resolve(loaded, objects));
       };
     });
@@ -64,6 +66,15 @@ class ComponentRegistration {
   ComponentRegistration& Required() {
     if (lastField_.empty()) throw std::logic_error(type_.name() + ": Required() follows the field it marks");
     type_.RequireField(lastField_);
+    return *this;
+  }
+
+  // Adds a check of the field or property registered just before this call: `check` sees
+  // each value content gives it, once the value has been read, and refuses one with
+  // value.Fail. For bounds a value's type cannot tell (a path too long to draw).
+  ComponentRegistration& Check(std::function<void(const ContentValue&)> check) {
+    if (lastField_.empty()) throw std::logic_error(type_.name() + ": Check() follows the field it checks");
+    type_.CheckField(lastField_, std::move(check));
     return *this;
   }
 

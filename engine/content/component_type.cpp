@@ -25,6 +25,17 @@ void ComponentType::AddField(std::string field, FieldLoader loader) {
   fields_.emplace(std::move(field), std::move(loader));
 }
 
+void ComponentType::CheckField(std::string_view field, std::function<void(const ContentValue&)> check) {
+  auto it = fields_.find(field);
+  if (it == fields_.end())
+    throw std::logic_error(name_ + " checks field '" + std::string(field) + "', which it does not register");
+  it->second = [load = std::move(it->second), check = std::move(check)](const ContentValue& value) {
+    FieldSetter setter = load(value);
+    check(value);
+    return setter;
+  };
+}
+
 void ComponentType::AddMethod(std::string method, Methods::Method call) {
   if (methods_.contains(method) || argumentMethods_.contains(method))
     throw std::logic_error(name_ + " registers method '" + method + "' twice");

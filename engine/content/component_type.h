@@ -62,6 +62,8 @@ class ComponentType {
   }
 
   void AddField(std::string field, FieldLoader loader);
+  // Runs `check` on the field's JSON after its loader has read it.
+  void CheckField(std::string_view field, std::function<void(const ContentValue&)> check);
   void AddMethod(std::string method, Methods::Method call);
   void RequireField(std::string_view field);
   void AddArgumentMethod(std::string method, ArgumentMethodLoader loader);

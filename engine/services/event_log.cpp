@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/store/damaged_file.h"
+#include "engine/store/sqlite_write_check.h"
 #include "engine/store/store_error.h"
 
 namespace engine {
@@ -110,7 +111,8 @@ EventLog::EventLog(const fs::path& dataFolder) : file_(dataFolder / kFileName) {
   try {
     Open();
   } catch (const Damaged& damaged) {
-    throw StoreError(file_.string(), fmt::format("the fresh event log is damaged too ({})", damaged.reason()));
+    throw StoreError(file_.string(),
+                     fmt::format("the fresh event log is damaged too ({})", damaged.reason()));
   }
 }
 
@@ -125,7 +127,9 @@ void EventLog::Open() {
   sqlite3_extended_result_codes(db, 1);
   // The uploader's connection and the game's share the file.
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
-  if (const std::string check = Scalar(db, "PRAGMA quick_check"); check != "ok") throw Damaged(file_.string(), check);
+  if (const std::string check = Scalar(db, "PRAGMA quick_check"); check != "ok")
+    throw Damaged(file_.string(), check);
+  CheckWritable(db, file_);
   // As the store: write-ahead logging with a synced commit of each append.
   if (Scalar(db, "PRAGMA journal_mode=WAL") != "wal")
     throw StoreError(file_.string(), "cannot open the event log: no write-ahead logging there");

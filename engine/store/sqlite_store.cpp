@@ -14,6 +14,7 @@
 
 #include "engine/core/log.h"
 #include "engine/store/damaged_file.h"
+#include "engine/store/sqlite_write_check.h"
 #include "engine/store/store_error.h"
 
 namespace engine {
@@ -199,6 +200,7 @@ void SqliteStore::Open() {
     LoadValues();
   }
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  CheckWritable(db, file_);
 
   // WAL with synchronous=FULL: a commit appends to the log and syncs it, one fsync per
   // write, and a crash at any point leaves a log SQLite replays or ignores on the next open.

@@ -10,6 +10,7 @@
 #include "game/actors/hazard_components.h"
 #include "game/actors/prop_components.h"
 #include "game/audio/audio_components.h"
+#include "game/boot/finger_path.h"
 #include "game/core/event_dispatcher.h"
 #include "game/drawing/companion_components.h"
 #include "game/drawing/drawing_components.h"
@@ -27,7 +28,10 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterAudioComponents(registry);
   RegisterDrawingComponents(registry);
   RegisterLevelComponents(registry);
-  registry.Add<HintStroke>("HintStroke").Field("points", &HintStroke::points).Required();
+  registry.Add<HintStroke>("HintStroke")
+      .Field("points", &HintStroke::points)
+      .Required()
+      .Check(CheckHintPoints);
   RegisterBeeComponents(registry);
   RegisterDogComponents(registry);
   RegisterCompanionComponents(registry);

@@ -5,6 +5,7 @@
 
 #include "engine/store/prefs.h"
 #include "game/core/data.h"
+#include "game/core/saturating_add.h"
 
 namespace inkwall {
 
@@ -23,7 +24,12 @@ void Progress::ApplyUnlock(int level) {
 void Progress::ApplyFrontier(int level) {
   if (!Prefs::HasKey(Data::PASS_LEVEL)) Prefs::SetInt(Data::PASS_LEVEL, 0);
   const int next = level + 1;
-  if (next >= Prefs::GetInt(Data::PASS_LEVEL)) Prefs::SetInt(Data::PASS_LEVEL, std::min(next, Data::LAST_LEVEL));
+  if (next >= Prefs::GetInt(Data::PASS_LEVEL))
+    Prefs::SetInt(Data::PASS_LEVEL, std::min(next, Data::LAST_LEVEL));
+}
+
+void Progress::AddCoins(int amount) {
+  Prefs::SetInt(Data::GAME_COIN, SaturatingAdd(Prefs::GetInt(Data::GAME_COIN), amount));
 }
 
 void Progress::ApplySkip(int level) {

@@ -1,5 +1,6 @@
 // The stored progress rules that a won and a skipped level share: best stars, unlocking
-// the next level and moving the unlock frontier. They read and write through engine::Prefs.
+// the next level and moving the unlock frontier; and the one change of the coin balance.
+// They read and write through engine::Prefs.
 #pragma once
 
 namespace inkwall {
@@ -20,6 +21,10 @@ class Progress {
   // is at or ahead of it; a level behind the frontier leaves it where it is.
   static void ApplyFrontier(int level);
   static void ApplySkip(int level);
+
+  // Adds a signed amount to the stored coin balance (a negative one spends), stopping at the
+  // ends of 32 bits: every change of the balance goes through here.
+  static void AddCoins(int amount);
 };
 
 }  // namespace inkwall

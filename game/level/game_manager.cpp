@@ -231,7 +231,7 @@ int GameManager::GetStar() {
   const float fill = GaugeFill();
   const int stars = fill >= mAmountArr[0] ? 3 : fill >= mAmountArr[1] ? 2 : 1;
   const int coins = stars == 3 ? 5 : stars == 2 ? 3 : 1;
-  engine::Prefs::SetInt(Data::GAME_COIN, engine::Prefs::GetInt(Data::GAME_COIN) + coins);
+  Progress::AddCoins(coins);
   return stars;
 }
 

@@ -111,6 +111,24 @@ TEST(SqliteStore, WriteThatFailsChangesNothingAndIsNotReported) {
   EXPECT_EQ(SqliteStore(folder.path()).GetInt("coins"), 3);
 }
 
+TEST(SqliteStore, AStoreAnotherProgramHoldsForWritingIsRefusedAtOpenNamingItsFile) {
+  TempFolder folder;
+  SqliteStore(folder.path()).SetInt("coins", 7);
+  sqlite3* other = nullptr;
+  sqlite3_open((folder.path() / SqliteStore::kFileName).c_str(), &other);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  try {
+    SqliteStore store(folder.path());
+    ADD_FAILURE() << "opened a store it could not have written";
+  } catch (const StoreError& error) {
+    EXPECT_THAT(error.what(), ::testing::StartsWith((folder.path() / SqliteStore::kFileName).string() +
+                                                    ": is locked by another"));
+  }
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(SqliteStore(folder.path()).GetInt("coins"), 7) << "nothing was lost";
+}
+
 TEST(SqliteStore, EmptyFileIsANewStoreNotADamagedOne) {
   // What a first launch killed before its first commit leaves behind.
   TempFolder folder;

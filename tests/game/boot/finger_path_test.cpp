@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,20 @@ TEST(FingerPath, StepsAlongASegmentAreEvenAndFrom0_12To0_24) {
     for (size_t i = 1; i < path.size(); ++i)
       EXPECT_NEAR(glm::distance(path[i - 1], path[i]), step, 1e-4f) << i;
   }
+}
+
+TEST(FingerPath, APathTooLongForItsPointsGetsLongerStepsNeverMorePoints) {
+  const std::vector<Vec2> corners = {{-10'000, -10'000}, {10'000, 10'000}, {10'000, -10'000}};
+  EXPECT_GT(FingerPathPoints(corners), 100'000);
+  const std::vector<Vec2> path = FingerPath(corners);
+  EXPECT_LE(path.size(), kMostFingerPoints);
+  EXPECT_GT(path.size(), kMostFingerPoints - 10);
+  EXPECT_EQ(path.front(), corners[0]);
+  EXPECT_EQ(path.back(), corners[2]);
+
+  // Corners so far apart their distance is no number: nothing between them.
+  const float far = std::numeric_limits<float>::max();
+  EXPECT_EQ(FingerPath({{-far, 0}, {far, 0}}).size(), 2u);
 }
 
 }  // namespace

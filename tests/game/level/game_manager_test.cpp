@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -193,6 +194,20 @@ TEST(GameManagerWin, FeedbackProgressAndHandOver) {
   f.Frames(65);
   EXPECT_FALSE(f.Shown("Tick"));
   EXPECT_TRUE(f.game->CanBackGame) << "the result screen is shown";
+}
+
+// The store bounds no balance: a win on one at the limit keeps it there and saves the win.
+TEST(GameManagerWin, ABalanceAtTheLimitStaysThereAndTheWinIsSaved) {
+  LevelFixture f;
+  Prefs::SetInt(Data::GAME_COIN, std::numeric_limits<int>::max() - 1);
+  Prefs::SetInt(Data::PASS_LEVEL, 1);
+  f.game->Play(1);
+  f.CompleteStroke();
+  f.game->Win();
+  EXPECT_EQ(Prefs::GetInt(Data::GAME_COIN), std::numeric_limits<int>::max());
+  EXPECT_EQ(Prefs::GetInt(Data::LevelKey(1), -1), 3);
+  EXPECT_EQ(Prefs::GetInt(Data::LevelKey(2), -1), 0);
+  EXPECT_EQ(Prefs::GetInt(Data::PASS_LEVEL), 2);
 }
 
 // Each entry leaves the level won or lost (or replaying) before the Lose under test.
