@@ -58,7 +58,7 @@ RunContext::RunContext(const EngineOptions& options, RunSetup setup) {
 }
 
 RunContext::~RunContext() {
-  Finish();
+  End();
   Uninstall();
 }
 
@@ -85,6 +85,9 @@ void RunContext::Uninstall() {
 }
 
 void RunContext::PollInput() {
+  // A trace that can no longer be written ends the run at the next frame: what it would
+  // record is lost.
+  if (trace_) trace_->ThrowIfFailed();
   input_.BeginFrame();
   // Scripts are timed from the start of the run, so a paused game can still be tapped on.
   if (source_) source_->Poll(input_, scene_->time.unscaledTime);
@@ -110,6 +113,11 @@ void RunContext::PollInput() {
 }
 
 void RunContext::Finish() {
+  End();
+  if (trace_) trace_->ThrowIfFailed();
+}
+
+void RunContext::End() {
   if (finished_) return;
   finished_ = true;
   // The closing summary still carries the game time at which the run ended.

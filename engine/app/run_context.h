@@ -73,13 +73,16 @@ class RunContext {
   // Reads this frame's input, places the pointer in the world, tells the scene's components
   // what happened to the application (focus, background) and routes pointer presses and
   // releases to the UI; while the UI takes the pointer (a modal canvas, a captured press)
-  // the game reads none.
+  // the game reads none. Throws OutputFileError first once the trace could not be written.
   void PollInput();
 
-  // Ends the run: clears the scene and writes the trace's closing summary.
+  // Ends the run: clears the scene and writes the trace's closing summary; throws
+  // OutputFileError when any of the trace could not be written.
   void Finish();
 
  private:
+  // Finish without the throw, for the destructor.
+  void End();
   void Install(AudioBackend* audio, Vibrator* vibrator);
   void Uninstall();
 

@@ -11,7 +11,7 @@
 
 namespace engine {
 
-TraceFile::TraceFile(const std::string& path) {
+TraceFile::TraceFile(const std::string& path) : path_(path == "-" ? "standard output" : path) {
   if (path == "-") {
     file_ = stdout;
   } else {
@@ -21,9 +21,7 @@ TraceFile::TraceFile(const std::string& path) {
     }
     ownsFile_ = true;
   }
-  Trace::SetSink([this](std::string_view type, const nlohmann::json& fields) {
-    Write(type, fields);
-  });
+  Trace::SetSink([this](std::string_view type, const nlohmann::json& fields) { Write(type, fields); });
   logSink_ = Log::AddSink([this](LogLevel level, std::string_view text) {
     Write("log", {{"text", text}, {"level", LogLevelName(level)}});
   });
@@ -50,8 +48,18 @@ void TraceFile::Write(std::string_view type, const nlohmann::json& fields) {
   // throwing out of a log call.
   std::string line = record.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
   line += '\n';
-  std::fwrite(line.data(), 1, line.size(), file_);
-  std::fflush(file_);
+  if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() || std::fflush(file_) != 0)
+    NoteFailure();
+}
+
+void TraceFile::NoteFailure() {
+  if (failure_.empty()) failure_ = std::strerror(errno);
+  // Written again with the next line, the failed part would only fail again.
+  std::clearerr(file_);
+}
+
+void TraceFile::ThrowIfFailed() const {
+  if (!failure_.empty()) throw OutputFileError(path_, "cannot write the trace: " + failure_);
 }
 
 void TraceFile::Close(const nlohmann::json& storeSnapshot) {
@@ -64,7 +72,9 @@ void TraceFile::Detach() {
   if (file_ == nullptr) return;
   Trace::SetSink({});
   Log::RemoveSink(logSink_);
-  if (ownsFile_) std::fclose(file_);
+  if (ownsFile_ ? std::fclose(file_) != 0 : std::fflush(file_) != 0) {
+    if (failure_.empty()) failure_ = std::strerror(errno);
+  }
   file_ = nullptr;
 }
 

@@ -1,12 +1,12 @@
 // Writes the trace and the log of a run to a file (or standard output) as JSON lines,
-// one record a line, flushed at once so a killed run keeps everything up to its end.
+// one record a line, flushed at once so a killed run keeps everything up to its end. A write
+// that fails (a full disk) is remembered, for the run to end on, rather than lost unseen.
 #pragma once
 
 #include <cstdio>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/time.h"
 
@@ -32,9 +32,16 @@ class TraceFile {
   // removes the sinks and closes the file. Later calls do nothing.
   void Close(const nlohmann::json& storeSnapshot);
 
+  // Throws OutputFileError naming the file and the system's reason once a write, or the
+  // close, has failed.
+  void ThrowIfFailed() const;
+
  private:
   void Detach();
+  void NoteFailure();
 
+  std::string path_;
+  std::string failure_;  // the reason the first failed write failed
   std::FILE* file_ = nullptr;
   bool ownsFile_ = false;
   const Time* clock_ = nullptr;

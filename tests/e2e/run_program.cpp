@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 namespace e2e {
 namespace {
@@ -31,9 +32,12 @@ std::vector<nlohmann::json> ProgramRun::Trace() const {
 }
 
 ProgramRun RunProgram(const std::vector<std::string>& args, Display display) {
+  return StartedProgram(args, display).Wait();
+}
+
+StartedProgram::StartedProgram(const std::vector<std::string>& args, Display display) {
   // Output goes to files, not pipes, so that a chatty run can never fill a pipe and stall.
-  TempFolder folder;
-  const auto outPath = folder.path() / "out", errPath = folder.path() / "err";
+  const auto outPath = folder_.path() / "out", errPath = folder_.path() / "err";
   const pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork failed");
   if (pid == 0) {
@@ -56,12 +60,21 @@ ProgramRun RunProgram(const std::vector<std::string>& args, Display display) {
     }
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     // The player's own settings never reach a test run: the shipped ones apply.
-    setenv("XDG_CONFIG_HOME", (folder.path() / "config").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (folder_.path() / "config").c_str(), 1);
     execv(binary.c_str(), argv.data());
     _exit(127);
   }
+  pid_ = pid;
+}
+
+StartedProgram::~StartedProgram() {
+  if (pid_ > 0) waitpid(pid_, nullptr, 0);
+}
+
+ProgramRun StartedProgram::Wait() {
+  const auto outPath = folder_.path() / "out", errPath = folder_.path() / "err";
   int status = 0;
-  waitpid(pid, &status, 0);
+  waitpid(std::exchange(pid_, -1), &status, 0);
   ProgramRun run;
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   const int out = open(outPath.c_str(), O_RDONLY), err = open(errPath.c_str(), O_RDONLY);

@@ -3,10 +3,9 @@
 #pragma once
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "tests/support/temp_folder.h"
 
@@ -26,6 +25,21 @@ enum class Display { kOffscreen, kNone };
 
 // Runs build/inkwall with these arguments (no shell: each is passed as it is).
 ProgramRun RunProgram(const std::vector<std::string>& args, Display display = Display::kOffscreen);
+
+// The same, started and waited for apart, so that several can run at once.
+class StartedProgram {
+ public:
+  explicit StartedProgram(const std::vector<std::string>& args, Display display = Display::kOffscreen);
+  ~StartedProgram();
+  StartedProgram(const StartedProgram&) = delete;
+  StartedProgram& operator=(const StartedProgram&) = delete;
+  // Waits for it to end; once only.
+  ProgramRun Wait();
+
+ private:
+  test_support::TempFolder folder_;  // its output
+  int pid_ = -1;
+};
 
 using test_support::TempFolder;
 

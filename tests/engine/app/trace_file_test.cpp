@@ -143,5 +143,20 @@ TEST_F(TraceFileTest, UnopenableFileNamesPathAndReason) {
   Trace::Emit("sound", {{"clip", "no sink may be left by a failed open"}});
 }
 
+TEST_F(TraceFileTest, AFailedWriteIsKeptToEndTheRunOn) {
+  TraceFile trace("/dev/full");
+  EXPECT_NO_THROW(trace.ThrowIfFailed());
+  Trace::Emit("stage", {{"stage", "playing"}});
+  Log::Info("the disk is full");
+  try {
+    trace.ThrowIfFailed();
+    FAIL() << "a full device took the trace";
+  } catch (const OutputFileError& error) {
+    EXPECT_STREQ(error.what(), "/dev/full: cannot write the trace: No space left on device");
+  }
+  trace.Close(json::object());
+  EXPECT_THROW(trace.ThrowIfFailed(), OutputFileError);
+}
+
 }  // namespace
 }  // namespace engine
