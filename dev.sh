@@ -3,6 +3,9 @@
 #   ./dev.sh play [inkwall options]   build build/inkwall and start it
 #   ./dev.sh test                     build with sanitizers in build-test/ and run every test
 #   ./dev.sh bench [filter]           build optimised in build-bench/ and run the benchmarks
+#   ./dev.sh fuzz [seconds]           build the fuzzers with clang in build-fuzz/ and run each for
+#                                     that long (default 60); fails on any crash, hang, leak,
+#                                     sanitizer report or running out of memory
 set -euo pipefail
 cd "$(dirname "$0")"
 jobs=$(nproc)
@@ -20,7 +23,7 @@ configure() { # dir build-type extra-args...
 
 cmd=${1:-play}
 [ $# -gt 0 ] && shift
-./setup.sh
+./setup.sh "$cmd"
 case "$cmd" in
   play)
     configure build RelWithDebInfo
@@ -41,8 +44,28 @@ case "$cmd" in
       "$b" --benchmark_filter="${1:-.}"
     done
     ;;
+  fuzz)
+    configure build-fuzz Debug -DINKWALL_FUZZ=ON -DINKWALL_TESTS=OFF -DCMAKE_CXX_COMPILER=clang++
+    cmake --build build-fuzz -j "$jobs" --target fuzzers
+    seconds=${1:-60}
+    mkdir -p build-fuzz/artifacts
+    for name in template content_folder input_script stroke; do
+      # New inputs go to the build folder; fuzz/corpus keeps the seeds and past crashes.
+      seeds=(fuzz/corpus/"$name")
+      [ "$name" = template ] && seeds+=(content/prefabs content/levels content/screens)
+      mkdir -p build-fuzz/corpus/"$name"
+      log=build-fuzz/artifacts/"$name".log
+      if ! build-fuzz/fuzz/fuzz_"$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+          -artifact_prefix=build-fuzz/artifacts/"$name"- build-fuzz/corpus/"$name" "${seeds[@]}" >"$log" 2>&1; then
+        tail -n 60 "$log" >&2
+        echo "fuzz: $name failed (whole log: $log); once fixed, keep the input as a file of fuzz/corpus/$name" >&2
+        exit 1
+      fi
+      echo "fuzz: $name: $(tail -n 1 "$log")"
+    done
+    ;;
   *)
-    echo "usage: ./dev.sh play|test|bench" >&2
+    echo "usage: ./dev.sh play|test|bench|fuzz" >&2
     exit 2
     ;;
 esac

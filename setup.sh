@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, playing and testing Inkwall needs.
+# Installs every Debian package that building, playing and testing Inkwall needs; with the
+# argument "fuzz", also clang and its libFuzzer for ./dev.sh fuzz.
 # Idempotent: packages already present are left alone, and apt-get update runs at most once.
 set -euo pipefail
 
@@ -12,6 +13,9 @@ packages=(
   nlohmann-json3-dev libcli11-dev libfmt-dev libglm-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
+if [ "${1:-}" = fuzz ]; then
+  packages+=(clang libclang-rt-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,7 @@
 // The game's saved values in a SQLite file in the data folder. Every write is committed
 // and synced before it returns; a damaged file is kept aside and a fresh store started.
+// Reads come from the values read at open: the run holds the folder's DataFolderLock, so no
+// other copy of the game writes the file meanwhile.
 #pragma once
 
 #include <filesystem>
