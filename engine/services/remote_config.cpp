@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/core/parse_json.h"
 #include "engine/services/async_tasks.h"
 #include "engine/services/http_client.h"
 
@@ -80,9 +81,10 @@ RemoteConfig::RemoteConfig(RemoteConfigDef def) : def_(std::move(def)) {
   if (!in) return;
   std::stringstream text;
   text << in.rdbuf();
-  const auto kept = nlohmann::json::parse(text.str(), nullptr, false);
-  if (kept.is_object())
-    current_ = kept;
+  // Read with the depth bound of all outside JSON: the values are written out again whole.
+  const Result<nlohmann::json> kept = ParseJson(text.str());
+  if (kept && kept->is_object())
+    current_ = *kept;
   else
     Log::Warning(
         fmt::format("remote settings: {} is damaged; starting without the last values", file.string()));
@@ -132,10 +134,10 @@ void RemoteConfig::Fetch(std::chrono::seconds cacheExpiration) {
     info_.error = "throttled by the service";
   } else if (!response.ok()) {
     info_.error = fmt::format("the service answered {}", response.status);
-  } else if (auto values = nlohmann::json::parse(response.body, nullptr, false); !values.is_object()) {
+  } else if (Result<nlohmann::json> values = ParseJson(response.body); !values || !values->is_object()) {
     info_.error = "the service's answer is not a JSON object";
   } else {
-    fetched_ = std::move(values);
+    fetched_ = std::move(*values);
     info_.lastFetchStatus = FetchStatus::Success;
     info_.lastFetchFailureReason = FetchFailureReason::None;
     info_.fetchTime = Clock::now();

@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/parse_json.h"
+
 namespace inkwall {
 namespace {
 
@@ -150,13 +152,9 @@ void ReadFile(const fs::path& file, ServiceSettings& settings) {
   if (!in) throw SettingsError(fmt::format("{}: cannot be read", file.string()));
   std::stringstream text;
   text << in.rdbuf();
-  json document;
-  try {
-    document = json::parse(text.str());
-  } catch (const json::parse_error& e) {
-    throw SettingsError(fmt::format("{}: malformed JSON: {}", file.string(), e.what()));
-  }
-  SettingsReader(file, settings).Read(document);
+  engine::Result<json> document = engine::ParseJson(text.str());
+  if (!document) throw SettingsError(fmt::format("{}: {}", file.string(), document.reason()));
+  SettingsReader(file, settings).Read(*document);
 }
 
 std::optional<std::string> Environment(const char* name) {

@@ -200,6 +200,11 @@ TEST(RemoteConfig, FailedFetchesSayWhyAndChangeNothing) {
         [](const httplib::Request&, httplib::Response& res) { res.set_content("[1,", "application/json"); });
   s.Get("/array",
         [](const httplib::Request&, httplib::Response& res) { res.set_content("[1]", "application/json"); });
+  // Kept whole once active, and so printed whole: nested past any bound, it is refused.
+  s.Get("/deep", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content(R"({"inter_time": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}",
+                    "application/json");
+  });
   s.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
     std::this_thread::sleep_for(1500ms);
     res.set_content(R"({"inter_time": 1})", "application/json");
@@ -211,8 +216,9 @@ TEST(RemoteConfig, FailedFetchesSayWhyAndChangeNothing) {
     });
   });
   const std::string down = "http://127.0.0.1:" + std::to_string(DeadPort()) + "/settings";
-  for (const std::string& url : {service.Url("/500"), service.Url("/malformed"), service.Url("/array"),
-                                 service.Url("/slow"), service.Url("/cut"), down, std::string()}) {
+  for (const std::string& url :
+       {service.Url("/500"), service.Url("/malformed"), service.Url("/array"), service.Url("/deep"),
+        service.Url("/slow"), service.Url("/cut"), down, std::string()}) {
     SCOPED_TRACE(url);
     RemoteConfig remote({url, 0.3, {}});
     const auto start = std::chrono::steady_clock::now();

@@ -113,6 +113,7 @@ TEST(ServiceSettings, RefusesAMalformedValueNamingTheFileTheKeyAndWhatIsWrong) {
       {R"({"remoteSettings": {"timeout": 0}})", "/remoteSettings/timeout: expected more than 0, got 0"},
       {R"([1, 2])", "/: expected an object of sections"},
       {R"({"ads": {)", "malformed JSON"},
+      {R"({"houseAds": {"fillRate": 1e999}})", "number too large at line 1, column 31: 1e999"},
   };
   for (const Case& c : cases) {
     const auto user = folder.Write("user.json", c.user);
