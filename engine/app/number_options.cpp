@@ -14,28 +14,26 @@ namespace {
 
 std::string Shown(const std::string& text) { return "'" + Printable(text) + "'"; }
 
+// A plain number of seconds, above 0 or from 0; `tooSmall` leads the message for one below.
+CLI::Validator Seconds(bool fromZero, std::string tooSmall, std::string description) {
+  return CLI::Validator(
+      [fromZero, tooSmall](std::string& text) -> std::string {
+        const std::optional<double> value = ParseDecimal<double>(text);
+        if (!value) return Shown(text) + " is not a number of seconds";
+        if (*value < 0 || (*value == 0 && !fromZero)) return tooSmall + Shown(text);
+        return {};
+      },
+      std::move(description));
+}
+
 }  // namespace
 
 CLI::Validator PositiveSeconds() {
-  return CLI::Validator(
-      [](std::string& text) -> std::string {
-        const std::optional<double> value = ParseDecimal<double>(text);
-        if (!value) return Shown(text) + " is not a number of seconds";
-        if (*value <= 0) return "seconds must be greater than 0, got " + Shown(text);
-        return {};
-      },
-      "SECONDS > 0");
+  return Seconds(false, "seconds must be greater than 0, got ", "SECONDS > 0");
 }
 
 CLI::Validator MomentInSeconds() {
-  return CLI::Validator(
-      [](std::string& text) -> std::string {
-        const std::optional<double> value = ParseDecimal<double>(text);
-        if (!value) return Shown(text) + " is not a number of seconds";
-        if (*value < 0) return "seconds count from the start of the run, at 0; got " + Shown(text);
-        return {};
-      },
-      "SECONDS >= 0");
+  return Seconds(true, "seconds count from the start of the run, at 0; got ", "SECONDS >= 0");
 }
 
 CLI::Validator DecimalSeed() {
