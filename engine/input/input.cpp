@@ -58,10 +58,10 @@ void Input::PlaceWith(const Camera* camera) {
   if (pointerInWorld_) {
     if (camera) pointerScreen_ = camera->WorldToScreenPoint(pointerWorld_);
   } else if (camera) {
-    // A window reports a held pointer dragged past its edges too; the game sees it at the
-    // edge of the view.
+    // A window reports a held pointer dragged past its edges too (and a press in its bars
+    // beside the view); in the world it stays at the edge of the view. The screen position
+    // stays as it is, so that a press outside the view never lands on a button at its edge.
     const Vec2 viewport = glm::clamp(camera->ScreenToViewportPoint(pointerScreen_), Vec2{0, 0}, Vec2{1, 1});
-    pointerScreen_ = camera->ViewportToScreenPoint(viewport);
     pointerWorld_ = camera->ViewportToWorldPoint(viewport);
   } else {
     pointerWorld_ = pointerScreen_;

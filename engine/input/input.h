@@ -68,9 +68,9 @@ class Input {
   void Notify(ApplicationEvent event) { applicationEvents_.push_back(event); }
 
   // Once a frame, after the sources have fed it: gives the pointer its position in the
-  // other space through the camera, a screen position first kept within the view. Without a
-  // camera a screen position is also taken as the world one, and a world position leaves
-  // the screen position as it was.
+  // other space through the camera; a screen position outside the view gives the nearest
+  // world point of the view. Without a camera a screen position is also taken as the world
+  // one, and a world position leaves the screen position as it was.
   void PlaceWith(const Camera* camera);
 
  private:

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/scene.h"
+#include "engine/render/camera.h"
+#include "tests/support/vec_near.h"
+
 namespace engine {
 namespace {
 
@@ -111,6 +115,25 @@ TEST(Input, AWithheldPointerReadsAsUntouchedForTheRestOfTheFrame) {
   input.WithholdPointer();
   EXPECT_FALSE(input.pointerUp());
   EXPECT_EQ(input.pointerPosition(), Vec2(5, 5));
+}
+
+// A window's pointer dragged past the view, or pressed in the bars beside it, is at the view's
+// edge in the world; its screen position stays where it was, for the buttons.
+TEST(Input, AWindowsPointerOutsideTheViewStaysAtTheViewsEdgeInTheWorld) {
+  Scene scene;
+  const Camera& camera = scene.CreateObject("Main Camera").AddComponent<Camera>();
+  const Vec2 corner = camera.ViewportToWorldPoint({1, 0});
+  struct Case {
+    Vec2 screen, world;
+  };
+  for (const Case& c :
+       {Case{{360, 640}, {0, 0}}, Case{{5'000, -90'000}, corner}, Case{{-1e30f, 640}, {-corner.x, 0}}}) {
+    Input input;
+    input.PressPointer(c.screen);
+    input.PlaceWith(&camera);
+    EXPECT_TRUE(test_support::Near(input.pointerWorld(), c.world)) << c.screen.x << ", " << c.screen.y;
+    EXPECT_EQ(input.pointerPosition(), c.screen);
+  }
 }
 
 }  // namespace
