@@ -83,13 +83,18 @@ std::optional<Measured> ReadCache(const std::string& key) {
   if (!folder) return std::nullopt;
   const auto text = CacheFolder::Read(*folder / kCacheFile);
   if (!text) return std::nullopt;
-  // A damaged or foreign cache is measured anew.
+  // A damaged or foreign cache (not JSON, or values of other kinds) is measured anew.
   const auto json = nlohmann::json::parse(*text, nullptr, false);
-  if (!json.is_object() || json.value("display", "") != key) return std::nullopt;
-  const std::string choice = json.value("choice", "");
-  if (choice != "software" && choice != "accelerated") return std::nullopt;
-  return Measured{choice == "software" ? RendererKind::Software : RendererKind::Accelerated,
-                  json.value("software_ms", 0.0), json.value("accelerated_ms", 0.0)};
+  if (!json.is_object()) return std::nullopt;
+  try {
+    if (json.value("display", "") != key) return std::nullopt;
+    const std::string choice = json.value("choice", "");
+    if (choice != "software" && choice != "accelerated") return std::nullopt;
+    return Measured{choice == "software" ? RendererKind::Software : RendererKind::Accelerated,
+                    json.value("software_ms", 0.0), json.value("accelerated_ms", 0.0)};
+  } catch (const nlohmann::json::type_error&) {
+    return std::nullopt;
+  }
 }
 
 void WriteCache(const std::string& key, const Measured& m) {

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/store/prefs.h"
 #include "game/core/data.h"
+#include "game/core/progress.h"
 
 namespace inkwall {
 
@@ -15,9 +16,7 @@ void DataManager::Awake() {
 
 int DataManager::GetCoin() const { return Prefs::GetInt(Data::GAME_COIN); }
 
-void DataManager::UpdateCoin(int value) {
-  Prefs::SetInt(Data::GAME_COIN, Prefs::GetInt(Data::GAME_COIN) + value);
-}
+void DataManager::UpdateCoin(int value) { Progress::AddCoins(value); }
 
 int DataManager::GetSkin() const { return Prefs::GetInt(Data::GAME_SKIN); }
 

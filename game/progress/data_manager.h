@@ -17,7 +17,7 @@ class DataManager : public engine::Component, public ManagerSingleton<DataManage
   // The stored balance, 0 when absent.
   int GetCoin() const;
   // Adds the signed amount to the stored balance, in one read and one write; a negative
-  // amount spends, and the balance may go below 0.
+  // amount spends, and the balance may go below 0 (but never past the ends of 32 bits).
   void UpdateCoin(int value);
   // The chosen skin's index, 0 when absent.
   int GetSkin() const;

@@ -11,6 +11,7 @@
 #include "engine/tween/ui/ui_tweens.h"
 #include "game/audio/sound_controller.h"
 #include "game/core/data.h"
+#include "game/core/progress.h"
 #include "game/progress/popup_manager.h"
 #include "game/services/ads_manager.h"
 
@@ -96,8 +97,8 @@ void ResultUIMananger::VitLotClick() {
 
 void ResultUIMananger::CoinAnim() {
   if (SoundController* sound = SoundController::Instance()) sound->SoundButtonClick();
-  const int total = Prefs::GetInt(Data::GAME_COIN) + mRandomCoin;
-  Prefs::SetInt(Data::GAME_COIN, total);
+  Progress::AddCoins(mRandomCoin);
+  const int total = Prefs::GetInt(Data::GAME_COIN);
   if (object().activeInHierarchy()) StartCoroutine(IE_CoinAnim(total));
 }
 

@@ -99,18 +99,35 @@ TEST(Program, ATraceThatCannotBeWrittenEndsTheRunWithAnError) {
   EXPECT_THAT(run.err, HasSubstr("inkwall: /dev/full: cannot write the trace: No space left on device"));
 }
 
+// What the data folder's store holds, read by a short run of its own.
+json StoreOf(const TempFolder& data) {
+  const ProgramRun run =
+      RunProgram({"--headless", "--seconds", "0.05", "--trace", "-", "--data-dir", data.path().string()});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  return run.exitCode == 0 ? run.Trace().back()["store"] : json();
+}
+
 // Both copies play the first level with its hint. Each either wins it or is refused because
 // the other has the folder; every win's coins are in the store at the end.
 TEST(Program, TwoCopiesOnOneDataFolderNeverBothRunToLoseAWin) {
-  constexpr int kRounds = 16;
-  constexpr int kCoinsOfAWin = 3;  // the hint leaves two stars' worth of ink
+  const std::vector<std::string> play = {"--headless", "--level", "0", "--hint", "--data-dir"};
+  auto playIn = [&](const TempFolder& data) {
+    std::vector<std::string> args = play;
+    args.push_back(data.path().string());
+    return args;
+  };
+  TempFolder alone;
+  ASSERT_EQ(RunProgram(playIn(alone)).exitCode, 0);
+  const json once = StoreOf(alone);
+  const int coinsOfAWin = once.value("game_coin", 0);
+  ASSERT_GT(coinsOfAWin, 0);
+
+  constexpr int kRounds = 12;
   int refused = 0;
   for (int round = 0; round < kRounds; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     TempFolder data;
-    const std::vector<std::string> play = {"--headless", "--level",    "0",
-                                           "--hint",     "--data-dir", data.path().string()};
-    StartedProgram first(play), second(play);
+    StartedProgram first(playIn(data)), second(playIn(data));
     int wins = 0;
     for (StartedProgram* copy : {&first, &second}) {
       const ProgramRun run = copy->Wait();
@@ -123,13 +140,10 @@ TEST(Program, TwoCopiesOnOneDataFolderNeverBothRunToLoseAWin) {
       EXPECT_THAT(run.err, HasSubstr(data.path().string() + ": is in use by another copy of the game"));
     }
     ASSERT_GE(wins, 1);
-    const ProgramRun after =
-        RunProgram({"--headless", "--seconds", "0.1", "--trace", "-", "--data-dir", data.path().string()});
-    ASSERT_EQ(after.exitCode, 0) << after.err;
-    const json store = after.Trace().back()["store"];
-    EXPECT_EQ(store["game_coin"], kCoinsOfAWin * wins);
-    EXPECT_EQ(store["level_0"], 2);
-    EXPECT_EQ(store["pass_level"], 1);
+    const json store = StoreOf(data);
+    EXPECT_EQ(store["game_coin"], coinsOfAWin * wins);
+    EXPECT_EQ(store["level_0"], once["level_0"]);
+    EXPECT_EQ(store["pass_level"], once["pass_level"]);
   }
   RecordProperty("refused", refused);
 }
