@@ -62,7 +62,8 @@ void LoadSoundRecipes(const std::filesystem::path& folder) {
     // whether or not its samples are ever made.
     AudioClip clip{name, static_cast<float>(FramesOf(loaded.recipe)) / AudioClip::kSampleRate, channels};
     clip.source = std::make_shared<SampleSource>(
-        [name, recipe = std::move(loaded.recipe), text = std::move(loaded.text)] {
+        // The name is copied by name: clang 14 cannot capture a structured binding.
+        [name = name, recipe = std::move(loaded.recipe), text = std::move(loaded.text)] {
           // The cache folder is looked for only when a sound is first wanted.
           const std::optional<SoundCache> cache = SoundCache::InCacheFolder();
           return MakeSoundSamples(name, recipe, text, cache ? &*cache : nullptr);
