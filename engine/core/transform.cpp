@@ -115,4 +115,11 @@ Transform* Transform::Find(std::string_view path) const {
   return nullptr;
 }
 
+int Transform::GetSiblingIndex() const {
+  const auto& siblings = parent_ ? parent_->transform_.children_ : owner_.scene().roots_;
+  for (size_t i = 0; i < siblings.size(); ++i)
+    if (siblings[i].get() == &owner_) return static_cast<int>(i);
+  return -1;
+}
+
 }  // namespace engine

@@ -68,6 +68,8 @@ class Transform {
   void SetParent(Transform* parent, bool worldPositionStays = true);
   int childCount() const { return static_cast<int>(children_.size()); }
   Transform& GetChild(int index) const;
+  // Where the object stands among its parent's children (or the scene's roots), from 0.
+  int GetSiblingIndex() const;
   // A descendant by slash-separated path of names ("Hive/Exit0"), or nullptr.
   Transform* Find(std::string_view path) const;
   bool IsChildOf(const Transform& ancestor) const;

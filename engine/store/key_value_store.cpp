@@ -22,6 +22,17 @@ void KeyValueStore::SetInt(const std::string& key, int value) {
   if (observer_.onSet) observer_.onSet(key, value);
 }
 
+void KeyValueStore::SetInts(const std::vector<std::pair<std::string, int>>& values) {
+  StoreAll(values);
+  for (const auto& [key, value] : values) values_[key] = value;
+  if (observer_.onSet)
+    for (const auto& [key, value] : values) observer_.onSet(key, value);
+}
+
+void KeyValueStore::StoreAll(const std::vector<std::pair<std::string, int>>& values) {
+  for (const auto& [key, value] : values) Store(key, value);
+}
+
 void KeyValueStore::DeleteAll() {
   EraseAll();
   values_.clear();

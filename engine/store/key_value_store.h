@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/store/store_observer.h"
 
@@ -22,6 +24,9 @@ class KeyValueStore {
   // A key is present once set, whatever its value (0 included), until DeleteAll.
   bool HasKey(const std::string& key) const;
   void SetInt(const std::string& key, int value);
+  // Sets every key, in order, as one write: a file backend keeps all of them or, when it
+  // fails or the program dies before it returns, none. The observer hears of each.
+  void SetInts(const std::vector<std::pair<std::string, int>>& values);
   void DeleteAll();
   // Every key with its value, in key order (the trace's closing summary).
   std::map<std::string, int> entries() const { return {values_.begin(), values_.end()}; }
@@ -35,6 +40,9 @@ class KeyValueStore {
   // Must have stored the value (durably, for a file backend) when it returns, or throw;
   // the value read back changes only once it has returned.
   virtual void Store(const std::string& key, int value) = 0;
+  // The same for several values at once, all or none; by default one Store after another,
+  // which suits a backend that keeps nothing beyond the program.
+  virtual void StoreAll(const std::vector<std::pair<std::string, int>>& values);
   virtual void EraseAll() = 0;
   // What reads see; a backend fills it with the values it opens.
   std::unordered_map<std::string, int>& values() { return values_; }

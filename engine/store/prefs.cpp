@@ -15,6 +15,8 @@ int Prefs::GetInt(const std::string& key, int defaultValue) { return Installed()
 
 void Prefs::SetInt(const std::string& key, int value) { Installed().SetInt(key, value); }
 
+void Prefs::SetInts(const std::vector<std::pair<std::string, int>>& values) { Installed().SetInts(values); }
+
 bool Prefs::HasKey(const std::string& key) { return Installed().HasKey(key); }
 
 void Prefs::DeleteAll() { Installed().DeleteAll(); }

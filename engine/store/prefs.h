@@ -3,6 +3,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/store/key_value_store.h"
 
@@ -15,6 +17,8 @@ class Prefs {
 
   static int GetInt(const std::string& key, int defaultValue = 0);
   static void SetInt(const std::string& key, int value);
+  // Several values in one write, all or none (KeyValueStore::SetInts).
+  static void SetInts(const std::vector<std::pair<std::string, int>>& values);
   static bool HasKey(const std::string& key);
   static void DeleteAll();
 

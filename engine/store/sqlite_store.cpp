@@ -29,6 +29,10 @@ constexpr const char* kUpsert =
     "INSERT INTO ints (key, value) VALUES (?1, ?2) "
     "ON CONFLICT (key) DO UPDATE SET value = excluded.value";
 constexpr const char* kDeleteAll = "DELETE FROM ints";
+// IMMEDIATE takes the write lock at once, so a transaction never fails half-way for want of it.
+constexpr const char* kBegin = "BEGIN IMMEDIATE";
+constexpr const char* kCommit = "COMMIT";
+constexpr const char* kRollback = "ROLLBACK";
 
 constexpr std::string_view kHeader{"SQLite format 3\0", 16};
 
@@ -214,11 +218,17 @@ void SqliteStore::Open() {
   Execute(db, file_, kCreateTable);
   upsert_ = std::make_unique<Statement>(db, file_, kUpsert);
   deleteAll_ = std::make_unique<Statement>(db, file_, kDeleteAll);
+  begin_ = std::make_unique<Statement>(db, file_, kBegin);
+  commit_ = std::make_unique<Statement>(db, file_, kCommit);
+  rollback_ = std::make_unique<Statement>(db, file_, kRollback);
 }
 
 void SqliteStore::Close() {
   upsert_.reset();
   deleteAll_.reset();
+  begin_.reset();
+  commit_.reset();
+  rollback_.reset();
   db_.reset();
   values().clear();
 }
@@ -240,6 +250,23 @@ void SqliteStore::Store(const std::string& key, int value) {
   upsert_->BindInt(2, value);
   if (const std::optional<std::string> error = upsert_->Run()) {
     throw StoreError(file_.string(), fmt::format("cannot save {} = {} in the store: {}", key, value, *error));
+  }
+}
+
+void SqliteStore::StoreAll(const std::vector<std::pair<std::string, int>>& values) {
+  if (const std::optional<std::string> error = begin_->Run()) {
+    throw StoreError(file_.string(), fmt::format("cannot start a write of the store: {}", *error));
+  }
+  try {
+    for (const auto& [key, value] : values) Store(key, value);
+  } catch (...) {
+    rollback_->Run();
+    throw;
+  }
+  if (const std::optional<std::string> error = commit_->Run()) {
+    rollback_->Run();
+    throw StoreError(file_.string(),
+                     fmt::format("cannot save {} values in the store: {}", values.size(), *error));
   }
 }
 

@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/store/key_value_store.h"
 
@@ -31,6 +33,8 @@ class SqliteStore : public KeyValueStore {
 
  protected:
   void Store(const std::string& key, int value) override;
+  // One transaction: committed and synced as a whole, or rolled back.
+  void StoreAll(const std::vector<std::pair<std::string, int>>& values) override;
   void EraseAll() override;
 
  private:
@@ -48,6 +52,9 @@ class SqliteStore : public KeyValueStore {
   std::unique_ptr<sqlite3, Closer> db_;
   std::unique_ptr<Statement> upsert_;
   std::unique_ptr<Statement> deleteAll_;
+  std::unique_ptr<Statement> begin_;
+  std::unique_ptr<Statement> commit_;
+  std::unique_ptr<Statement> rollback_;
 };
 
 }  // namespace engine

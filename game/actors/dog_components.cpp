@@ -1,6 +1,7 @@
 #include "game/actors/dog_components.h"
 
 #include "engine/registry/engine_fields.h"
+#include "game/actors/dog_skin_sprite.h"
 #include "game/actors/player.h"
 #include "game/actors/player_trigger.h"
 #include "game/core/level_context.h"
@@ -18,6 +19,7 @@ void RegisterDogComponents(engine::ComponentRegistry& registry) {
       .Field("ANIM_IDLE", &Player::ANIM_IDLE)
       .Field("ANIM_CRY_1", &Player::ANIM_CRY_1)
       .Field("ANIM_CRY_2", &Player::ANIM_CRY_2);
+  registry.Add<DogSkinSprite>("DogSkinSprite").Field("looks", &DogSkinSprite::looks).Required();
   registry.Add<PlayerTrigger>("PlayerTrigger")
       .Field("levelCtl", &PlayerTrigger::levelCtl)
       .Field("isHit", &PlayerTrigger::isHit)

@@ -1,4 +1,4 @@
-// The dog's components as level content names them: Player and PlayerTrigger.
+// The dog's components as content names them: Player, PlayerTrigger and DogSkinSprite.
 #pragma once
 
 #include "engine/content/component_registry.h"

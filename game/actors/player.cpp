@@ -12,9 +12,9 @@
 #include "game/actors/vibrate_if_on.h"
 #include "game/audio/sound_controller.h"
 #include "game/core/data.h"
-#include "game/core/tag.h"
 #include "game/core/game_play.h"
 #include "game/core/level_context.h"
+#include "game/core/tag.h"
 
 namespace inkwall {
 
@@ -102,10 +102,13 @@ void Player::Release() {
   if (auto* body = GetComponent<engine::Rigidbody2D>()) body->SetBodyType(engine::RigidbodyType2D::Dynamic);
 }
 
+size_t Player::LookOf(int skin, size_t looks) {
+  const size_t look = skin >= 1 && skin < kSkinCount ? static_cast<size_t>(skin) : 0;
+  return look < looks ? look : 0;
+}
+
 void Player::LoadSkin() {
-  const int skin = engine::Prefs::GetInt(Data::GAME_SKIN, 0);
-  size_t look = skin >= 1 && skin < kSkinCount ? static_cast<size_t>(skin) : 0;
-  if (look >= skins.size()) look = 0;
+  const size_t look = LookOf(engine::Prefs::GetInt(Data::GAME_SKIN, 0), skins.size());
   if (look < skins.size() && skins[look]) {
     engine::Object& instance = engine::Instantiate(scene(), *skins[look], &transform());
     instance.transform().SetLocalPosition({0, 0});

@@ -40,6 +40,10 @@ class Player : public engine::Component {
   std::string ANIM_CRY_1 = "cry_1";
   std::string ANIM_CRY_2 = "cry_2";
 
+  // Which of `looks` looks shows a stored skin: skins 1..4 their own, any other skin (or
+  // one without a look) look 0.
+  static size_t LookOf(int skin, size_t looks);
+
   // A uniformly random attack point (world x, y).
   engine::Vec2 RandomTarget();
   // The dog's own world position.

@@ -132,15 +132,15 @@ bool LevelPreviews::Make(int index) {
 
 void LevelPreviews::Save(engine::SurfacePtr picture, const fs::path& file, int index) {
   // Encoding the picture is the slower half of making a preview: it is done off the main
-  // thread, and the preview is shown once its file is whole.
-  auto* frame = picture.release();
+  // thread, and the preview is shown once its file is whole. The task owns the picture, so
+  // that a task dropped unrun (the program ending) frees it too.
+  std::shared_ptr<SDL_Surface> frame(picture.release(), engine::SurfaceDeleter{});
   engine::AsyncTasks::Current().RunInBackground(
       [this, frame, file, index, alive = std::weak_ptr<int>(alive_)] {
-        engine::SurfacePtr owned(frame);
         std::string failure;
         try {
           const fs::path partial = fs::path(file).concat(".part");
-          engine::SavePng(owned.get(), partial);
+          engine::SavePng(frame.get(), partial);
           fs::rename(partial, file);
         } catch (const std::exception& e) {
           failure = e.what();

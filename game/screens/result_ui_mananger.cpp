@@ -2,16 +2,14 @@
 
 #include <string>
 
-#include "engine/content/instantiate.h"
 #include "engine/core/scene.h"
 #include "engine/store/prefs.h"
-#include "engine/tween/ease.h"
 #include "engine/tween/scale_chain.h"
 #include "engine/tween/tween_system.h"
-#include "engine/tween/ui/ui_tweens.h"
 #include "game/audio/sound_controller.h"
 #include "game/core/data.h"
 #include "game/core/progress.h"
+#include "game/progress/coin_flight.h"
 #include "game/progress/popup_manager.h"
 #include "game/services/ads_manager.h"
 
@@ -21,7 +19,6 @@ namespace {
 using engine::Prefs;
 
 constexpr float kStarGap = 0.7f;
-constexpr float kCoinFlight = 0.3f;
 constexpr float kCoinGap = 0.1f;
 
 void SetShown(const engine::Handle<engine::Object>& object, bool shown) {
@@ -106,20 +103,8 @@ engine::Routine ResultUIMananger::IE_CoinAnim(int total) {
   int shown = total - mRandomCoin;
   const int step = mRandomCoin / kFlyingCoins;
   SoundController::PlaySoundEffect(&SoundController::HitCoin);
-  auto& tweens = engine::TweenSystem::Of(scene());
   for (int i = 0; i < kFlyingCoins; ++i) {
-    if (coin && startPos && endPos) {
-      engine::Object& flying = engine::Instantiate(scene(), *coin, &transform());
-      flying.transform().SetLocalScale({1, 1});
-      if (auto* rect = flying.GetComponent<engine::RectTransform>()) {
-        rect->anchoredPosition = startPos->anchoredPosition;
-        engine::MoveAnchored(tweens, *rect, endPos->anchoredPosition, kCoinFlight)
-            .SetEase(engine::Ease::InFlash)
-            .OnComplete([coinObject = flying.handle()] {
-              if (coinObject) coinObject->scene().Destroy(*coinObject);
-            });
-      }
-    }
+    if (startPos && endPos) FlyCoin(coin, transform(), *startPos, *endPos);
     shown += step;
     if (coinTxt) coinTxt->text = std::to_string(shown);
     if (i % 2 == 0) SoundController::PlaySoundEffect(&SoundController::HitCoin);

@@ -50,6 +50,10 @@ TEST(Transform, ReparentingKeepsOrResetsTheWorldPlacement) {
   ExpectNear(b.transform().localPosition(), {1, 1});
   ExpectNear(b.transform().position(), {5.8f, 0.8f});
   EXPECT_THROW(a.transform().GetChild(1), std::out_of_range);
+  Object& c = scene.CreateObject("c");
+  c.transform().SetParent(&a.transform(), false);
+  EXPECT_EQ(c.transform().GetSiblingIndex(), 1);
+  EXPECT_EQ(a.transform().GetSiblingIndex(), 0) << "among the scene's roots";
 
   test_support::LogCapture log;
   a.transform().SetParent(&b.transform());

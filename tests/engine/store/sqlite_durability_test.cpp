@@ -1,5 +1,5 @@
 // A SqliteStore killed with SIGKILL in the middle of writing keeps every write that had
-// returned, and opens cleanly afterwards.
+// returned, keeps the values of one SetInts together, and opens cleanly afterwards.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -90,6 +90,47 @@ TEST(SqliteStoreDurability, AcknowledgedWritesSurviveSigkill) {
     }
   }
   EXPECT_GT(acknowledged.size(), 5u * 150u);
+}
+
+// Runs in the forked child: buys one item after another for 200 coins each, the charge and
+// the item in one SetInts, until killed.
+[[noreturn]] void BuyUntilKilled(const std::filesystem::path& folder) {
+  try {
+    SqliteStore store(folder);
+    for (int item = store.GetInt("items");; ++item)
+      store.SetInts(
+          {{"coins", store.GetInt("coins") - 200}, {"item_" + std::to_string(item), 1}, {"items", item + 1}});
+  } catch (...) {
+    ::_exit(3);
+  }
+}
+
+TEST(SqliteStoreDurability, ValuesSetTogetherSurviveSigkillTogether) {
+  test_support::TempFolder folder;
+  const unsigned seed = std::random_device{}();
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  std::mt19937 random(seed);
+  constexpr int kStartCoins = 1'000'000;
+  SqliteStore(folder.path()).SetInts({{"coins", kStartCoins}, {"items", 0}});
+
+  for (int round = 0; round < 20; ++round) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) BuyUntilKilled(folder.path());
+    std::this_thread::sleep_for(
+        std::chrono::microseconds(std::uniform_int_distribution(2000, 20000)(random)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+
+    SqliteStore store(folder.path());
+    const int items = store.GetInt("items");
+    int owned = 0;
+    for (const auto& [key, value] : store.entries()) owned += key.starts_with("item_") ? value : 0;
+    ASSERT_EQ(owned, items) << "round " << round;
+    ASSERT_EQ(store.GetInt("coins"), kStartCoins - 200 * items) << "round " << round;
+  }
 }
 
 }  // namespace

@@ -102,13 +102,19 @@ TEST(SqliteStore, WriteThatFailsChangesNothingAndIsNotReported) {
   sqlite3_open(store.file().c_str(), &other);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
   EXPECT_THROW(store.SetInt("coins", 2), StoreError);
+  EXPECT_THROW(store.SetInts({{"coins", 2}, {"skin", 1}}), StoreError);
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(other);
 
   EXPECT_EQ(store.GetInt("coins"), 1);
+  EXPECT_FALSE(store.HasKey("skin"));
   EXPECT_EQ(reported, 0);
+  // Neither failure left a transaction open that would swallow the writes after it.
   store.SetInt("coins", 3);
-  EXPECT_EQ(SqliteStore(folder.path()).GetInt("coins"), 3);
+  store.SetInts({{"skin", 4}});
+  SqliteStore reopened(folder.path());
+  EXPECT_EQ(reopened.GetInt("coins"), 3);
+  EXPECT_EQ(reopened.GetInt("skin"), 4);
 }
 
 TEST(SqliteStore, AStoreAnotherProgramHoldsForWritingIsRefusedAtOpenNamingItsFile) {

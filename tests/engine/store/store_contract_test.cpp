@@ -1,10 +1,9 @@
 // The behaviour every KeyValueStore backend must share, run over each backend.
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include <climits>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -96,6 +95,17 @@ TEST_P(StoreContract, ObserverIsToldOfEveryWriteInOrder) {
   store_->SetObserver({});
   store_->SetInt("c", 1);
   EXPECT_EQ(events.size(), 4u);
+}
+
+TEST_P(StoreContract, SetIntsStoresEveryValueAndTellsTheObserverOfEachInOrder) {
+  std::vector<std::string> events;
+  store_->SetObserver({.onSet = [&](const std::string& key, int value) {
+    events.push_back(key + "=" + std::to_string(value));
+  }});
+  store_->SetInt("coins", 200);
+  store_->SetInts({{"coins", 0}, {"item_3", 1}, {"skin", 3}});
+  EXPECT_EQ(store_->entries(), (std::map<std::string, int>{{"coins", 0}, {"item_3", 1}, {"skin", 3}}));
+  EXPECT_EQ(events, (std::vector<std::string>{"coins=200", "coins=0", "item_3=1", "skin=3"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
