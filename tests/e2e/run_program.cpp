@@ -1,6 +1,7 @@
 #include "run_program.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -69,6 +70,10 @@ StartedProgram::StartedProgram(const std::vector<std::string>& args, Display dis
 
 StartedProgram::~StartedProgram() {
   if (pid_ > 0) waitpid(pid_, nullptr, 0);
+}
+
+void StartedProgram::Signal(int signal) const {
+  if (pid_ > 0) ::kill(pid_, signal);
 }
 
 ProgramRun StartedProgram::Wait() {

@@ -35,6 +35,8 @@ class StartedProgram {
   StartedProgram& operator=(const StartedProgram&) = delete;
   // Waits for it to end; once only.
   ProgramRun Wait();
+  // Sends it a signal (SIGKILL, as a phone's system does to a game in the background).
+  void Signal(int signal) const;
 
  private:
   test_support::TempFolder folder_;  // its output
