@@ -6,6 +6,8 @@
 #   ./dev.sh fuzz [seconds]           build the fuzzers with clang in build-fuzz/ and run each for
 #                                     that long (default 60); fails on any crash, hang, leak,
 #                                     sanitizer report or running out of memory
+#   ./dev.sh package                  build the Debian package in build-bench/
+#   ./dev.sh install                  build the Debian package and install it with apt-get
 set -euo pipefail
 cd "$(dirname "$0")"
 jobs=$(nproc)
@@ -21,6 +23,16 @@ configure() { # dir build-type extra-args...
   cmake -S . -B "$dir" "${generator[@]}" -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
 }
 
+# The Debian package of an optimised build folder, which also holds the metainfo's
+# screenshots; prints the package's path.
+package() { # dir
+  local dir=$1
+  cmake --build "$dir" -j "$jobs" --target inkwall desktop_files screenshots >/dev/null
+  rm -f "$dir"/inkwall_*.deb
+  (cd "$dir" && cpack -G DEB >/dev/null)
+  ls "$PWD/$dir"/inkwall_*.deb
+}
+
 cmd=${1:-play}
 [ $# -gt 0 ] && shift
 ./setup.sh "$cmd"
@@ -31,10 +43,12 @@ case "$cmd" in
     exec build/inkwall "$@"
     ;;
   test)
-    configure build-test Debug -DINKWALL_SANITIZE=ON
+    # The package's tests check the one that the benchmarks' optimised build makes.
+    configure build-test Debug -DINKWALL_SANITIZE=ON -DINKWALL_PACKAGE_BUILD="$PWD/build-bench"
     cmake --build build-test -j "$jobs"
     configure build-bench Release -DINKWALL_BENCH=ON -DINKWALL_TESTS=OFF
     cmake --build build-bench -j "$jobs" --target benchmarks
+    package build-bench >/dev/null
     cd build-test && ctest --output-on-failure -j "$jobs"
     ;;
   bench)
@@ -64,8 +78,18 @@ case "$cmd" in
       echo "fuzz: $name: $(tail -n 1 "$log")"
     done
     ;;
+  package | install)
+    configure build-bench Release -DINKWALL_BENCH=ON -DINKWALL_TESTS=OFF
+    deb=$(package build-bench)
+    echo "$deb"
+    if [ "$cmd" = install ]; then
+      sudo=""
+      [ "$(id -u)" -ne 0 ] && sudo="sudo"
+      $sudo apt-get install -y "$deb"
+    fi
+    ;;
   *)
-    echo "usage: ./dev.sh play|test|bench|fuzz" >&2
+    echo "usage: ./dev.sh play|test|bench|fuzz|package|install" >&2
     exit 2
     ;;
 esac

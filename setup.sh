@@ -12,6 +12,8 @@ packages=(
   libcurl4-openssl-dev libcpp-httplib-dev
   nlohmann-json3-dev libcli11-dev libfmt-dev libglm-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the Debian package, and the checks of its desktop files and man page
+  dpkg-dev desktop-file-utils appstream groff-base
 )
 if [ "${1:-}" = fuzz ]; then
   packages+=(clang libclang-rt-dev)

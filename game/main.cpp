@@ -20,6 +20,7 @@
 #include "engine/audio/audio_clips.h"
 #include "engine/audio/sdl/sdl_mixer_backend.h"
 #include "engine/audio/sounds_ahead.h"
+#include "engine/content/content_error.h"
 #include "engine/content/required_fields.h"
 #include "engine/core/log.h"
 #include "engine/core/one_heap.h"
@@ -29,6 +30,7 @@
 #include "engine/services/sdl/sdl_rumble_vibrator.h"
 #include "engine/store/data_folder.h"
 #include "engine/store/data_folder_lock.h"
+#include "game/boot/content_folder.h"
 #include "game/boot/demo_tour.h"
 #include "game/boot/game_content.h"
 #include "game/boot/game_session.h"
@@ -41,7 +43,7 @@
 namespace {
 
 struct GameOptions {
-  std::string contentDir = INKWALL_CONTENT_DIR;
+  std::string contentDir;  // empty: found beside the program (ContentFolder)
   std::vector<std::string> screenshots;
   std::vector<double> screenshotTimes;
   std::optional<int> level;
@@ -174,11 +176,15 @@ int CheckLevels(const engine::EngineOptions& options, const GameOptions& game, b
 int main(int argc, char** argv) {
   const auto programStart = engine::FrameStats::Clock::now();
   engine::ShareOneHeap();
-  CLI::App app{"Inkwall: draw one line to keep the dogs safe from the bees."};
+  // Named here, not after argv[0], so that the help reads the same wherever the program lies.
+  CLI::App app{"Inkwall: draw one line to keep the dogs safe from the bees.", "inkwall"};
+  app.set_version_flag("--version", "inkwall " INKWALL_VERSION);
   engine::EngineOptions options;
   engine::AddEngineOptions(app, options);
   GameOptions game;
-  app.add_option("--content", game.contentDir, "Folder of the game's content")->capture_default_str();
+  app.add_option("--content", game.contentDir,
+                 "Folder of the game's content (default: share/inkwall beside the program's folder, or the "
+                 "source tree's content for a program in its build folder)");
   app.add_option("--level", game.level, "Start level index N (0 is the first level)")
       ->transform(engine::DecimalIndex("level index"));
   app.add_option("--level-file", game.levelFile, "Play the level template in this file")
@@ -215,6 +221,11 @@ int main(int argc, char** argv) {
       ->check(CLI::NonNegativeNumber);
   CLI11_PARSE(app, argc, argv);
   try {
+    if (game.contentDir.empty() && !events->parsed()) {
+      const auto found = inkwall::ContentFolder::OfThisProgram();
+      if (!found) throw engine::ContentError("", found.reason());
+      game.contentDir = found->string();
+    }
     if (events->parsed()) {
       engine::EventFilter filter;
       filter.name = eventName;
