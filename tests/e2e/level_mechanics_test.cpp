@@ -10,22 +10,10 @@
 #include <vector>
 
 #include "run_program.h"
+#include "trace_records.h"
 
 namespace e2e {
 namespace {
-
-using Trace = std::vector<nlohmann::json>;
-
-// Records of `type` whose fields include all of `fields`.
-int Count(const Trace& trace, const std::string& type,
-          const nlohmann::json& fields = nlohmann::json::object()) {
-  return static_cast<int>(std::count_if(trace.begin(), trace.end(), [&](const nlohmann::json& record) {
-    if (record["type"] != type) return false;
-    for (const auto& [key, value] : fields.items())
-      if (!record.contains(key) || record[key] != value) return false;
-    return true;
-  }));
-}
 
 int ShippedLevelCount() {
   std::ifstream game(std::string(INKWALL_SOURCE_DIR) + "/content/screens/Game.json");

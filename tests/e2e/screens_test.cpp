@@ -12,32 +12,10 @@
 #include <vector>
 
 #include "run_program.h"
+#include "trace_records.h"
 
 namespace e2e {
 namespace {
-
-using Trace = std::vector<nlohmann::json>;
-
-int Count(const Trace& trace, const std::string& type,
-          const nlohmann::json& fields = nlohmann::json::object()) {
-  return static_cast<int>(std::count_if(trace.begin(), trace.end(), [&](const nlohmann::json& record) {
-    if (record["type"] != type) return false;
-    for (const auto& [key, value] : fields.items())
-      if (!record.contains(key) || record[key] != value) return false;
-    return true;
-  }));
-}
-
-// The game time of the first record of a type with those fields, or -1.
-double TimeOf(const Trace& trace, const std::string& type, const nlohmann::json& fields) {
-  for (const auto& record : trace) {
-    if (record["type"] != type) continue;
-    bool all = true;
-    for (const auto& [key, value] : fields.items()) all = all && record.contains(key) && record[key] == value;
-    if (all) return record["t"].get<double>();
-  }
-  return -1;
-}
 
 // The lines of a script that draws level `index`'s own hint from `at` seconds on, a point a
 // frame, as a finger would (the level stands at the origin at 0.8 of its size).

@@ -16,13 +16,17 @@
 
 #include "engine/store/sqlite_store.h"
 #include "run_program.h"
+#include "trace_records.h"
 
 namespace e2e {
 namespace {
 
-using Trace = std::vector<nlohmann::json>;
-
 constexpr int kSkins = 5;
+
+// The shop records of one action.
+Trace Shop(const Trace& trace, const std::string& action) {
+  return RecordsOf(trace, "shop", {{"action", action}});
+}
 constexpr int kPrice = 200;
 
 std::string OwnedKey(int skin) { return "shop_item_" + std::to_string(skin); }
@@ -54,12 +58,6 @@ class ShopRun : public testing::Test {
     EXPECT_EQ(run.exitCode, 0) << run.err;
     return run.Trace();
   }
-  static std::vector<nlohmann::json> ShopRecords(const Trace& trace, const std::string& action) {
-    std::vector<nlohmann::json> records;
-    for (const auto& record : trace)
-      if (record["type"] == "shop" && record["action"] == action) records.push_back(record);
-    return records;
-  }
   // A data folder of its own for the next run.
   void Fresh() { data = std::make_unique<TempFolder>(); }
   std::unique_ptr<TempFolder> data = std::make_unique<TempFolder>();
@@ -84,9 +82,9 @@ TEST_P(ShopUnlock, BuysOneLockedSkinForEachPriceItCanPay) {
   const UnlockCase& c = GetParam();
   Stock(c.coins, c.owned);
   const Trace trace = Play(kUnlockTwice, 10);
-  const auto unlocked = ShopRecords(trace, "unlocked");
+  const auto unlocked = Shop(trace, "unlocked");
   ASSERT_EQ(static_cast<int>(unlocked.size()), c.unlocks);
-  EXPECT_EQ(ShopRecords(trace, "unlock_start").size(), unlocked.size())
+  EXPECT_EQ(Shop(trace, "unlock_start").size(), unlocked.size())
       << "the press during the highlight is ignored";
   const auto& store = trace.back()["store"];
   EXPECT_EQ(store["game_coin"], c.coins - kPrice * c.unlocks);
@@ -118,8 +116,7 @@ TEST_F(ShopRun, TheSeedChoosesTheSkinThatIsUnlocked) {
     for (int again = 0; again < (seed == 1 ? 2 : 1); ++again) {
       Fresh();
       Stock(kPrice);
-      const auto unlocked =
-          ShopRecords(Play("1.0 tap ShopButton\n1.5 tap UnlockButton\n", 5, seed), "unlocked");
+      const auto unlocked = Shop(Play("1.0 tap ShopButton\n1.5 tap UnlockButton\n", 5, seed), "unlocked");
       ASSERT_EQ(unlocked.size(), 1u) << "seed " << seed;
       const int skin = unlocked[0]["skin"];
       if (again) EXPECT_EQ(bought[seed], skin) << "seed " << seed << " again";
@@ -135,7 +132,7 @@ TEST_F(ShopRun, TheSeedChoosesTheSkinThatIsUnlocked) {
 TEST_F(ShopRun, ChoosingALockedSkinChangesNothing) {
   Stock(0, {3});
   const Trace trace = Play("1.0 tap ShopButton\n1.5 tap Item2\n2.0 tap Item3\n2.5 tap Item4\n", 3);
-  const auto chosen = ShopRecords(trace, "select");
+  const auto chosen = Shop(trace, "select");
   ASSERT_EQ(chosen.size(), 1u);
   EXPECT_EQ(chosen[0]["skin"], 3);
   EXPECT_EQ(trace.back()["store"]["game_skin"], 3);
