@@ -3,17 +3,14 @@
 #include "engine/services/event_log.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
+#include <optional>
 #include <random>
 #include <set>
-#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/store/store_error.h"
+#include "tests/support/killed_writer.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
 
@@ -78,20 +75,6 @@ TEST(EventLog, ADamagedFileIsKeptAsideAndAFreshLogStarted) {
   EXPECT_EQ(kept, 1);
 }
 
-// Runs in the forked child: appends until killed, acknowledging each event on the pipe
-// only once Append has returned, as the game reports an event only then.
-[[noreturn]] void AppendUntilKilled(const std::filesystem::path& folder, int round, int ackPipe) {
-  try {
-    EventLog log(folder);
-    for (int32_t index = 0;; ++index) {
-      log.Append(Event(std::to_string(round) + "-" + std::to_string(index), "tick", index));
-      if (::write(ackPipe, &index, sizeof index) != sizeof index) ::_exit(2);
-    }
-  } catch (...) {
-    ::_exit(3);
-  }
-}
-
 TEST(EventLogDurability, EveryAcknowledgedEventSurvivesSigkill) {
   TempFolder folder;
   const unsigned seed = std::random_device{}();
@@ -99,28 +82,15 @@ TEST(EventLogDurability, EveryAcknowledgedEventSurvivesSigkill) {
   std::mt19937 random(seed);
   std::set<std::string> acknowledged;
   for (int round = 0; round < 3; ++round) {
-    int ackPipe[2];
-    ASSERT_EQ(::pipe(ackPipe), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::close(ackPipe[0]);
-      AppendUntilKilled(folder.path(), round, ackPipe[1]);
-    }
-    ::close(ackPipe[1]);
+    // The log is opened in the child only, as the game reports an event once Append returned.
+    std::optional<EventLog> writer;
+    const auto append = [&](std::int32_t index) {
+      if (!writer) writer.emplace(folder.path());
+      writer->Append(Event(std::to_string(round) + "-" + std::to_string(index), "tick", index));
+    };
     const int killAfter = std::uniform_int_distribution(100, 200)(random);
-    int32_t index = 0;
-    for (int acks = 0; acks < killAfter && ::read(ackPipe[0], &index, sizeof index) == sizeof index; ++acks)
+    for (std::int32_t index : test_support::KillWhileWriting(append, killAfter, random))
       acknowledged.insert(std::to_string(round) + "-" + std::to_string(index));
-    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, 3000)(random)));
-    ::kill(child, SIGKILL);
-    while (::read(ackPipe[0], &index, sizeof index) == sizeof index)
-      acknowledged.insert(std::to_string(round) + "-" + std::to_string(index));
-    ::close(ackPipe[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-        << "the writer stopped on its own, status " << status;
 
     test_support::LogCapture log;
     EventLog events(folder.path());
