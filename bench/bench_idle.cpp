@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "bench/support/shipped_game.h"
 #include "engine/core/log.h"
 #include "engine/render/sdl/render_target.h"
 #include "engine/render/sdl/scene_renderer.h"
@@ -18,11 +19,11 @@ constexpr int kWidth = 720, kHeight = 1280;
 // Level 12 built and at rest: its first frame drawn, the game's time stopped.
 struct LevelAtRest {
   LevelAtRest()
-      : content((engine::Log::SetStderr(false), inkwall::LoadGameContent(INKWALL_CONTENT_DIR))),
-        session(*content, Headless(), {.playerData = false}),
+      : content(ShippedContent()),
+        session(*content, HeadlessOptions(), {.playerData = false}),
         surface(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888)),
         output(SDL_CreateSoftwareRenderer(surface.get())),
-        renderer(output, Sprites()) {
+        renderer(output, ShippedSprites()) {
     session.PlayLevel(11);
     session.loop().Run(0.5);
     session.run().scene().time.timeScale = 0;
@@ -30,16 +31,6 @@ struct LevelAtRest {
     renderer.DrawIfChanged(session.run().scene());
   }
   ~LevelAtRest() { SDL_DestroyRenderer(output); }
-  static engine::EngineOptions Headless() {
-    engine::EngineOptions options;
-    options.headless = true;
-    return options;
-  }
-  static engine::SceneRendererDef Sprites() {
-    engine::SceneRendererDef def;
-    def.spriteFolder = std::filesystem::path(INKWALL_CONTENT_DIR) / "sprites";
-    return def;
-  }
 
   std::unique_ptr<inkwall::GameContent> content;
   inkwall::GameSession session;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/support/recorded_sdl_calls.h"
+#include "bench/support/shipped_game.h"
 #include "engine/core/log.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sdl/render_target.h"
@@ -66,7 +67,9 @@ struct Output {
 // countdown running), and a renderer that has drawn it once, so every sprite is rasterised.
 struct LevelInPlay {
   LevelInPlay(int level, int drawing)
-      : content(LoadContent()), session(*content, Headless(), {.playerData = false}), output(drawing) {
+      : content(ShippedContent()),
+        session(*content, HeadlessOptions(), {.playerData = false}),
+        output(drawing) {
     session.PlayLevel(level);
     session.DrawStroke(session.HintPoints());
     session.loop().Run(2);
@@ -78,25 +81,11 @@ struct LevelInPlay {
     renderer.Draw(session.run().scene());
     output.Finish();
   }
-  static std::unique_ptr<inkwall::GameContent> LoadContent() {
-    engine::Log::SetStderr(false);
-    return inkwall::LoadGameContent(INKWALL_CONTENT_DIR);
-  }
-  static engine::EngineOptions Headless() {
-    engine::EngineOptions options;
-    options.headless = true;
-    return options;
-  }
-  static engine::SceneRendererDef Sprites() {
-    engine::SceneRendererDef def;
-    def.spriteFolder = std::filesystem::path(INKWALL_CONTENT_DIR) / "sprites";
-    return def;
-  }
 
   std::unique_ptr<inkwall::GameContent> content;
   inkwall::GameSession session;
   Output output;
-  engine::SceneRenderer renderer{output.renderer, Sprites()};
+  engine::SceneRenderer renderer{output.renderer, ShippedSprites()};
 };
 
 // Both drawings, for the heaviest level: the software renderer and, where the machine has
