@@ -96,14 +96,17 @@ int SDL_SetTextureBlendMode(SDL_Texture* texture, SDL_BlendMode mode) {
   return real(texture, mode);
 }
 
-int SDL_RenderCopyF(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect* target) {
+int SDL_RenderCopyF(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* source,
+                    const SDL_FRect* target) {
   static auto* const real = Real<decltype(SDL_RenderCopyF)>("SDL_RenderCopyF");
-  RecordedSdlCalls::Keep([=, s = Copy(source), t = Copy(target)] { real(renderer, texture, Pointer(s), Pointer(t)); });
+  RecordedSdlCalls::Keep(
+      [=, s = Copy(source), t = Copy(target)] { real(renderer, texture, Pointer(s), Pointer(t)); });
   return real(renderer, texture, source, target);
 }
 
-int SDL_RenderCopyExF(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect* target,
-                      const double angle, const SDL_FPoint* centre, const SDL_RendererFlip flip) {
+int SDL_RenderCopyExF(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* source,
+                      const SDL_FRect* target, const double angle, const SDL_FPoint* centre,
+                      const SDL_RendererFlip flip) {
   static auto* const real = Real<decltype(SDL_RenderCopyExF)>("SDL_RenderCopyExF");
   RecordedSdlCalls::Keep([=, s = Copy(source), t = Copy(target), c = Copy(centre)] {
     real(renderer, texture, Pointer(s), Pointer(t), angle, Pointer(c), flip);
@@ -111,8 +114,8 @@ int SDL_RenderCopyExF(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Re
   return real(renderer, texture, source, target, angle, centre, flip);
 }
 
-int SDL_RenderGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
-                       const int* indices, int indexCount) {
+int SDL_RenderGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* vertices,
+                       int vertexCount, const int* indices, int indexCount) {
   static auto* const real = Real<decltype(SDL_RenderGeometry)>("SDL_RenderGeometry");
   if (RecordedSdlCalls::recording()) {
     std::vector<SDL_Vertex> v(vertices, vertices + vertexCount);

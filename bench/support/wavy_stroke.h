@@ -8,5 +8,6 @@
 #include "engine/core/vec.h"
 
 inline engine::Vec2 WavyStrokePoint(int i) {
-  return {0.01f * static_cast<float>(i), 0.3f * std::sin(2 * std::numbers::pi_v<float> * static_cast<float>(i) / 100)};
+  return {0.01f * static_cast<float>(i),
+          0.3f * std::sin(2 * std::numbers::pi_v<float> * static_cast<float>(i) / 100)};
 }

@@ -45,13 +45,14 @@ class ComponentRegistration {
   // passes on (a collider's trigger flag, a body's type). The value kind is the setter's
   // parameter type unless given, e.g. Property<std::vector<Vec2>>("path", &C::SetPath).
   template <class Value = void, class Owner, class Arg>
-    requires std::is_base_of_v<Owner, C>
-  ComponentRegistration& Property(std::string name, void (Owner::*setter)(Arg)) {
+  requires std::is_base_of_v<Owner, C> ComponentRegistration& Property(std::string name,
+                                                                       void (Owner::*setter)(Arg)) {
     using V = std::conditional_t<std::is_void_v<Value>, std::remove_cvref_t<Arg>, Value>;
     static_assert(ContentFieldKind<V>, "this property's type has no FieldAdapter");
     lastField_ = name;
     type_.AddField(std::move(name), [setter](const ContentValue& value) -> FieldSetter {
-      return [setter, loaded = FieldAdapter<V>::Load(value)](Component& component, const InstanceObjects& objects) {
+      return [setter, loaded = FieldAdapter<V>::Load(value)](Component& component,
+                                                             const InstanceObjects& objects) {
         (static_cast<C&>(component).*setter)(FieldAdapter<V>::Resolve(loaded, objects));
       };
     });

@@ -20,7 +20,8 @@ void TemplateLibrary::LoadText(std::string_view text, std::string_view sourceNam
   Load({{std::string(sourceName), std::string(text)}});
 }
 
-std::vector<const Template*> TemplateLibrary::Load(const std::vector<std::pair<std::string, std::string>>& files) {
+std::vector<const Template*> TemplateLibrary::Load(
+    const std::vector<std::pair<std::string, std::string>>& files) {
   TemplateLoader loader(
       registry_, [this](std::string_view name) { return Find(name); },
       [this](std::string_view name) { return FindHere(name); });

@@ -15,8 +15,8 @@ class Handle {
   Handle(std::nullptr_t) {}
   Handle(T* raw, std::weak_ptr<void> life) : raw_(raw), life_(std::move(life)) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Handle(const Handle<U>& other) : raw_(other.get()), life_(other.life()) {}
+  requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other)
+      : raw_(other.get()), life_(other.life()) {}
 
   T* get() const { return life_.expired() ? nullptr : raw_; }
   explicit operator bool() const { return get() != nullptr; }

@@ -10,8 +10,8 @@ int Random::Range(int min, int maxExclusive) {
 float Random::Range(float min, float max) {
   if (max <= min) return min;
   // Draw in [0, 1] inclusive so that both ends can come up.
-  const float unit = static_cast<float>(engine_() - engine_.min()) /
-                     static_cast<float>(engine_.max() - engine_.min());
+  const float unit =
+      static_cast<float>(engine_() - engine_.min()) / static_cast<float>(engine_.max() - engine_.min());
   return min + (max - min) * unit;
 }
 

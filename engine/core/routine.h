@@ -19,9 +19,7 @@ class Routine {
     float seconds = 0;
     std::exception_ptr exception;
 
-    Routine get_return_object() {
-      return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
-    }
+    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     // Suspended at first so that its owner decides when it starts (at once, in
     // StartCoroutine).
     std::suspend_always initial_suspend() noexcept { return {}; }
@@ -67,9 +65,7 @@ struct Wait {
 // Resumes in the next frame's routine phase, also while the time scale is 0.
 struct NextFrame {
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) const noexcept {
-    h.promise().wait = Routine::WaitKind::NextFrame;
-  }
+  void await_suspend(Routine::Handle h) const noexcept { h.promise().wait = Routine::WaitKind::NextFrame; }
   void await_resume() const noexcept {}
 };
 

@@ -2,8 +2,8 @@
 // colours are plain RGBA floats in 0..1 as content writes them.
 #pragma once
 
-#include <glm/vec2.hpp>
 #include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
 
 namespace engine {
 
@@ -14,8 +14,8 @@ struct Color {
 
   friend bool operator==(const Color&, const Color&) = default;
   static Color Lerp(const Color& from, const Color& to, float t) {
-    return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t,
-            from.b + (to.b - from.b) * t, from.a + (to.a - from.a) * t};
+    return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
+            from.a + (to.a - from.a) * t};
   }
 };
 

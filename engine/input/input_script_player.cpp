@@ -6,8 +6,7 @@
 
 namespace engine {
 
-InputScriptPlayer::InputScriptPlayer(std::vector<InputEvent> events)
-    : events_(std::move(events)) {}
+InputScriptPlayer::InputScriptPlayer(std::vector<InputEvent> events) : events_(std::move(events)) {}
 
 std::span<const InputEvent> InputScriptPlayer::Due(double now) {
   size_t first = next_;

@@ -43,8 +43,9 @@ ComponentRegistration<C> AddRenderer(ComponentRegistry& registry, std::string na
 }
 
 void RegisterPhysics(ComponentRegistry& registry) {
-  registry.AddEnum<RigidbodyType2D>(
-      {{"Dynamic", RigidbodyType2D::Dynamic}, {"Kinematic", RigidbodyType2D::Kinematic}, {"Static", RigidbodyType2D::Static}});
+  registry.AddEnum<RigidbodyType2D>({{"Dynamic", RigidbodyType2D::Dynamic},
+                                     {"Kinematic", RigidbodyType2D::Kinematic},
+                                     {"Static", RigidbodyType2D::Static}});
   registry.AddEnum<CapsuleDirection2D>(
       {{"Vertical", CapsuleDirection2D::Vertical}, {"Horizontal", CapsuleDirection2D::Horizontal}});
   registry.Add<Rigidbody2D>("Rigidbody2D")
@@ -55,7 +56,8 @@ void RegisterPhysics(ComponentRegistry& registry) {
       .Property("centerOfMass", &Rigidbody2D::SetCenterOfMass)
       .Property("gravityScale", &Rigidbody2D::SetGravityScale)
       .Property("freezeRotation", &Rigidbody2D::SetFreezeRotation);
-  AddCollider<CircleCollider2D>(registry, "CircleCollider2D").Property("radius", &CircleCollider2D::SetRadius);
+  AddCollider<CircleCollider2D>(registry, "CircleCollider2D")
+      .Property("radius", &CircleCollider2D::SetRadius);
   AddCollider<BoxCollider2D>(registry, "BoxCollider2D").Property("size", &BoxCollider2D::SetSize);
   AddCollider<CapsuleCollider2D>(registry, "CapsuleCollider2D")
       .Property("size", &CapsuleCollider2D::SetSize)
@@ -73,9 +75,10 @@ void RegisterPhysics(ComponentRegistry& registry) {
 }
 
 void RegisterRender(ComponentRegistry& registry) {
-  registry.AddEnum<SpriteMaskInteraction>({{"None", SpriteMaskInteraction::None},
-                                           {"VisibleInsideMask", SpriteMaskInteraction::VisibleInsideMask},
-                                           {"VisibleOutsideMask", SpriteMaskInteraction::VisibleOutsideMask}});
+  registry.AddEnum<SpriteMaskInteraction>(
+      {{"None", SpriteMaskInteraction::None},
+       {"VisibleInsideMask", SpriteMaskInteraction::VisibleInsideMask},
+       {"VisibleOutsideMask", SpriteMaskInteraction::VisibleOutsideMask}});
   AddRenderer<SpriteRenderer>(registry, "SpriteRenderer")
       .Field("sprite", &SpriteRenderer::sprite)
       .Field("color", &SpriteRenderer::color)
@@ -98,12 +101,15 @@ void RegisterRender(ComponentRegistry& registry) {
       .Field("defaultState", &Animator::defaultState)
       .Field("speed", &Animator::speed)
       .Field("states", &Animator::states);
-  registry.Add<Camera>("Camera").Field("orthographicSize", &Camera::orthographicSize).Field("depth", &Camera::depth);
+  registry.Add<Camera>("Camera")
+      .Field("orthographicSize", &Camera::orthographicSize)
+      .Field("depth", &Camera::depth);
 }
 
 void RegisterUi(ComponentRegistry& registry) {
-  registry.AddEnum<FillMethod>(
-      {{"Horizontal", FillMethod::Horizontal}, {"Vertical", FillMethod::Vertical}, {"Radial360", FillMethod::Radial360}});
+  registry.AddEnum<FillMethod>({{"Horizontal", FillMethod::Horizontal},
+                                {"Vertical", FillMethod::Vertical},
+                                {"Radial360", FillMethod::Radial360}});
   registry.AddEnum<TextAlignment>({{"UpperLeft", TextAlignment::UpperLeft},
                                    {"UpperCenter", TextAlignment::UpperCenter},
                                    {"UpperRight", TextAlignment::UpperRight},

@@ -32,7 +32,8 @@ PhysicsMaterial2D FieldAdapter<PhysicsMaterial2D>::Load(const ContentValue& valu
   return material;
 }
 
-std::shared_ptr<const AudioClip> FieldAdapter<std::shared_ptr<const AudioClip>>::Load(const ContentValue& value) {
+std::shared_ptr<const AudioClip> FieldAdapter<std::shared_ptr<const AudioClip>>::Load(
+    const ContentValue& value) {
   if (value.json().is_null()) return nullptr;
   const std::string& name = value.String();
   if (name.empty()) return nullptr;

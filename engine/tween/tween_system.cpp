@@ -29,9 +29,7 @@ TweenSystem::TweenSystem(Scene& scene) : scene_(scene), shakes_(scene.seed()) {
   scene_.AddSystem(*this);
 }
 
-TweenSystem::~TweenSystem() {
-  scene_.RemoveSystem(*this);
-}
+TweenSystem::~TweenSystem() { scene_.RemoveSystem(*this); }
 
 TweenSystem* TweenSystem::Find(const Scene& scene) { return scene.FindSystem<TweenSystem>(); }
 

@@ -8,7 +8,8 @@ namespace engine {
 
 std::vector<Canvas*> CanvasOrder::Canvases(const Scene& scene) {
   std::vector<Canvas*> canvases = scene.FindObjectsOfType<Canvas>();
-  std::erase_if(canvases, [](const Canvas* c) { return !c->isActiveAndEnabled() || c->object().destroyed(); });
+  std::erase_if(canvases,
+                [](const Canvas* c) { return !c->isActiveAndEnabled() || c->object().destroyed(); });
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   return canvases;

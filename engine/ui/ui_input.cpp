@@ -125,7 +125,8 @@ UIInput::TapOutcome UIInput::ClickNamed(std::string_view name) {
   if (!handler->AcceptsPress()) {
     const auto* button = dynamic_cast<const Button*>(handler);
     const bool notInteractable = button && !button->interactable && button->isActiveAndEnabled();
-    Log::Warning(fmt::format("tap '{}': the button is {}", name, notInteractable ? "not interactable" : "disabled"));
+    Log::Warning(
+        fmt::format("tap '{}': the button is {}", name, notInteractable ? "not interactable" : "disabled"));
     return TapOutcome::Refused;
   }
   Deliver(*handler, *object);

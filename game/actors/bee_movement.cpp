@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string_view>
-
 #include <glm/trigonometric.hpp>
+#include <string_view>
 
 #include "engine/physics/collider2d.h"
 #include "engine/physics/collision2d.h"
@@ -15,8 +14,8 @@
 #include "game/actors/bomb_controller.h"
 #include "game/actors/player.h"
 #include "game/audio/sound_controller.h"
-#include "game/core/tag.h"
 #include "game/core/game_play.h"
+#include "game/core/tag.h"
 
 namespace inkwall {
 namespace {

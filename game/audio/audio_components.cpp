@@ -9,7 +9,8 @@ namespace engine {
 inkwall::SoundInfor FieldAdapter<inkwall::SoundInfor>::Load(const ContentValue& value) {
   value.CheckKeys({"clip", "volume"});
   inkwall::SoundInfor infor;
-  if (value.Has("clip")) infor.Clip = FieldAdapter<std::shared_ptr<const AudioClip>>::Load(value.Member("clip"));
+  if (value.Has("clip"))
+    infor.Clip = FieldAdapter<std::shared_ptr<const AudioClip>>::Load(value.Member("clip"));
   if (value.Has("volume")) infor.Volume = FieldAdapter<float>::Load(value.Member("volume"));
   return infor;
 }

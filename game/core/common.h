@@ -3,12 +3,12 @@
 // argument.
 #pragma once
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
-
-#include <fmt/format.h>
 
 #include "engine/core/object.h"
 
@@ -19,16 +19,15 @@ class Common {
  public:
   static void Log(std::string_view message);
   template <class... Args>
-    requires(sizeof...(Args) > 0)
-  static void Log(fmt::format_string<Args...> format, Args&&... args) {
+  requires(sizeof...(Args) > 0) static void Log(fmt::format_string<Args...> format, Args&&... args) {
     Log(std::string_view(fmt::format(format, std::forward<Args>(args)...)));
   }
 
   // The line names the object, since the log is plain text.
   static void LogWarning(std::string_view message, const engine::Object& context);
   template <class... Args>
-    requires(sizeof...(Args) > 0)
-  static void LogWarning(const engine::Object& context, fmt::format_string<Args...> format, Args&&... args) {
+  requires(sizeof...(Args) > 0) static void LogWarning(const engine::Object& context,
+                                                       fmt::format_string<Args...> format, Args&&... args) {
     LogWarning(std::string_view(fmt::format(format, std::forward<Args>(args)...)), context);
   }
 
@@ -36,9 +35,8 @@ class Common {
   static void Warning(bool condition, std::string_view message);
   static void Warning(bool condition, std::string_view message, const engine::Object& context);
   template <class... Args>
-    requires(sizeof...(Args) > 0)
-  static void Warning(bool condition, const engine::Object& context, fmt::format_string<Args...> format,
-                      Args&&... args) {
+  requires(sizeof...(Args) > 0) static void Warning(bool condition, const engine::Object& context,
+                                                    fmt::format_string<Args...> format, Args&&... args) {
     if (!condition) LogWarning(std::string_view(fmt::format(format, std::forward<Args>(args)...)), context);
   }
 
@@ -46,8 +44,8 @@ class Common {
   static void Assert(bool condition);
   static void Assert(bool condition, std::string_view message);
   template <class... Args>
-    requires(sizeof...(Args) > 0)
-  static void Assert(bool condition, fmt::format_string<Args...> format, Args&&... args) {
+  requires(sizeof...(Args) > 0) static void Assert(bool condition, fmt::format_string<Args...> format,
+                                                   Args&&... args) {
     if (!condition) throw std::logic_error(fmt::format(format, std::forward<Args>(args)...));
   }
 };

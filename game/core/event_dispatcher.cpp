@@ -1,9 +1,9 @@
 #include "game/core/event_dispatcher.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <stdexcept>
-
-#include <fmt/format.h>
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -53,7 +53,8 @@ void EventDispatcher::PostEvent(EventID eventID, const std::any& param) {
     return;
   }
   if (entry->second.empty()) {
-    engine::Log::Info(fmt::format("PostEvent {}, but no listener remain, Remove this key", EventIDName(eventID)));
+    engine::Log::Info(
+        fmt::format("PostEvent {}, but no listener remain, Remove this key", EventIDName(eventID)));
     _listeners.erase(entry);
     return;
   }

@@ -4,7 +4,8 @@
 
 namespace inkwall {
 
-void EventDispatcherExtension::RegisterListener(const engine::Component&, EventID eventID, EventCallback callback) {
+void EventDispatcherExtension::RegisterListener(const engine::Component&, EventID eventID,
+                                                EventCallback callback) {
   EventDispatcher::Instance().RegisterListener(eventID, std::move(callback));
 }
 

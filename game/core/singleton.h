@@ -41,7 +41,8 @@ class Singleton : public engine::Component {
       _instance = found.empty() ? engine::Handle<T>() : found.front()->template HandleOf<T>();
       if (found.size() > 1) {
         engine::Log::Error(
-            "[Singleton] Something went really wrong  - there should never be more than 1 singleton! Reopening the "
+            "[Singleton] Something went really wrong  - there should never be more than 1 singleton! "
+            "Reopening the "
             "scene might fix it.");
         return _instance.get();
       }

@@ -9,8 +9,8 @@ namespace inkwall {
 
 std::string UnqualifiedTypeName(const std::type_info& type) {
   int status = 0;
-  std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                        &std::free);
+  std::unique_ptr<char, decltype(&std::free)> demangled(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
   const std::string full = status == 0 ? demangled.get() : type.name();
   // The name starts after the last "::" outside template arguments.
   size_t start = 0;

@@ -14,9 +14,10 @@ void RegisterDrawingComponents(engine::ComponentRegistry& registry) {
   engine::Layers::Declare("Drawing");
   registry.AddEnum<ColliderTypeChoices>({{"Polygon_Collider", ColliderTypeChoices::Polygon_Collider},
                                          {"Edge_Collider", ColliderTypeChoices::Edge_Collider}});
-  registry.AddEnum<overlapHandlingChoices>({{"Follow_The_Edge", overlapHandlingChoices::Follow_The_Edge},
-                                            {"Cut_After_Collision", overlapHandlingChoices::Cut_After_Collision},
-                                            {"None", overlapHandlingChoices::None}});
+  registry.AddEnum<overlapHandlingChoices>(
+      {{"Follow_The_Edge", overlapHandlingChoices::Follow_The_Edge},
+       {"Cut_After_Collision", overlapHandlingChoices::Cut_After_Collision},
+       {"None", overlapHandlingChoices::None}});
   registry.Add<DrawingManager>("DrawingManager")
       .Field("path", &DrawingManager::path)
       .Required()

@@ -16,8 +16,8 @@ void StrokeBand::Place(std::span<const engine::Vec2> points, size_t from, float 
   plus_.resize(points.size());
   minus_.resize(points.size());
   for (size_t i = from; i < points.size(); ++i) {
-    const engine::Vec2 o =
-        StrokeOutline::Offset(angles_[i], StrokeOutline::Width(static_cast<int>(i), last, widthStart, widthEnd));
+    const engine::Vec2 o = StrokeOutline::Offset(
+        angles_[i], StrokeOutline::Width(static_cast<int>(i), last, widthStart, widthEnd));
     plus_[i] = points[i] + o;
     minus_[i] = points[i] - o;
   }

@@ -10,8 +10,9 @@ float StrokeOutline::Angle(engine::Vec2 point, engine::Vec2 next) {
 }
 
 float StrokeOutline::Width(int index, int lastIndex, float widthStart, float widthEnd) {
-  const float t = lastIndex > 0 ? std::clamp(static_cast<float>(index) / static_cast<float>(lastIndex), 0.0f, 1.0f)
-                                : 0.0f;
+  const float t = lastIndex > 0
+                      ? std::clamp(static_cast<float>(index) / static_cast<float>(lastIndex), 0.0f, 1.0f)
+                      : 0.0f;
   return widthStart + (widthEnd - widthStart) * t;
 }
 

@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
@@ -31,7 +30,8 @@ class Picture {
   Rgb At(int x, int y) const {
     const auto* row = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch;
     const uint32_t pixel = reinterpret_cast<const uint32_t*>(row)[x];
-    return {static_cast<int>(pixel >> 16 & 0xff), static_cast<int>(pixel >> 8 & 0xff), static_cast<int>(pixel & 0xff)};
+    return {static_cast<int>(pixel >> 16 & 0xff), static_cast<int>(pixel >> 8 & 0xff),
+            static_cast<int>(pixel & 0xff)};
   }
 
  private:
@@ -52,9 +52,9 @@ TEST(Picture, ShowsTheStrokeWhereItIsDrawnTheGaugeDrainedAndTheDog) {
   std::ostringstream stroke;
   for (int i = 0; i < 40; ++i) stroke << -1.5 + 3.0 * i / 39 << ",2 ";
   const auto before = data.path() / "before.png", during = data.path() / "during.png";
-  auto run = RunProgram({"--headless", "--level", "0", "--stroke", stroke.str(), "--screenshot", before.string(), "--at",
-                         "0.1", "--screenshot", during.string(), "--at", "0.75", "--seconds", "1", "--data-dir",
-                         data.path().string()});
+  auto run = RunProgram({"--headless", "--level", "0", "--stroke", stroke.str(), "--screenshot",
+                         before.string(), "--at", "0.1", "--screenshot", during.string(), "--at", "0.75",
+                         "--seconds", "1", "--data-dir", data.path().string()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const Picture first(before), second(during);
   ASSERT_EQ(second.width(), 720);
@@ -65,7 +65,8 @@ TEST(Picture, ShowsTheStrokeWhereItIsDrawnTheGaugeDrainedAndTheDog) {
     EXPECT_TRUE(Ink(second.At(x, strokeRow))) << "no ink at x " << x;
     EXPECT_FALSE(Ink(first.At(x, strokeRow))) << "ink before the stroke at x " << x;
   }
-  for (int y : {strokeRow - 30, strokeRow + 30}) EXPECT_FALSE(Ink(second.At(330, y))) << "ink off the band at y " << y;
+  for (int y : {strokeRow - 30, strokeRow + 30})
+    EXPECT_FALSE(Ink(second.At(330, y))) << "ink off the band at y " << y;
 
   // The gauge bar (x 160..560 at row 120) is full before and drained from its right end.
   EXPECT_TRUE(GaugeBlue(first.At(540, 120)));

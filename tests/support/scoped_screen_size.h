@@ -10,7 +10,9 @@ class ScopedScreenSize {
  public:
   ScopedScreenSize() = default;
   ScopedScreenSize(int width, int height) { engine::Screen::SetSize(width, height); }
-  ~ScopedScreenSize() { engine::Screen::SetSize(engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight); }
+  ~ScopedScreenSize() {
+    engine::Screen::SetSize(engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight);
+  }
   ScopedScreenSize(const ScopedScreenSize&) = delete;
   ScopedScreenSize& operator=(const ScopedScreenSize&) = delete;
 };

@@ -28,8 +28,8 @@ SDL_Color Halfway(SDL_Color a, SDL_Color b) {
   return {mid(a.r, b.r), mid(a.g, b.g), mid(a.b, b.b), mid(a.a, b.a)};
 }
 
-void AddSegment(LineMesh& mesh, LineMesh::Quads quads, Vec2 a, float halfA, SDL_Color colorA, Vec2 b, float halfB,
-                SDL_Color colorB) {
+void AddSegment(LineMesh& mesh, LineMesh::Quads quads, Vec2 a, float halfA, SDL_Color colorA, Vec2 b,
+                float halfB, SDL_Color colorB) {
   const Vec2 along = b - a;
   const float length = glm::length(along);
   if (length <= 0) return;
@@ -45,8 +45,8 @@ void AddSegment(LineMesh& mesh, LineMesh::Quads quads, Vec2 a, float halfA, SDL_
   }
   const int centre = first + 4;
   mesh.vertices.push_back(Vertex((a + b) / 2.0f, Halfway(colorA, colorB)));
-  mesh.indices.insert(mesh.indices.end(), {centre, first, first + 1, centre, first + 1, first + 3, centre, first + 3,
-                                           first + 2, centre, first + 2, first});
+  mesh.indices.insert(mesh.indices.end(), {centre, first, first + 1, centre, first + 1, first + 3, centre,
+                                           first + 3, first + 2, centre, first + 2, first});
 }
 
 }  // namespace
@@ -64,7 +64,8 @@ void LineMesh::Build(std::span<const Vec2> points, float startWidth, float endWi
     colors_[i] = ToSdlColor(Color::Lerp(startColor, endColor, t));
   }
   for (size_t i = 0; i + 1 < count; ++i)
-    AddSegment(*this, quads, points[i], halfWidths_[i], colors_[i], points[i + 1], halfWidths_[i + 1], colors_[i + 1]);
+    AddSegment(*this, quads, points[i], halfWidths_[i], colors_[i], points[i + 1], halfWidths_[i + 1],
+               colors_[i + 1]);
   for (size_t i = 0; i < count; ++i)
     if (halfWidths_[i] > 0) AddDisc(*this, points[i], halfWidths_[i], colors_[i]);
 }

@@ -36,7 +36,8 @@ SDL_Texture* LinePainter::Layer(int width, int height) {
   if (layer_) SDL_DestroyTexture(layer_);
   layerWidth_ = std::max(width, layerWidth_);
   layerHeight_ = std::max(height, layerHeight_);
-  layer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, layerWidth_, layerHeight_);
+  layer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, layerWidth_,
+                             layerHeight_);
   if (!layer_) {
     layerWidth_ = layerHeight_ = 0;
     return nullptr;
@@ -52,8 +53,8 @@ void LinePainter::Draw(const LineRenderer& line, const Affine2& worldToOutput, f
   for (Vec2 p : line.positions()) points_.push_back(toOutput.Apply(p));
   // Alpha runs linearly between the two ends, so the ends tell whether any of it is translucent.
   const bool translucent = ToSdlColor(line.startColor).a < 255 || ToSdlColor(line.endColor).a < 255;
-  mesh_.Build(points_, line.startWidth * pixelsPerUnit, line.endWidth * pixelsPerUnit, line.startColor, line.endColor,
-              translucent ? LineMesh::Quads::FourTriangles : LineMesh::Quads::TwoTriangles);
+  mesh_.Build(points_, line.startWidth * pixelsPerUnit, line.endWidth * pixelsPerUnit, line.startColor,
+              line.endColor, translucent ? LineMesh::Quads::FourTriangles : LineMesh::Quads::TwoTriangles);
   if (mesh_.indices.empty()) return;
   if (!translucent) {
     DrawMesh(renderer_, mesh_);

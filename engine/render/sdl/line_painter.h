@@ -26,7 +26,8 @@ class LinePainter {
   // The line through `worldToOutput`, `pixelsPerUnit` output pixels a world unit wide; nothing
   // is drawn outside `clip`, which stays the renderer's clip rectangle afterwards. The
   // points and the mesh are made in buffers kept from line to line and frame to frame.
-  void Draw(const LineRenderer& line, const Affine2& worldToOutput, float pixelsPerUnit, const SDL_Rect& clip);
+  void Draw(const LineRenderer& line, const Affine2& worldToOutput, float pixelsPerUnit,
+            const SDL_Rect& clip);
 
  private:
   // The layer, at least that large (it only grows), or nullptr when none can be made.

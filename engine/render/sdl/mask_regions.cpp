@@ -12,10 +12,12 @@ void CutOut(const SDL_Rect& piece, const SDL_Rect& hole, std::vector<SDL_Rect>& 
   }
   const int pieceBottom = piece.y + piece.h, overlapBottom = overlap.y + overlap.h;
   if (overlap.y > piece.y) into.push_back({piece.x, piece.y, piece.w, overlap.y - piece.y});
-  if (overlapBottom < pieceBottom) into.push_back({piece.x, overlapBottom, piece.w, pieceBottom - overlapBottom});
+  if (overlapBottom < pieceBottom)
+    into.push_back({piece.x, overlapBottom, piece.w, pieceBottom - overlapBottom});
   if (overlap.x > piece.x) into.push_back({piece.x, overlap.y, overlap.x - piece.x, overlap.h});
   const int pieceRight = piece.x + piece.w, overlapRight = overlap.x + overlap.w;
-  if (overlapRight < pieceRight) into.push_back({overlapRight, overlap.y, pieceRight - overlapRight, overlap.h});
+  if (overlapRight < pieceRight)
+    into.push_back({overlapRight, overlap.y, pieceRight - overlapRight, overlap.h});
 }
 
 }  // namespace

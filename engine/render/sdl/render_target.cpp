@@ -13,9 +13,11 @@ SurfacePtr RenderToSurface(Scene& scene, int width, int height, const SceneRende
   if (width <= 0 || height <= 0)
     throw RenderError(fmt::format("cannot render a frame of {} x {} pixels", width, height));
   SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-  if (!surface) throw RenderError(fmt::format("cannot make a {} x {} surface: {}", width, height, SDL_GetError()));
+  if (!surface)
+    throw RenderError(fmt::format("cannot make a {} x {} surface: {}", width, height, SDL_GetError()));
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface.get());
-  if (!renderer) throw RenderError(fmt::format("cannot draw on a {} x {} surface: {}", width, height, SDL_GetError()));
+  if (!renderer)
+    throw RenderError(fmt::format("cannot draw on a {} x {} surface: {}", width, height, SDL_GetError()));
   {
     SceneRenderer sceneRenderer(renderer, def);
     sceneRenderer.Draw(scene);

@@ -81,7 +81,8 @@ void SceneRenderer::Draw(Scene& scene) {
 
   SDL_RenderSetClipRect(renderer_, nullptr);
   std::optional<WorldPainter> world;
-  if (const Camera* camera = Camera::MainOf(scene)) world.emplace(renderer_, sprites_, lines_, texts_, *camera, box);
+  if (const Camera* camera = Camera::MainOf(scene))
+    world.emplace(renderer_, sprites_, lines_, texts_, *camera, box);
   // Bars only where the picture leaves room for them, and the background only where the
   // world's first sprite does not cover it: each full-screen fill costs a pass over every
   // pixel.

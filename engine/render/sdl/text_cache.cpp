@@ -9,15 +9,19 @@ namespace {
 
 int WrappedAlign(LineAlignment lines) {
   switch (lines) {
-    case LineAlignment::Left: return TTF_WRAPPED_ALIGN_LEFT;
-    case LineAlignment::Center: return TTF_WRAPPED_ALIGN_CENTER;
-    case LineAlignment::Right: return TTF_WRAPPED_ALIGN_RIGHT;
+    case LineAlignment::Left:
+      return TTF_WRAPPED_ALIGN_LEFT;
+    case LineAlignment::Center:
+      return TTF_WRAPPED_ALIGN_CENTER;
+    case LineAlignment::Right:
+      return TTF_WRAPPED_ALIGN_RIGHT;
   }
   return TTF_WRAPPED_ALIGN_LEFT;
 }
 
 Uint32 Packed(SDL_Color c) {
-  return static_cast<Uint32>(c.r) << 24 | static_cast<Uint32>(c.g) << 16 | static_cast<Uint32>(c.b) << 8 | c.a;
+  return static_cast<Uint32>(c.r) << 24 | static_cast<Uint32>(c.g) << 16 | static_cast<Uint32>(c.b) << 8 |
+         c.a;
 }
 
 }  // namespace
@@ -48,7 +52,8 @@ TTF_Font* TextCache::Font(int pixelSize) {
   return font;
 }
 
-TextCache::Label TextCache::Get(const std::string& text, int pixelSize, SDL_Color color, LineAlignment lines) {
+TextCache::Label TextCache::Get(const std::string& text, int pixelSize, SDL_Color color,
+                                LineAlignment lines) {
   if (text.empty() || pixelSize < 1) return {};
   const KeyView key{text, pixelSize, Packed(color), lines};
   if (auto it = labels_.find(key); it != labels_.end()) {

@@ -44,7 +44,9 @@ class TextCache {
   using KeyView = std::tuple<std::string_view, int, Uint32, LineAlignment>;
   struct KeyOrder {
     using is_transparent = void;
-    static KeyView View(const Key& k) { return {std::get<0>(k), std::get<1>(k), std::get<2>(k), std::get<3>(k)}; }
+    static KeyView View(const Key& k) {
+      return {std::get<0>(k), std::get<1>(k), std::get<2>(k), std::get<3>(k)};
+    }
     static const KeyView& View(const KeyView& k) { return k; }
     bool operator()(const auto& a, const auto& b) const { return View(a) < View(b); }
   };

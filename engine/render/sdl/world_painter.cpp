@@ -213,8 +213,8 @@ void WorldPainter::DrawLine(const LineRenderer& line) {
 
 void WorldPainter::DrawText(const TextRenderer& text) {
   const float pixels = text.size * std::abs(text.transform().lossyScale().y) * pixelsPerUnit_;
-  const auto label =
-      texts_.Get(text.text, static_cast<int>(std::lround(pixels)), ToSdlColor(text.color), LineAlignment::Center);
+  const auto label = texts_.Get(text.text, static_cast<int>(std::lround(pixels)), ToSdlColor(text.color),
+                                LineAlignment::Center);
   if (!label.texture) return;
   const Vec2 centre = ToOutput(text.transform().position());
   const float w = static_cast<float>(label.width), h = static_cast<float>(label.height);

@@ -1,14 +1,14 @@
 #include "engine/app/engine_options.h"
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <CLI/CLI.hpp>
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 #include "tests/support/temp_folder.h"
 
@@ -54,8 +54,8 @@ TEST_F(EngineOptionsTest, DefaultsWhenNothingIsGiven) {
 
 TEST_F(EngineOptionsTest, ReadsEveryOptionAlongsideTheGamesOwn) {
   GameCommandLine line;
-  line.Parse({"--headless", "--seconds", "2.5", "--seed", "4294967295", "--data-dir", dataDir_,
-              "--trace", "-", "--input", scriptPath_, "--level", "7"});
+  line.Parse({"--headless", "--seconds", "2.5", "--seed", "4294967295", "--data-dir", dataDir_, "--trace",
+              "-", "--input", scriptPath_, "--level", "7"});
   EXPECT_TRUE(line.options.headless);
   EXPECT_DOUBLE_EQ(line.options.seconds, 2.5);
   EXPECT_EQ(line.options.seed, 4294967295u);

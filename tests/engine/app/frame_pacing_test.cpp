@@ -33,7 +33,8 @@ TEST(FramePacer, EndsEachFrameAPeriodAfterTheLastAndStartsAfreshAfterAnOverrun) 
   const Clock::time_point late = Clock::now();
   pacer.EndFrame(false);
   EXPECT_GE(Seconds(Clock::now() - late), 0.009);
-  EXPECT_EQ(FramePacer(0).period(), FramePacer(FramePacer::kDefaultHz).period()) << "an unknown rate is 60 Hz";
+  EXPECT_EQ(FramePacer(0).period(), FramePacer(FramePacer::kDefaultHz).period())
+      << "an unknown rate is 60 Hz";
 }
 
 TEST(FramePacer, PresentsThatWaitForTheDisplayTakeThePacersPlace) {

@@ -13,7 +13,8 @@ namespace {
 // Records every lifecycle call it receives into a shared journal.
 class Recorder : public Component {
  public:
-  explicit Recorder(std::vector<std::string>& journal, std::string id = "r") : journal_(journal), id_(std::move(id)) {}
+  explicit Recorder(std::vector<std::string>& journal, std::string id = "r")
+      : journal_(journal), id_(std::move(id)) {}
   void Awake() override { Note("Awake"); }
   void OnEnable() override { Note("OnEnable"); }
   void Start() override { Note("Start"); }

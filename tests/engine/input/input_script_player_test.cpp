@@ -1,9 +1,9 @@
 #include "engine/input/input_script_player.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/core/time.h"
 #include "engine/input/input_script.h"
@@ -18,7 +18,7 @@ std::vector<int> Lines(std::span<const InputEvent> events) {
 }
 
 TEST(InputScriptPlayerTest, HandsOutDueEventsInOrderEachOnce) {
-  InputScriptPlayer player(InputScript::Parse("0 down 0 0\n"   // line 1
+  InputScriptPlayer player(InputScript::Parse("0 down 0 0\n"    // line 1
                                               "0.5 move 1 0\n"  // line 2
                                               "0.5 move 2 0\n"  // line 3
                                               "1 up\n"          // line 4

@@ -1,10 +1,10 @@
-#include "engine/app/frame.h"
 #include "engine/render/animation_state.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "engine/app/frame.h"
 #include "engine/core/scene.h"
 #include "engine/render/animator.h"
 

@@ -1,8 +1,8 @@
-#include "engine/app/frame.h"
 #include "engine/render/animator.h"
 
 #include <gtest/gtest.h>
 
+#include "engine/app/frame.h"
 #include "engine/core/scene.h"
 
 namespace engine {

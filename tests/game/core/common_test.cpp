@@ -1,13 +1,14 @@
 // Common's helpers: formatted log lines, warnings only when their condition fails, and
 // assertions that throw with their message.
+#include "game/core/common.h"
+
+#include <gtest/gtest.h>
+
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "engine/core/scene.h"
-#include "game/core/common.h"
 #include "levelled_log.h"
 
 namespace inkwall {

@@ -1,10 +1,11 @@
 // The managers' Instance convention: the first one woken wins and is kept across scene
 // loads; a duplicate is left alone or removes its own object.
+#include "game/core/manager_singleton.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/app/frame.h"
 #include "engine/core/scene.h"
-#include "game/core/manager_singleton.h"
 
 namespace inkwall {
 namespace {

@@ -1,14 +1,15 @@
 // The stored progress rules of a won and a skipped level, checked by what they change in
 // the store.
+#include "game/core/progress.h"
+
+#include <gtest/gtest.h>
+
 #include <limits>
 #include <map>
 #include <string>
 
-#include <gtest/gtest.h>
-
 #include "engine/store/memory_store.h"
 #include "engine/store/prefs.h"
-#include "game/core/progress.h"
 
 namespace inkwall {
 namespace {
@@ -65,30 +66,69 @@ TEST_P(ProgressRules, ChangeOnlyWhatTheRulesAllow) {
 INSTANTIATE_TEST_SUITE_P(
     Progress, ProgressRules,
     ::testing::Values(
-        ProgressCase{"FreshInstallWin", {}, Outcome::Win, 0, 3, {{"level_0", 3}, {"level_1", 0}, {"pass_level", 1}}},
-        ProgressCase{"FreshInstallSkip", {}, Outcome::Skip, 0, 0, {{"level_0", 1}, {"level_1", 0}, {"pass_level", 1}}},
+        ProgressCase{
+            "FreshInstallWin", {}, Outcome::Win, 0, 3, {{"level_0", 3}, {"level_1", 0}, {"pass_level", 1}}},
+        ProgressCase{
+            "FreshInstallSkip", {}, Outcome::Skip, 0, 0, {{"level_0", 1}, {"level_1", 0}, {"pass_level", 1}}},
         ProgressCase{"WinAgainWithFewerStarsKeepsTheBest",
-                     {{"level_0", 3}, {"level_1", 0}, {"pass_level", 1}}, Outcome::Win, 0, 1, {}},
+                     {{"level_0", 3}, {"level_1", 0}, {"pass_level", 1}},
+                     Outcome::Win,
+                     0,
+                     1,
+                     {}},
         ProgressCase{"WinWithMoreStarsRaisesThem",
-                     {{"level_0", 1}, {"level_1", 0}, {"pass_level", 1}}, Outcome::Win, 0, 2, {{"level_0", 2}}},
+                     {{"level_0", 1}, {"level_1", 0}, {"pass_level", 1}},
+                     Outcome::Win,
+                     0,
+                     2,
+                     {{"level_0", 2}}},
         ProgressCase{"SkipKeepsStarsAlreadyEarned",
-                     {{"level_4", 3}, {"level_5", 0}, {"pass_level", 5}}, Outcome::Skip, 4, 0, {}},
+                     {{"level_4", 3}, {"level_5", 0}, {"pass_level", 5}},
+                     Outcome::Skip,
+                     4,
+                     0,
+                     {}},
         ProgressCase{"WinNeverLowersTheNextLevel",
-                     {{"level_4", 0}, {"level_5", 2}, {"pass_level", 5}}, Outcome::Win, 4, 1, {{"level_4", 1}}},
+                     {{"level_4", 0}, {"level_5", 2}, {"pass_level", 5}},
+                     Outcome::Win,
+                     4,
+                     1,
+                     {{"level_4", 1}}},
         ProgressCase{"WinAtTheFrontierMovesIt",
-                     {{"level_5", 0}, {"pass_level", 5}}, Outcome::Win, 5, 2,
+                     {{"level_5", 0}, {"pass_level", 5}},
+                     Outcome::Win,
+                     5,
+                     2,
                      {{"level_5", 2}, {"level_6", 0}, {"pass_level", 6}}},
         ProgressCase{"WinOneBehindTheFrontierLeavesIt",
-                     {{"level_4", 0}, {"level_5", 0}, {"pass_level", 5}}, Outcome::Win, 4, 3, {{"level_4", 3}}},
+                     {{"level_4", 0}, {"level_5", 0}, {"pass_level", 5}},
+                     Outcome::Win,
+                     4,
+                     3,
+                     {{"level_4", 3}}},
         ProgressCase{"WinFarBehindTheFrontierOnlyUnlocksTheNextLevel",
-                     {{"level_3", 3}, {"pass_level", 10}}, Outcome::Win, 3, 2, {{"level_4", 0}}},
+                     {{"level_3", 3}, {"pass_level", 10}},
+                     Outcome::Win,
+                     3,
+                     2,
+                     {{"level_4", 0}}},
         ProgressCase{"WinWithoutAStoredFrontierStartsItAtZero",
-                     {{"level_3", 0}}, Outcome::Win, 3, 1, {{"level_3", 1}, {"level_4", 0}, {"pass_level", 4}}},
+                     {{"level_3", 0}},
+                     Outcome::Win,
+                     3,
+                     1,
+                     {{"level_3", 1}, {"level_4", 0}, {"pass_level", 4}}},
         ProgressCase{"WinTheLastLevelAtTheFrontierKeepsItThere",
-                     {{"level_299", 0}, {"pass_level", 299}}, Outcome::Win, 299, 2,
+                     {{"level_299", 0}, {"pass_level", 299}},
+                     Outcome::Win,
+                     299,
+                     2,
                      {{"level_299", 2}, {"level_300", 0}}},
         ProgressCase{"SkipTheLastLevelCapsTheFrontier",
-                     {{"level_299", 0}, {"pass_level", 100}}, Outcome::Skip, 299, 0,
+                     {{"level_299", 0}, {"pass_level", 100}},
+                     Outcome::Skip,
+                     299,
+                     0,
                      {{"level_299", 1}, {"level_300", 0}, {"pass_level", 299}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -98,8 +138,8 @@ TEST(ProgressCoins, ChangesOfTheBalanceStopAtTheEndsOf32Bits) {
   struct Case {
     int balance, amount, after;
   };
-  for (const Case& c : {Case{10, 5, 15}, Case{10, -200, -190}, Case{kMost - 2, 5, kMost}, Case{kMost, 99, kMost},
-                        Case{kLeast + 100, -200, kLeast}, Case{kMost, kLeast, -1}}) {
+  for (const Case& c : {Case{10, 5, 15}, Case{10, -200, -190}, Case{kMost - 2, 5, kMost},
+                        Case{kMost, 99, kMost}, Case{kLeast + 100, -200, kLeast}, Case{kMost, kLeast, -1}}) {
     SCOPED_TRACE(std::to_string(c.balance) + " + " + std::to_string(c.amount));
     engine::MemoryStore store;
     engine::Prefs::Use(&store);

@@ -1,9 +1,9 @@
 // Type names as log lines show them: without namespaces, template arguments kept whole.
-#include <string>
+#include "game/core/type_name.h"
 
 #include <gtest/gtest.h>
 
-#include "game/core/type_name.h"
+#include <string>
 
 namespace outer::inner {
 struct Thing {};

@@ -268,7 +268,8 @@ TEST(DrawingManager, CentreOfMassWeighsSegmentsByPrecision) {
     f.drawing->centerOfMassCount = 0;
     f.drawing->CalculatesPrevCenterOfMassAndMass(3);
     EXPECT_EQ(f.drawing->centerOfMassCount, c.precision == 0 ? 2 : 6);
-    EXPECT_NEAR(f.drawing->centerOfMass.x / static_cast<float>(f.drawing->centerOfMassCount), c.expected.x, 1e-5f);
+    EXPECT_NEAR(f.drawing->centerOfMass.x / static_cast<float>(f.drawing->centerOfMassCount), c.expected.x,
+                1e-5f);
   }
 }
 

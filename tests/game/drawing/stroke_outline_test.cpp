@@ -1,7 +1,8 @@
+#include "game/drawing/stroke_outline.h"
+
 #include <gtest/gtest.h>
 
 #include "game/drawing/stroke_band.h"
-#include "game/drawing/stroke_outline.h"
 
 namespace inkwall {
 namespace {

@@ -152,7 +152,8 @@ TEST_F(ResultHandOverTest, AfterGoingHomeOnlyTheInterstitialIsRequested) {
   EndLevel(GameStage::win);
   navigation->ShowResultPanel(2);
   RunSeconds(scene, kFrame);
-  EXPECT_EQ(mediation.shows[engine::AdFormat::Interstitial], 1) << "the request is made even when no result follows";
+  EXPECT_EQ(mediation.shows[engine::AdFormat::Interstitial], 1)
+      << "the request is made even when no result follows";
   mediation.Close();
   RunSeconds(scene, 2);
   EXPECT_FALSE(resultPanel->activeSelf());

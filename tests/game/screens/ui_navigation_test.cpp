@@ -1,7 +1,8 @@
+#include "game/screens/ui_navigation.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/scene.h"
-#include "game/screens/ui_navigation.h"
 
 namespace inkwall {
 namespace {

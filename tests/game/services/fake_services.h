@@ -22,7 +22,8 @@ inline constexpr const char* kUnit = "0123456789abcdef";
 
 // Runs `scene` for `seconds` of game time, rounded to whole frames.
 inline void RunSeconds(engine::Scene& scene, float seconds) {
-  for (int i = 0, n = static_cast<int>(std::lround(seconds / kFrame)); i < n; ++i) engine::RunFrame(scene, kFrame);
+  for (int i = 0, n = static_cast<int>(std::lround(seconds / kFrame)); i < n; ++i)
+    engine::RunFrame(scene, kFrame);
 }
 
 class FakeAdMediation : public engine::AdMediation {

@@ -15,7 +15,7 @@ TEST(Letterbox, LargestPortraitPictureCentredInTheOutput) {
     SDL_FRect view;
   };
   const Case cases[] = {
-      {720, 1280, {0, 0, 720, 1280}},    {360, 640, {0, 0, 360, 640}},  {1000, 1280, {140, 0, 720, 1280}},
+      {720, 1280, {0, 0, 720, 1280}},   {360, 640, {0, 0, 360, 640}},    {1000, 1280, {140, 0, 720, 1280}},
       {720, 2000, {0, 360, 720, 1280}}, {1280, 720, {437, 0, 405, 720}}, {0, 0, {0, 0, 0, 0}},
   };
   for (const Case& c : cases) {
@@ -41,9 +41,11 @@ TEST(Letterbox, OutputPixelsMapBackToTheScreenPointsDrawnThere) {
 }
 
 TEST(SortingLayers, BackToFrontWithUnknownNamesAfterDefault) {
-  const char* order[] = {"Background", "Default", "Bushes", "Level", "Hint", "Stroke", "Actors", "Effects", "UI"};
+  const char* order[] = {"Background", "Default", "Bushes",  "Level", "Hint",
+                         "Stroke",     "Actors",  "Effects", "UI"};
   for (size_t i = 0; i + 1 < std::size(order); ++i)
-    EXPECT_LT(SortingLayers::Rank(order[i]), SortingLayers::Rank(order[i + 1])) << order[i] << " before " << order[i + 1];
+    EXPECT_LT(SortingLayers::Rank(order[i]), SortingLayers::Rank(order[i + 1]))
+        << order[i] << " before " << order[i + 1];
   EXPECT_EQ(SortingLayers::Rank("Bushes"), SortingLayers::Rank(""));
 }
 
@@ -53,8 +55,10 @@ void ExpectExactCover(const SDL_Rect& area, const std::vector<SDL_Rect>& holes) 
   for (int y = area.y; y < area.y + area.h; ++y)
     for (int x = area.x; x < area.x + area.w; ++x) {
       const SDL_Point p{x, y};
-      const bool inHole = std::any_of(holes.begin(), holes.end(), [&](const SDL_Rect& h) { return SDL_PointInRect(&p, &h); });
-      const auto covering = std::count_if(pieces.begin(), pieces.end(), [&](const SDL_Rect& r) { return SDL_PointInRect(&p, &r); });
+      const bool inHole =
+          std::any_of(holes.begin(), holes.end(), [&](const SDL_Rect& h) { return SDL_PointInRect(&p, &h); });
+      const auto covering = std::count_if(pieces.begin(), pieces.end(),
+                                          [&](const SDL_Rect& r) { return SDL_PointInRect(&p, &r); });
       ASSERT_EQ(covering, inHole ? 0 : 1) << "pixel " << x << ", " << y;
     }
 }

@@ -56,16 +56,19 @@ SDL_Rect RenderFixture::DrawnBounds(int firstRow, int lastRow) const {
   return bounds;
 }
 
-void RenderFixture::Save(const std::string& name) const { SavePng(frame.get(), "/tmp/inkwall-" + name + ".png"); }
+void RenderFixture::Save(const std::string& name) const {
+  SavePng(frame.get(), "/tmp/inkwall-" + name + ".png");
+}
 
 testing::AssertionResult SameColor(SDL_Color actual, SDL_Color expected, int tolerance) {
   auto near = [&](Uint8 a, Uint8 b) { return std::abs(int(a) - int(b)) <= tolerance; };
   if (near(actual.r, expected.r) && near(actual.g, expected.g) && near(actual.b, expected.b) &&
       near(actual.a, expected.a))
     return testing::AssertionSuccess();
-  return testing::AssertionFailure() << "rgba(" << int(actual.r) << ", " << int(actual.g) << ", " << int(actual.b)
-                                     << ", " << int(actual.a) << ") is not rgba(" << int(expected.r) << ", "
-                                     << int(expected.g) << ", " << int(expected.b) << ", " << int(expected.a) << ")";
+  return testing::AssertionFailure() << "rgba(" << int(actual.r) << ", " << int(actual.g) << ", "
+                                     << int(actual.b) << ", " << int(actual.a) << ") is not rgba("
+                                     << int(expected.r) << ", " << int(expected.g) << ", " << int(expected.b)
+                                     << ", " << int(expected.a) << ")";
 }
 
 }  // namespace engine
