@@ -25,24 +25,25 @@ int ShippedLevelCount() {
 }
 
 // Plays level `index` headless with these extra arguments, on a store of its own.
-ProgramRun PlayLevel(int index, std::vector<std::string> args) {
+ProgramRun PlayLevel(int index, std::vector<std::string> args, Build build = Build::kTested) {
   TempFolder data;
   args.insert(args.begin(), {"--headless", "--level", std::to_string(index), "--trace", "-", "--data-dir",
                              data.path().string()});
-  return RunProgram(args);
+  return RunProgram(args, Display::kOffscreen, build);
 }
 
 TEST(LevelMechanics, EveryShippedLevelPlaysTheSameTwiceWithTheSameSeedAndInput) {
   const int levels = ShippedLevelCount();
   ASSERT_GE(levels, 12);
-  // Four levels at a time, each played twice by programs of its own.
+  // Four levels at a time, each played twice by programs of its own; every level twice is
+  // many plays, so they run in the optimised build.
   constexpr int kAtOnce = 4;
   for (int first = 0; first < levels; first += kAtOnce) {
     std::vector<std::future<std::pair<ProgramRun, ProgramRun>>> plays;
     for (int index = first; index < std::min(levels, first + kAtOnce); ++index)
       plays.push_back(std::async(std::launch::async, [index] {
-        return std::pair{PlayLevel(index, {"--hint", "--seed", "7"}),
-                         PlayLevel(index, {"--hint", "--seed", "7"})};
+        return std::pair{PlayLevel(index, {"--hint", "--seed", "7"}, Build::kOptimised),
+                         PlayLevel(index, {"--hint", "--seed", "7"}, Build::kOptimised)};
       }));
     for (size_t i = 0; i < plays.size(); ++i) {
       SCOPED_TRACE(first + static_cast<int>(i));

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
@@ -32,11 +33,16 @@ std::vector<nlohmann::json> ProgramRun::Trace() const {
   return records;
 }
 
-ProgramRun RunProgram(const std::vector<std::string>& args, Display display) {
-  return StartedProgram(args, display).Wait();
+ProgramRun RunProgram(const std::vector<std::string>& args, Display display, Build build) {
+  return StartedProgram(args, display, build).Wait();
 }
 
-StartedProgram::StartedProgram(const std::vector<std::string>& args, Display display) {
+StartedProgram::StartedProgram(const std::vector<std::string>& args, Display display, Build build) {
+  std::string binary = INKWALL_BINARY;
+#ifdef INKWALL_OPTIMISED_BINARY
+  if (build == Build::kOptimised && std::filesystem::exists(INKWALL_OPTIMISED_BINARY))
+    binary = INKWALL_OPTIMISED_BINARY;
+#endif
   // Output goes to files, not pipes, so that a chatty run can never fill a pipe and stall.
   const auto outPath = folder_.path() / "out", errPath = folder_.path() / "err";
   const pid_t pid = fork();
@@ -49,7 +55,6 @@ StartedProgram::StartedProgram(const std::vector<std::string>& args, Display dis
     const int in = open("/dev/null", O_RDONLY);
     dup2(in, 0);
     std::vector<char*> argv;
-    std::string binary = INKWALL_BINARY;
     argv.push_back(binary.data());
     std::vector<std::string> copies(args);
     for (auto& a : copies) argv.push_back(a.data());

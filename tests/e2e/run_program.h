@@ -23,13 +23,20 @@ struct ProgramRun {
 // or nothing at all, as on a server.
 enum class Display { kOffscreen, kNone };
 
-// Runs build/inkwall with these arguments (no shell: each is passed as it is).
-ProgramRun RunProgram(const std::vector<std::string>& args, Display display = Display::kOffscreen);
+// Which build of the program runs: the one under test (with its sanitizers), or, for the
+// tests that play every shipped level many times over, the optimised one when the build
+// names it (dev.sh test does), else the one under test.
+enum class Build { kTested, kOptimised };
+
+// Runs the program with these arguments (no shell: each is passed as it is).
+ProgramRun RunProgram(const std::vector<std::string>& args, Display display = Display::kOffscreen,
+                      Build build = Build::kTested);
 
 // The same, started and waited for apart, so that several can run at once.
 class StartedProgram {
  public:
-  explicit StartedProgram(const std::vector<std::string>& args, Display display = Display::kOffscreen);
+  explicit StartedProgram(const std::vector<std::string>& args, Display display = Display::kOffscreen,
+                          Build build = Build::kTested);
   ~StartedProgram();
   StartedProgram(const StartedProgram&) = delete;
   StartedProgram& operator=(const StartedProgram&) = delete;
