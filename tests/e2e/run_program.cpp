@@ -2,11 +2,14 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
@@ -43,33 +46,43 @@ StartedProgram::StartedProgram(const std::vector<std::string>& args, Display dis
   if (build == Build::kOptimised && std::filesystem::exists(INKWALL_OPTIMISED_BINARY))
     binary = INKWALL_OPTIMISED_BINARY;
 #endif
+  // The environment is made here, before the child exists: the test program has threads, so
+  // between fork and exec nothing may allocate or take a lock (posix_spawn does neither).
+  std::map<std::string, std::string> environment;
+  for (char** entry = environ; *entry; ++entry) {
+    const std::string text = *entry;
+    const size_t equals = text.find('=');
+    if (equals != std::string::npos) environment.emplace(text.substr(0, equals), text.substr(equals + 1));
+  }
+  if (display == Display::kOffscreen) {
+    environment.try_emplace("SDL_VIDEODRIVER", "offscreen");
+  } else {
+    for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) environment.erase(name);
+  }
+  environment.try_emplace("SDL_AUDIODRIVER", "dummy");
+  // The player's own settings never reach a test run: the shipped ones apply.
+  environment["XDG_CONFIG_HOME"] = (folder_.path() / "config").string();
+  std::vector<std::string> variables;
+  for (const auto& [name, value] : environment) variables.push_back(name + "=" + value);
+  std::vector<char*> envp;
+  for (auto& variable : variables) envp.push_back(variable.data());
+  envp.push_back(nullptr);
+  std::vector<std::string> copies(args);
+  std::vector<char*> argv{binary.data()};
+  for (auto& a : copies) argv.push_back(a.data());
+  argv.push_back(nullptr);
+
   // Output goes to files, not pipes, so that a chatty run can never fill a pipe and stall.
   const auto outPath = folder_.path() / "out", errPath = folder_.path() / "err";
-  const pid_t pid = fork();
-  if (pid < 0) throw std::runtime_error("fork failed");
-  if (pid == 0) {
-    const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    dup2(out, 1);
-    dup2(err, 2);
-    const int in = open("/dev/null", O_RDONLY);
-    dup2(in, 0);
-    std::vector<char*> argv;
-    argv.push_back(binary.data());
-    std::vector<std::string> copies(args);
-    for (auto& a : copies) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    if (display == Display::kOffscreen) {
-      setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    } else {
-      for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) unsetenv(name);
-    }
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    // The player's own settings never reach a test run: the shipped ones apply.
-    setenv("XDG_CONFIG_HOME", (folder_.path() / "config").c_str(), 1);
-    execv(binary.c_str(), argv.data());
-    _exit(127);
-  }
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&files, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&files, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  pid_t pid = -1;
+  const int failed = posix_spawn(&pid, binary.c_str(), &files, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&files);
+  if (failed) throw std::runtime_error("cannot start " + binary + ": " + std::strerror(failed));
   pid_ = pid;
 }
 
