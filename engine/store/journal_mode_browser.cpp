@@ -1,0 +1,7 @@
+#include "engine/store/journal_mode.h"
+
+namespace engine {
+
+const char* JournalMode() { return "delete"; }
+
+}  // namespace engine
