@@ -73,7 +73,8 @@ struct PlayedRun {
   void End() {
     screenshots->TakeAll(session->run().scene());
     session->run().Finish();
-    if (options.frameStats && window) std::printf("%s\n", engine::FrameStats::Line(stats.Summarise()).c_str());
+    if (options.frameStats && window)
+      std::printf("%s\n", engine::FrameStats::Line(stats.Summarise()).c_str());
   }
 
   const engine::EngineOptions options;
@@ -241,7 +242,8 @@ int main(int argc, char** argv) {
   check->fallthrough();
   bool verbose = false;
   check->add_flag("--verbose", verbose, "Also print the game's log lines to standard error");
-  auto* events = app.add_subcommand("events", "Print the analytics events kept in the data folder, as JSON lines");
+  auto* events =
+      app.add_subcommand("events", "Print the analytics events kept in the data folder, as JSON lines");
   // Options of the whole program (--data-dir) may follow the subcommand's name too.
   events->fallthrough();
   std::optional<std::string> eventName, eventsSince, eventsUntil;

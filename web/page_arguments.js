@@ -6,7 +6,7 @@
 // graphics unless the address says otherwise.
 (function () {
   var fileOptions = ['input', 'config', 'level-file'];
-  var defaults = {'data-dir': '/data', 'renderer': 'accelerated'};
+  var defaults = {'data-dir': '/data', 'content': '/content', 'renderer': 'accelerated'};
   var args = [];
   var files = [];
   var given = {};

@@ -8,9 +8,9 @@
 
 #include "engine/core/log.h"
 #include "engine/store/damaged_file.h"
-#include "engine/store/sqlite_write_check.h"
 #include "engine/store/data_folder.h"
 #include "engine/store/journal_mode.h"
+#include "engine/store/sqlite_write_check.h"
 #include "engine/store/store_error.h"
 
 namespace engine {
@@ -134,7 +134,8 @@ void EventLog::Open() {
   CheckWritable(db, file_);
   // As the store: its journal (write-ahead on a desktop) with a synced commit of each append.
   if (Scalar(db, fmt::format("PRAGMA journal_mode={}", JournalMode())) != JournalMode())
-    throw StoreError(file_.string(), fmt::format("cannot open the event log: no {} journal there", JournalMode()));
+    throw StoreError(file_.string(),
+                     fmt::format("cannot open the event log: no {} journal there", JournalMode()));
   Execute(db, "PRAGMA synchronous=FULL");
   Execute(db, kCreateTable);
   const std::string columns = Scalar(db, "SELECT group_concat(name) FROM pragma_table_info('events')");

@@ -39,9 +39,10 @@ void Finished(emscripten_fetch_t* fetch) {
   response.status = fetch->status;
   if (response.status == 0) {
     const double seconds = (emscripten_get_now() - request->started) / 1000;
-    response.error = seconds >= request->timeoutSeconds
-                         ? fmt::format("no answer from {} within {} s", request->url, request->timeoutSeconds)
-                         : fmt::format("cannot reach {} (the network, or the browser refused it)", request->url);
+    response.error =
+        seconds >= request->timeoutSeconds
+            ? fmt::format("no answer from {} within {} s", request->url, request->timeoutSeconds)
+            : fmt::format("cannot reach {} (the network, or the browser refused it)", request->url);
   } else {
     if (fetch->data) response.body.assign(fetch->data, static_cast<size_t>(fetch->numBytes));
     response.retryAfterSeconds = RetryAfterOf(fetch);

@@ -107,7 +107,8 @@ void RemoteConfig::Fetch(std::chrono::seconds cacheExpiration, std::function<voi
   {
     std::lock_guard lock(mutex_);
     const auto now = Clock::now();
-    const bool fresh = info_.lastFetchStatus == FetchStatus::Success && now < info_.fetchTime + cacheExpiration;
+    const bool fresh =
+        info_.lastFetchStatus == FetchStatus::Success && now < info_.fetchTime + cacheExpiration;
     const bool throttled = !fresh && now < info_.throttledEndTime;
     if (throttled) {
       info_.lastFetchStatus = FetchStatus::Failure;

@@ -1,0 +1,134 @@
+// The browser build in a real headless browser: the page is served from 127.0.0.1, plays
+// level 1 with a finger script in its address (drawn along the level's own hint), and must
+// win it; then the page is loaded again, and the progress the win wrote must still be in the
+// store. The trace comes through the console; screenshots of the won level and of the home
+// screen go to OUT.
+//   node web/browser_test.cjs BUILD_FOLDER CONTENT_FOLDER OUT_FOLDER
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { chromium } = require('playwright-core');
+const { serve } = require('./serve.cjs');
+
+const [buildFolder, contentFolder, outFolder] = process.argv.slice(2);
+const kFrame = 1 / 60;
+const kHintSpacing = 0.12;  // world units between two points of a drawn stroke
+const kLevelScale = 0.8;  // a level is shown at this share of its size, about the world's origin
+const kWinWithin = 60e3, kEndWithin = 60e3;  // ms
+
+function fail(message) {
+  console.error(`web-test: FAILED: ${message}`);
+  process.exit(1);
+}
+
+// Level 1's hint, where the level shows it in the world, as a finger script: down on its first point, a move a frame every
+// kHintSpacing along it, up on its last.
+function hintScript(levelFile) {
+  const level = JSON.parse(fs.readFileSync(levelFile, 'utf8'));
+  const hint = level.children.find((child) => child.name === 'Hint');
+  const stroke = hint && hint.components.find((component) => component.type === 'HintStroke');
+  if (!stroke) fail(`${levelFile} has no Hint with a HintStroke`);
+  const points = stroke.fields.points.map(([x, y]) => [x * kLevelScale, y * kLevelScale]);
+  const along = [points[0]];
+  for (let i = 1; i < points.length; ++i) {
+    const [ax, ay] = points[i - 1], [bx, by] = points[i];
+    const steps = Math.max(1, Math.ceil(Math.hypot(bx - ax, by - ay) / kHintSpacing));
+    for (let s = 1; s <= steps; ++s) along.push([ax + ((bx - ax) * s) / steps, ay + ((by - ay) * s) / steps]);
+  }
+  let t = 0.2;
+  const at = (x) => x.toFixed(3);
+  const lines = [`${t.toFixed(3)} down ${at(along[0][0])} ${at(along[0][1])}`];
+  for (const [x, y] of along.slice(1)) lines.push(`${(t += kFrame).toFixed(3)} move ${at(x)} ${at(y)}`);
+  lines.push(`${(t += kFrame).toFixed(3)} up`);
+  return lines.join('\n') + '\n';
+}
+
+// The page's console as trace records (JSON lines) and other lines (the game's log comes
+// as console errors, since it writes to standard error), and a way to wait for a record.
+function listen(page) {
+  const heard = { records: [], lines: [], errors: [] };
+  page.on('console', (message) => {
+    const text = message.text();
+    heard.lines.push(text);
+    if (text.startsWith('{')) {
+      try {
+        heard.records.push(JSON.parse(text));
+      } catch (e) {
+        // A line of the game's own that starts with a brace: not a record.
+      }
+    }
+  });
+  page.on('pageerror', (error) => heard.errors.push(String(error)));
+  heard.waitFor = async (what, test, within) => {
+    const until = Date.now() + within;
+    for (;;) {
+      const found = heard.records.find(test);
+      if (found) return found;
+      if (heard.errors.length) fail(`${what}: the page reported ${heard.errors.join(' | ')}`);
+      if (heard.lines.some((line) => /^inkwall: exit [1-9]/.test(line)))
+        fail(`${what}: the game ended with an error:\n${heard.lines.slice(-20).join('\n')}`);
+      if (Date.now() > until) fail(`${what}: not within ${within / 1000} s; the last lines:\n${heard.lines.slice(-20).join('\n')}`);
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+  };
+  return heard;
+}
+
+async function main() {
+  fs.mkdirSync(outFolder, { recursive: true });
+  const server = await serve(buildFolder, 0);
+  const origin = `http://127.0.0.1:${server.address().port}`;
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'inkwall-web-test-'));
+  const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const browser = await chromium.launchPersistentContext(profile, {
+    executablePath: process.env.INKWALL_CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args,
+    viewport: { width: 390, height: 844 },
+    deviceScaleFactor: 2,
+  });
+  try {
+    const page = browser.pages()[0] || (await browser.newPage());
+
+    // One: level 1 won by the script in the address.
+    const script = hintScript(path.join(contentFolder, 'levels', 'level_000.json'));
+    const play = listen(page);
+    await page.goto(`${origin}/inkwall.html?level=0&trace=-&input=${encodeURIComponent(script)}`);
+    const won = await play.waitFor('level 1 won', (r) => r.type === 'stage' && r.stage === 'win', kWinWithin);
+    console.log(`web-test: level 1 won at ${won.t.toFixed(2)} s of game time`);
+    await page.waitForTimeout(1500);
+    const written = {};
+    for (const r of play.records) if (r.type === 'store') written[r.key] = r.value;
+    if (Object.keys(written).length === 0) fail('the win wrote nothing to the store');
+    // Every write so far has reached the browser's storage.
+    await page.waitForFunction(() => Module.inkwallDataKept() && Module.inkwallDataCopies() > 0, null, { timeout: 10e3 });
+    await page.screenshot({ path: path.join(outFolder, 'level1-won.png') });
+
+    // Two: the page again, from the start, as a player coming back: the home screen, and
+    // the store as the win left it.
+    const again = listen(page);
+    const started = Date.now();
+    await page.goto(`${origin}/inkwall.html?trace=-&seconds=4`);
+    const home = await again.waitFor('the home screen', (r) => r.type === 'screen' && r.name === 'Home' && r.visible, kEndWithin);
+    const toHome = Date.now() - started;
+    // Once the home screen's buttons have come in.
+    await page.waitForTimeout(1000);
+    await page.screenshot({ path: path.join(outFolder, 'home-after-reload.png') });
+    const end = await again.waitFor('the end of the second run', (r) => r.type === 'end', kEndWithin);
+    for (const [key, value] of Object.entries(written)) {
+      if (JSON.stringify(end.store[key]) !== JSON.stringify(value))
+        fail(`after the reload the store has ${key} = ${JSON.stringify(end.store[key])}, not ${JSON.stringify(value)}`);
+    }
+    console.log(`web-test: the reload kept ${Object.keys(written).length} stored values (${Object.keys(written).join(', ')})`);
+    console.log(`web-test: home screen shown ${toHome} ms after the page was asked for (at ${home.t.toFixed(2)} s of game time)`);
+    console.log(`web-test: screenshots in ${outFolder}`);
+  } finally {
+    await browser.close();
+    server.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+main().catch((error) => fail(error.stack || String(error)));
