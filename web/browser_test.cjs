@@ -15,15 +15,15 @@ const kFrame = 1 / 60;
 const kHintSpacing = 0.12;  // world units between two points of a drawn stroke
 const kLevelScale = 0.8;  // a level is shown at this share of its size, about the world's origin
 const kWinWithin = 60e3, kEndWithin = 60e3;  // ms
+const kWidth = 390, kHeight = 844;  // a phone's page, in CSS pixels at two device pixels each
 
 function fail(message) {
   console.error(`web-test: FAILED: ${message}`);
   process.exit(1);
 }
 
-// Level 1's hint, where the level shows it in the world, as a finger script: down on its first point, a move a frame every
-// kHintSpacing along it, up on its last.
-function hintScript(levelFile) {
+// Level 1's hint where the level shows it in the world, a point every kHintSpacing along it.
+function hintPath(levelFile) {
   const level = JSON.parse(fs.readFileSync(levelFile, 'utf8'));
   const hint = level.children.find((child) => child.name === 'Hint');
   const stroke = hint && hint.components.find((component) => component.type === 'HintStroke');
@@ -35,12 +35,47 @@ function hintScript(levelFile) {
     const steps = Math.max(1, Math.ceil(Math.hypot(bx - ax, by - ay) / kHintSpacing));
     for (let s = 1; s <= steps; ++s) along.push([ax + ((bx - ax) * s) / steps, ay + ((by - ay) * s) / steps]);
   }
+  return along;
+}
+
+// A path as a finger script: down on its first point, a move a frame, up on its last.
+function fingerScript(along) {
   let t = 0.2;
   const at = (x) => x.toFixed(3);
   const lines = [`${t.toFixed(3)} down ${at(along[0][0])} ${at(along[0][1])}`];
   for (const [x, y] of along.slice(1)) lines.push(`${(t += kFrame).toFixed(3)} move ${at(x)} ${at(y)}`);
   lines.push(`${(t += kFrame).toFixed(3)} up`);
   return lines.join('\n') + '\n';
+}
+
+// Where world point (x, y) is on a page of width × height CSS pixels: the game's portrait
+// reference screen is letterboxed into the page, and the view is kViewHeight units tall
+// about the world's origin.
+const kReferenceWidth = 720, kReferenceHeight = 1280, kViewHeight = 16;
+function onPage([x, y], width, height) {
+  const scale = Math.min(width / kReferenceWidth, height / kReferenceHeight);
+  const unit = (kReferenceHeight * scale) / kViewHeight;
+  return { x: width / 2 + x * unit, y: height / 2 - y * unit };
+}
+
+// Draws `along` with one finger, a move about a frame apart, while a second finger comes
+// down after the first, wanders elsewhere and lifts before it: the first finger owns the
+// stroke, so the line must be the first finger's alone.
+async function drawByTouch(page, along, width, height) {
+  const touch = await page.context().newCDPSession(page);
+  const first = (i) => ({ ...onPage(along[i], width, height), id: 1 });
+  const second = (i) => ({ x: width * 0.2 + i * 2, y: height * 0.3, id: 2 });
+  await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [first(0)] });
+  for (let i = 1; i < along.length; ++i) {
+    const withSecond = i >= 3 && i < along.length - 3;
+    await touch.send('Input.dispatchTouchEvent', {
+      type: i === 3 ? 'touchStart' : 'touchMove',
+      touchPoints: withSecond ? [first(i), second(i)] : [first(i)],
+    });
+    await new Promise((resolve) => setTimeout(resolve, 1000 * kFrame));
+  }
+  await touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await touch.detach();
 }
 
 // The page's console as trace records (JSON lines) and other lines (the game's log comes
@@ -86,14 +121,16 @@ async function main() {
     executablePath: process.env.INKWALL_CHROMIUM || '/usr/bin/chromium',
     headless: true,
     args,
-    viewport: { width: 390, height: 844 },
+    viewport: { width: kWidth, height: kHeight },
     deviceScaleFactor: 2,
+    hasTouch: true,
   });
   try {
     const page = browser.pages()[0] || (await browser.newPage());
 
     // One: level 1 won by the script in the address.
-    const script = hintScript(path.join(contentFolder, 'levels', 'level_000.json'));
+    const hint = hintPath(path.join(contentFolder, 'levels', 'level_000.json'));
+    const script = fingerScript(hint);
     const play = listen(page);
     await page.goto(`${origin}/inkwall.html?level=0&trace=-&input=${encodeURIComponent(script)}`);
     const won = await play.waitFor('level 1 won', (r) => r.type === 'stage' && r.stage === 'win', kWinWithin);
@@ -123,6 +160,15 @@ async function main() {
     }
     console.log(`web-test: the reload kept ${Object.keys(written).length} stored values (${Object.keys(written).join(', ')})`);
     console.log(`web-test: home screen shown ${toHome} ms after the page was asked for (at ${home.t.toFixed(2)} s of game time)`);
+
+    // Three: level 1 again, drawn by a finger on the page, with a second finger down meanwhile.
+    const touched = listen(page);
+    await page.goto(`${origin}/inkwall.html?level=0&trace=-`);
+    await touched.waitFor('level 1 by touch to start', (r) => r.type === 'stage' && r.stage === 'playing', kWinWithin);
+    await drawByTouch(page, hint, kWidth, kHeight);
+    await touched.waitFor('level 1 won by touch', (r) => r.type === 'stage' && r.stage === 'win', kWinWithin);
+    await page.screenshot({ path: path.join(outFolder, 'level1-won-by-touch.png') });
+    console.log('web-test: level 1 won by touch, a second finger ignored');
     console.log(`web-test: screenshots in ${outFolder}`);
   } finally {
     await browser.close();
