@@ -78,6 +78,18 @@ async function drawByTouch(page, along, width, height) {
   await touch.detach();
 }
 
+// Draws `along` with the mouse's left button, a move about a frame apart.
+async function drawByMouse(page, along, width, height) {
+  const at = (i) => onPage(along[i], width, height);
+  await page.mouse.move(at(0).x, at(0).y);
+  await page.mouse.down();
+  for (let i = 1; i < along.length; ++i) {
+    await page.mouse.move(at(i).x, at(i).y);
+    await new Promise((resolve) => setTimeout(resolve, 1000 * kFrame));
+  }
+  await page.mouse.up();
+}
+
 // The page's console as trace records (JSON lines) and other lines (the game's log comes
 // as console errors, since it writes to standard error), and a way to wait for a record.
 function listen(page) {
@@ -161,14 +173,17 @@ async function main() {
     console.log(`web-test: the reload kept ${Object.keys(written).length} stored values (${Object.keys(written).join(', ')})`);
     console.log(`web-test: home screen shown ${toHome} ms after the page was asked for (at ${home.t.toFixed(2)} s of game time)`);
 
-    // Three: level 1 again, drawn by a finger on the page, with a second finger down meanwhile.
-    const touched = listen(page);
-    await page.goto(`${origin}/inkwall.html?level=0&trace=-`);
-    await touched.waitFor('level 1 by touch to start', (r) => r.type === 'stage' && r.stage === 'playing', kWinWithin);
-    await drawByTouch(page, hint, kWidth, kHeight);
-    await touched.waitFor('level 1 won by touch', (r) => r.type === 'stage' && r.stage === 'win', kWinWithin);
-    await page.screenshot({ path: path.join(outFolder, 'level1-won-by-touch.png') });
-    console.log('web-test: level 1 won by touch, a second finger ignored');
+    // Three and four: level 1 again, drawn on the page by a finger (with a second finger
+    // down meanwhile), then by the mouse.
+    for (const [by, draw] of [['touch', drawByTouch], ['mouse', drawByMouse]]) {
+      const drawn = listen(page);
+      await page.goto(`${origin}/inkwall.html?level=0&trace=-`);
+      await drawn.waitFor(`level 1 to start (${by})`, (r) => r.type === 'stage' && r.stage === 'playing', kWinWithin);
+      await draw(page, hint, kWidth, kHeight);
+      await drawn.waitFor(`level 1 won by ${by}`, (r) => r.type === 'stage' && r.stage === 'win', kWinWithin);
+      await page.screenshot({ path: path.join(outFolder, `level1-won-by-${by}.png`) });
+      console.log(`web-test: level 1 won by ${by}`);
+    }
     console.log(`web-test: screenshots in ${outFolder}`);
   } finally {
     await browser.close();
