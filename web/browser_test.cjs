@@ -184,6 +184,25 @@ async function main() {
       await page.screenshot({ path: path.join(outFolder, `level1-won-by-${by}.png`) });
       console.log(`web-test: level 1 won by ${by}`);
     }
+
+    // Five: a damaged store is kept aside and replaced by a fresh one, as on a desktop. The
+    // store is damaged once a short run has ended and closed it.
+    const closing = listen(page);
+    await page.goto(`${origin}/inkwall.html?trace=-&seconds=1`);
+    await closing.waitFor('a short run to end', (r) => r.type === 'end', kEndWithin);
+    await page.evaluate(() => new Promise((resolve, reject) => {
+      FS.writeFile('/data/store.sqlite', 'this is no SQLite file, and it is long enough to be seen as one'.repeat(20));
+      FS.syncfs(false, (error) => (error ? reject(error) : resolve()));
+    }));
+    const damaged = listen(page);
+    await page.goto(`${origin}/inkwall.html?trace=-&seconds=2`);
+    const warned = await damaged.waitFor('the damaged store to be kept aside',
+      (r) => r.type === 'log' && /store: .* is damaged .* kept it as .* and started a fresh store/.test(r.text), kEndWithin);
+    const fresh = await damaged.waitFor('the end of the run on a fresh store', (r) => r.type === 'end', kEndWithin);
+    if ('level_0' in fresh.store) fail(`the fresh store has level_0 = ${fresh.store.level_0}`);
+    const kept = await page.evaluate(() => FS.readdir('/data').filter((name) => name.includes('damaged')));
+    if (kept.length === 0) fail('no damaged store was kept in the data folder');
+    console.log(`web-test: a damaged store was kept aside as ${kept.join(', ')} (${warned.text})`);
     console.log(`web-test: screenshots in ${outFolder}`);
   } finally {
     await browser.close();
