@@ -121,9 +121,32 @@ function listen(page) {
   return heard;
 }
 
+// Stand-ins for the game's services on the page's own server: a collector that keeps every
+// batch and acknowledges each event, and remote settings that answer kRemoteSettings.
+const kRemoteSettings = { inter_time: 40 };
+function services(collected) {
+  return {
+    '/collect': (request, response) => {
+      let body = '';
+      request.on('data', (chunk) => (body += chunk));
+      request.on('end', () => {
+        const events = JSON.parse(body).events;
+        collected.push(...events);
+        response.writeHead(200, { 'Content-Type': 'application/json' });
+        response.end(JSON.stringify({ acknowledged: events.map((event) => event.id) }));
+      });
+    },
+    '/settings': (request, response) => {
+      response.writeHead(200, { 'Content-Type': 'application/json' });
+      response.end(JSON.stringify(kRemoteSettings));
+    },
+  };
+}
+
 async function main() {
   fs.mkdirSync(outFolder, { recursive: true });
-  const server = await serve(buildFolder, 0);
+  const collected = [];
+  const server = await serve(buildFolder, 0, services(collected));
   const origin = `http://127.0.0.1:${server.address().port}`;
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'inkwall-web-test-'));
   const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
@@ -140,13 +163,24 @@ async function main() {
   try {
     const page = browser.pages()[0] || (await browser.newPage());
 
-    // One: level 1 won by the script in the address.
+    // One: level 1 won by the script in the address, with the services set up to reach the
+    // stand-ins: the analytics events reach the collector and the remote settings are applied.
     const hint = hintPath(path.join(contentFolder, 'levels', 'level_000.json'));
     const script = fingerScript(hint);
+    const config = { analytics: { collectorUrl: `${origin}/collect` }, remoteSettings: { url: `${origin}/settings` } };
     const play = listen(page);
-    await page.goto(`${origin}/inkwall.html?level=0&trace=-&input=${encodeURIComponent(script)}`);
+    await page.goto(`${origin}/inkwall.html?level=0&trace=-&input=${encodeURIComponent(script)}` +
+      `&config=${encodeURIComponent(JSON.stringify(config))}`);
     const won = await play.waitFor('level 1 won', (r) => r.type === 'stage' && r.stage === 'win', kWinWithin);
     console.log(`web-test: level 1 won at ${won.t.toFixed(2)} s of game time`);
+    const applied = await play.waitFor('the remote settings applied',
+      (r) => r.type === 'remote_config' && r.action === 'apply' && r.key === 'inter_time', kEndWithin);
+    if (applied.value !== kRemoteSettings.inter_time) fail(`remote settings applied inter_time = ${applied.value}`);
+    const uploaded = await play.waitFor('a batch acknowledged by the collector',
+      (r) => r.type === 'upload' && r.acknowledged > 0 && !r.error, kEndWithin);
+    if (!collected.some((event) => event.name === 'start_level_000'))
+      fail(`the collector has no start_level_000 among ${collected.map((event) => event.name).join(', ')}`);
+    console.log(`web-test: the remote settings were applied and the collector acknowledged ${uploaded.acknowledged} events`);
     await page.waitForTimeout(1500);
     const written = {};
     for (const r of play.records) if (r.type === 'store') written[r.key] = r.value;

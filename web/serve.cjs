@@ -14,11 +14,17 @@ const types = {
   '.png': 'image/png',
 };
 
-// Resolves with the listening server; its port is server.address().port.
-function serve(folder, port) {
+// Resolves with the listening server; its port is server.address().port. `routes` maps
+// a path to a handler(request, response) that answers it instead of a file (a test's stand-in
+// for the game's services).
+function serve(folder, port, routes = {}) {
   const root = path.resolve(folder);
   const server = http.createServer((request, response) => {
     const address = new URL(request.url, 'http://127.0.0.1');
+    if (Object.hasOwn(routes, address.pathname)) {
+      routes[address.pathname](request, response);
+      return;
+    }
     const file = path.join(root, decodeURIComponent(address.pathname));
     if (request.method !== 'GET' || (file !== root && !file.startsWith(root + path.sep))) {
       response.writeHead(404).end();

@@ -4,6 +4,8 @@
 
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/split_text.h"
@@ -13,14 +15,18 @@
 namespace engine {
 namespace {
 
-// What a request in flight keeps until its answer: the browser copies the address, the
-// headers and the body when the request starts.
+// What a request in flight keeps until its answer, the body among it: the browser reads the
+// request's body and headers where they are when it sends it, which may be after
+// emscripten_fetch has returned.
 struct InFlight {
   std::function<void(const HttpResponse&)> onAnswer;
   std::string url;
   double timeoutSeconds = 0;
   double started = 0;  // ms, the browser's clock
+  std::optional<std::string> body;
 };
+
+constexpr const char* kJsonHeaders[] = {"Content-Type", "application/json", nullptr};
 
 bool ReachesTheWeb(std::string_view url) { return url.starts_with("http://") || url.starts_with("https://"); }
 
@@ -60,18 +66,18 @@ void HttpFetch(const HttpRequest& request, std::function<void(const HttpResponse
     onAnswer(refused);
     return;
   }
-  auto inFlight = std::make_unique<InFlight>(
-      InFlight{std::move(onAnswer), request.url, request.timeoutSeconds, emscripten_get_now()});
+  auto inFlight = std::make_unique<InFlight>(InFlight{
+      std::move(onAnswer), request.url, request.timeoutSeconds, emscripten_get_now(), request.jsonBody});
   emscripten_fetch_attr_t attributes;
   emscripten_fetch_attr_init(&attributes);
   std::strcpy(attributes.requestMethod, request.jsonBody ? "POST" : "GET");
-  attributes.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
+  // Straight to the network: never an answer kept in the browser's storage from before.
+  attributes.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY | EMSCRIPTEN_FETCH_REPLACE;
   attributes.timeoutMSecs = static_cast<unsigned long>(request.timeoutSeconds * 1000);
-  const char* const jsonHeaders[] = {"Content-Type", "application/json", nullptr};
-  if (request.jsonBody) {
-    attributes.requestHeaders = jsonHeaders;
-    attributes.requestData = request.jsonBody->data();
-    attributes.requestDataSize = request.jsonBody->size();
+  if (inFlight->body) {
+    attributes.requestHeaders = kJsonHeaders;
+    attributes.requestData = inFlight->body->data();
+    attributes.requestDataSize = inFlight->body->size();
   }
   attributes.onsuccess = &Finished;
   attributes.onerror = &Finished;
