@@ -193,9 +193,11 @@ async function main() {
     // the store as the win left it.
     const again = listen(page);
     const started = Date.now();
-    await page.goto(`${origin}/inkwall.html?trace=-&seconds=4`);
+    await page.goto(`${origin}/inkwall.html?trace=-&seconds=4&frame-stats`);
     const home = await again.waitFor('the home screen', (r) => r.type === 'screen' && r.name === 'Home' && r.visible, kEndWithin);
     const toHome = Date.now() - started;
+    const programAt = await page.evaluate(() => Module.startedAt);
+    const ready = again.lines.find((line) => line.startsWith('start: ready to show the game'));
     // Once the home screen's buttons have come in.
     await page.waitForTimeout(1000);
     await page.screenshot({ path: path.join(outFolder, 'home-after-reload.png') });
@@ -205,7 +207,9 @@ async function main() {
         fail(`after the reload the store has ${key} = ${JSON.stringify(end.store[key])}, not ${JSON.stringify(value)}`);
     }
     console.log(`web-test: the reload kept ${Object.keys(written).length} stored values (${Object.keys(written).join(', ')})`);
-    console.log(`web-test: home screen shown ${toHome} ms after the page was asked for (at ${home.t.toFixed(2)} s of game time)`);
+    console.log(`web-test: home screen shown ${toHome} ms after the page was asked for (at ${home.t.toFixed(2)} s of ` +
+      `game time); the program started ${programAt.toFixed(0)} ms after it (its code and files loaded), and was ` +
+      `${ready ? ready.replace('start: ', '') : 'never ready'}`);
 
     // Three and four: level 1 again, drawn on the page by a finger (with a second finger
     // down meanwhile), then by the mouse.
