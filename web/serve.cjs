@@ -26,7 +26,8 @@ function serve(folder, port, routes = {}) {
       return;
     }
     const file = path.join(root, decodeURIComponent(address.pathname));
-    if (request.method !== 'GET' || (file !== root && !file.startsWith(root + path.sep))) {
+    const reading = request.method === 'GET' || request.method === 'HEAD';
+    if (!reading || (file !== root && !file.startsWith(root + path.sep))) {
       response.writeHead(404).end();
       return;
     }
@@ -40,7 +41,8 @@ function serve(folder, port, routes = {}) {
         'Content-Length': stat.size,
         'Cache-Control': 'no-cache',
       });
-      fs.createReadStream(file).pipe(response);
+      if (request.method === 'HEAD') response.end();
+      else fs.createReadStream(file).pipe(response);
     });
   });
   return new Promise((resolve, reject) => {
