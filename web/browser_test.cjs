@@ -150,7 +150,7 @@ async function main() {
   const origin = `http://127.0.0.1:${server.address().port}`;
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'inkwall-web-test-'));
   const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required'];
+    '--disable-component-update', '--disable-sync'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = await chromium.launchPersistentContext(profile, {
     executablePath: process.env.INKWALL_CHROMIUM || '/usr/bin/chromium',
@@ -218,9 +218,12 @@ async function main() {
       await page.goto(`${origin}/inkwall.html?level=0&trace=-`);
       await drawn.waitFor(`level 1 to start (${by})`, (r) => r.type === 'stage' && r.stage === 'playing', kWinWithin);
       await draw(page, hint, kWidth, kHeight);
+      // The browser holds a page's sound until its first gesture: the stroke was one.
+      const sound = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+      if (sound !== 'running') fail(`after the ${by} stroke the page's sound is ${sound}, not running`);
       await drawn.waitFor(`level 1 won by ${by}`, (r) => r.type === 'stage' && r.stage === 'win', kWinWithin);
       await page.screenshot({ path: path.join(outFolder, `level1-won-by-${by}.png`) });
-      console.log(`web-test: level 1 won by ${by}`);
+      console.log(`web-test: level 1 won by ${by}, and the page's sound runs`);
     }
 
     // Five: a damaged store is kept aside and replaced by a fresh one, as on a desktop. The
