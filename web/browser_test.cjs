@@ -201,6 +201,15 @@ async function main() {
     // Once the home screen's buttons have come in.
     await page.waitForTimeout(1000);
     await page.screenshot({ path: path.join(outFolder, 'home-after-reload.png') });
+    // The page made as wide as a desktop's window: the canvas follows it at the device's
+    // pixel ratio, and the portrait screen stands in the middle of it.
+    await page.setViewportSize({ width: 1280, height: 720 });
+    await page.waitForTimeout(500);
+    const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height, devicePixelRatio]);
+    if (canvas[0] !== 1280 * canvas[2] || canvas[1] !== 720 * canvas[2])
+      fail(`on a 1280 × 720 page the canvas is ${canvas[0]} × ${canvas[1]} pixels at a pixel ratio of ${canvas[2]}`);
+    await page.screenshot({ path: path.join(outFolder, 'home-on-a-wide-page.png') });
+    await page.setViewportSize({ width: kWidth, height: kHeight });
     const end = await again.waitFor('the end of the second run', (r) => r.type === 'end', kEndWithin);
     for (const [key, value] of Object.entries(written)) {
       if (JSON.stringify(end.store[key]) !== JSON.stringify(value))
