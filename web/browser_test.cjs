@@ -244,8 +244,10 @@ async function main() {
       FS.writeFile('/data/store.sqlite', 'this is no SQLite file, and it is long enough to be seen as one'.repeat(20));
       FS.syncfs(false, (error) => (error ? reject(error) : resolve()));
     }));
+    // The same run's address also names a collector on another server, which the page refuses.
+    const foreign = { analytics: { collectorUrl: 'http://collector.invalid/collect' } };
     const damaged = listen(page);
-    await page.goto(`${origin}/inkwall.html?trace=-&seconds=2`);
+    await page.goto(`${origin}/inkwall.html?trace=-&seconds=2&config=${encodeURIComponent(JSON.stringify(foreign))}`);
     const warned = await damaged.waitFor('the damaged store to be kept aside',
       (r) => r.type === 'log' && /store: .* is damaged .* kept it as .* and started a fresh store/.test(r.text), kEndWithin);
     const fresh = await damaged.waitFor('the end of the run on a fresh store', (r) => r.type === 'end', kEndWithin);
@@ -253,6 +255,10 @@ async function main() {
     const kept = await page.evaluate(() => FS.readdir('/data').filter((name) => name.includes('damaged')));
     if (kept.length === 0) fail('no damaged store was kept in the data folder');
     console.log(`web-test: a damaged store was kept aside as ${kept.join(', ')} (${warned.text})`);
+    if (!damaged.lines.some((line) => line.includes("the address's config is refused") && line.includes('collector.invalid')))
+      fail('a config naming a collector on another server was not refused');
+    if (damaged.records.some((r) => r.type === 'upload')) fail('the events went to a collector on another server');
+    console.log("web-test: an address's config naming another server's collector was refused");
     console.log(`web-test: screenshots in ${outFolder}`);
   } finally {
     await browser.close();
