@@ -235,6 +235,19 @@ async function main() {
       console.log(`web-test: level 1 won by ${by}, and the page's sound runs`);
     }
 
+    // While the game plays in this page, a second page of it is refused.
+    const second = await browser.newPage();
+    const refused = listen(second);
+    await second.goto(`${origin}/inkwall.html?trace=-`);
+    for (const until = Date.now() + kEndWithin; !refused.lines.some((line) => line.includes('already open in another tab'));) {
+      if (Date.now() > until) fail(`a second page was not refused; its last lines:\n${refused.lines.slice(-10).join('\n')}`);
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+    if (refused.records.length > 0) fail('the refused page started the game');
+    await second.screenshot({ path: path.join(outFolder, 'second-page-refused.png') });
+    await second.close();
+    console.log('web-test: a second page was refused while the game played in the first');
+
     // Five: a damaged store is kept aside and replaced by a fresh one, as on a desktop. The
     // store is damaged once a short run has ended and closed it.
     const closing = listen(page);
