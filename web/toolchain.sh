@@ -8,7 +8,6 @@
 #   web/toolchain.sh            set up (if needed) and print the prefix
 #   web/toolchain.sh --env      print the environment lines emscripten needs (for eval)
 set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/inkwall-web
 prefix=$cache/prefix
 jobs=$(($(nproc) < 8 ? $(nproc) : 8))
@@ -52,11 +51,17 @@ fi
 
 # Source packages come from the same mirrors as the binary ones, through a deb-src entry of
 # their own beside the machine's list.
-src_list=/etc/apt/sources.list.d/inkwall-web-src.sources
-if [ ! -f "$src_list" ]; then
-  log "adding the deb-src entries of the system's Debian mirrors ($src_list)"
-  awk '/^Types:/ { print "Types: deb-src"; next } { print }' /etc/apt/sources.list.d/debian.sources |
-    $sudo tee "$src_list" >/dev/null
+# The machine lists its mirrors in deb822 form (debian.sources) or as one-line entries.
+src_list=/etc/apt/sources.list.d/inkwall-web-src
+if [ ! -f "$src_list.sources" ] && [ ! -f "$src_list.list" ]; then
+  if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+    log "adding the deb-src entries of the system's Debian mirrors ($src_list.sources)"
+    awk '/^Types:/ { print "Types: deb-src"; next } { print }' /etc/apt/sources.list.d/debian.sources |
+      $sudo tee "$src_list.sources" >/dev/null
+  else
+    log "adding the deb-src entries of the system's Debian mirrors ($src_list.list)"
+    sed -n 's/^deb \(.*\)$/deb-src \1/p' /etc/apt/sources.list | $sudo tee "$src_list.list" >/dev/null
+  fi
   updated=false
   apt_update
 fi
