@@ -161,7 +161,7 @@ async function main() {
     hasTouch: true,
   });
   try {
-    const page = browser.pages()[0] || (await browser.newPage());
+    let page = browser.pages()[0] || (await browser.newPage());
 
     // One: level 1 won by the script in the address, with the services set up to reach the
     // stand-ins: the analytics events reach the collector and the remote settings are applied.
@@ -231,28 +231,39 @@ async function main() {
       const sound = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
       if (sound !== 'running') fail(`after the ${by} stroke the page's sound is ${sound}, not running`);
       await drawn.waitFor(`level 1 won by ${by}`, (r) => r.type === 'stage' && r.stage === 'win', kWinWithin);
+      await drawn.waitFor(`the coins of level 1 won by ${by} stored`, (r) => r.type === 'store' && r.key === 'game_coin', kEndWithin);
+      if (by === 'mouse') {
+        // The tab is closed the moment the win is stored, and a new one finds it kept.
+        const coins = drawn.records.filter((r) => r.type === 'store' && r.key === 'game_coin').pop();
+        await page.close();
+        page = await browser.newPage();
+        const reopened = listen(page);
+        await page.goto(`${origin}/inkwall.html?trace=-&seconds=1`);
+        const end = await reopened.waitFor('the end of a run after the tab was closed', (r) => r.type === 'end', kEndWithin);
+        if (end.store.game_coin !== coins.value)
+          fail(`the tab closed at the win lost it: ${end.store.game_coin} coins, not ${coins.value}`);
+        console.log(`web-test: level 1 won by ${by}, its ${coins.value} coins kept though the tab was closed at once`);
+        break;
+      }
       await page.screenshot({ path: path.join(outFolder, `level1-won-by-${by}.png`) });
       console.log(`web-test: level 1 won by ${by}, and the page's sound runs`);
-    }
 
-    // While the game plays in this page, a second page of it is refused.
-    const second = await browser.newPage();
-    const refused = listen(second);
-    await second.goto(`${origin}/inkwall.html?trace=-`);
-    for (const until = Date.now() + kEndWithin; !refused.lines.some((line) => line.includes('already open in another tab'));) {
-      if (Date.now() > until) fail(`a second page was not refused; its last lines:\n${refused.lines.slice(-10).join('\n')}`);
-      await new Promise((resolve) => setTimeout(resolve, 50));
+      // While the game plays in this page, a second page of it is refused.
+      const second = await browser.newPage();
+      const refused = listen(second);
+      await second.goto(`${origin}/inkwall.html?trace=-`);
+      for (const until = Date.now() + kEndWithin; !refused.lines.some((line) => line.includes('already open in another tab'));) {
+        if (Date.now() > until) fail(`a second page was not refused; its last lines:\n${refused.lines.slice(-10).join('\n')}`);
+        await new Promise((resolve) => setTimeout(resolve, 50));
+      }
+      if (refused.records.length > 0) fail('the refused page started the game');
+      await second.screenshot({ path: path.join(outFolder, 'second-page-refused.png') });
+      await second.close();
+      console.log('web-test: a second page was refused while the game played in the first');
     }
-    if (refused.records.length > 0) fail('the refused page started the game');
-    await second.screenshot({ path: path.join(outFolder, 'second-page-refused.png') });
-    await second.close();
-    console.log('web-test: a second page was refused while the game played in the first');
 
     // Five: a damaged store is kept aside and replaced by a fresh one, as on a desktop. The
-    // store is damaged once a short run has ended and closed it.
-    const closing = listen(page);
-    await page.goto(`${origin}/inkwall.html?trace=-&seconds=1`);
-    await closing.waitFor('a short run to end', (r) => r.type === 'end', kEndWithin);
+    // store is damaged once the short run above has ended and closed it.
     await page.evaluate(() => new Promise((resolve, reject) => {
       FS.writeFile('/data/store.sqlite', 'this is no SQLite file, and it is long enough to be seen as one'.repeat(20));
       FS.syncfs(false, (error) => (error ? reject(error) : resolve()));

@@ -3,7 +3,7 @@
 // the program asks (after each write of the store or the event log), when the page is
 // hidden or left. One copy runs at a time; asks that come meanwhile are served by one more
 // copy after it. Nothing is copied back before the folder has been read: an empty folder
-// would be copied over the saved one.
+// would be copied over the saved one. The store is also mirrored at once (store_mirror.js).
 (function () {
   var folder = '/data';
   var copying = false;
@@ -13,6 +13,7 @@
 
   function copyToStorage() {
     if (!read) return;
+    Module['inkwallStoreMirror'].keep();
     if (copying) {
       again = true;
       return;
@@ -48,6 +49,7 @@
                'start, so that nothing of it is overwritten');
         return;
       }
+      Module['inkwallStoreMirror'].restore();
       read = true;
       removeRunDependency('inkwall-data');
     });

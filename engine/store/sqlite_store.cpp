@@ -273,6 +273,7 @@ void SqliteStore::StoreAll(const std::vector<std::pair<std::string, int>>& value
     throw StoreError(file_.string(),
                      fmt::format("cannot save {} values in the store: {}", values.size(), *error));
   }
+  DataFolder::Flush();
 }
 
 void SqliteStore::EraseAll() {
