@@ -135,7 +135,7 @@ void EventLog::Open() {
   // As the store: its journal (write-ahead on a desktop) with a synced commit of each append.
   if (Scalar(db, fmt::format("PRAGMA journal_mode={}", JournalMode())) != JournalMode())
     throw StoreError(file_.string(),
-                     fmt::format("cannot open the event log: no {} journal there", JournalMode()));
+                     fmt::format("cannot open the event log: no {} there", JournalModeName()));
   Execute(db, "PRAGMA synchronous=FULL");
   Execute(db, kCreateTable);
   const std::string columns = Scalar(db, "SELECT group_concat(name) FROM pragma_table_info('events')");

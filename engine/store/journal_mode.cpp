@@ -4,4 +4,6 @@ namespace engine {
 
 const char* JournalMode() { return "wal"; }
 
+const char* JournalModeName() { return "write-ahead logging"; }
+
 }  // namespace engine

@@ -7,7 +7,10 @@
 
 namespace engine {
 
-// "wal" or "delete"; opening a file in another mode is an error.
+// "wal" or "delete", as the pragma takes and answers it; opening a file in another mode is an
+// error.
 const char* JournalMode();
+// The same for people: "write-ahead logging" or "a rollback journal".
+const char* JournalModeName();
 
 }  // namespace engine

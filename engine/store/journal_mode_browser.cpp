@@ -4,4 +4,6 @@ namespace engine {
 
 const char* JournalMode() { return "delete"; }
 
+const char* JournalModeName() { return "a rollback journal"; }
+
 }  // namespace engine

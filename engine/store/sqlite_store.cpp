@@ -210,13 +210,13 @@ void SqliteStore::Open() {
   CheckWritable(db, file_);
 
   // On a desktop WAL with synchronous=FULL (JournalMode): a commit appends to the log and
-  // syncs it, one fsync per write, and a crash at any point leaves a log SQLite replays or ignores on the
-  // next open. The rollback journal with FULL syncs more often and still does not sync the journal's
-  // deletion, so a power cut right after a commit could roll that commit back.
+  // syncs it, one fsync per write, and a crash at any point leaves a log SQLite replays or
+  // ignores on the next open. The rollback journal with FULL syncs more often and still does
+  // not sync the journal's deletion, so a power cut right after a commit could roll that
+  // commit back.
   if (FirstText(db, file_, fmt::format("PRAGMA journal_mode={}", JournalMode()).c_str()) != JournalMode()) {
-    throw StoreError(
-        file_.string(),
-        fmt::format("cannot open the store: its file system does not support the {} journal", JournalMode()));
+    throw StoreError(file_.string(), fmt::format("cannot open the store: its file system does not support {}",
+                                                 JournalModeName()));
   }
   Execute(db, file_, "PRAGMA synchronous=FULL");
   Execute(db, file_, kCreateTable);
