@@ -8,6 +8,9 @@
 #                                     sanitizer report or running out of memory
 #   ./dev.sh package                  build the Debian package in build-bench/
 #   ./dev.sh install                  build the Debian package and install it with apt-get
+#   ./dev.sh web [port]               build the browser build in build-web/ and serve it on
+#                                     http://127.0.0.1:PORT/inkwall.html (default 8080)
+#   ./dev.sh web-test                 build it and play it in headless chromium (web/browser_test.cjs)
 set -euo pipefail
 cd "$(dirname "$0")"
 jobs=$(nproc)
@@ -88,8 +91,16 @@ case "$cmd" in
       $sudo apt-get install -y "$deb"
     fi
     ;;
+  web)
+    web/build.sh "$jobs"
+    exec node web/serve.cjs build-web "${1:-8080}"
+    ;;
+  web-test)
+    web/build.sh "$jobs"
+    web/browser_test.sh
+    ;;
   *)
-    echo "usage: ./dev.sh play|test|bench|fuzz|package|install" >&2
+    echo "usage: ./dev.sh play|test|bench|fuzz|package|install|web|web-test" >&2
     exit 2
     ;;
 esac

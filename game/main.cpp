@@ -9,6 +9,9 @@
 #include <optional>
 #include <vector>
 
+#ifdef __EMSCRIPTEN__
+#include "engine/app/browser/browser_frames.h"
+#endif
 #include "engine/app/engine_options.h"
 #include "engine/app/frame_stats.h"
 #include "engine/app/number_options.h"
@@ -58,82 +61,109 @@ constexpr double kAfterTheEnd = 1.5;
 // A headless level that nothing decides stops here.
 constexpr double kHeadlessLimit = 120;
 
+// What a played run holds while its frames go on, in the order Play makes it (and the
+// reverse of the order it goes). It lives on the heap: in the browser its frames go on after
+// main() has returned.
+struct PlayedRun {
+  PlayedRun(const engine::EngineOptions& engineOptions, const GameOptions& gameOptions,
+            engine::FrameStats::Clock::time_point programStart)
+      : options(engineOptions), game(gameOptions), stats(programStart) {}
+
+  // The pictures still due, the trace's closing summary and the frame figures.
+  void End() {
+    screenshots->TakeAll(session->run().scene());
+    session->run().Finish();
+    if (options.frameStats && window)
+      std::printf("%s\n", engine::FrameStats::Line(stats.Summarise()).c_str());
+  }
+
+  const engine::EngineOptions options;
+  const GameOptions game;
+  engine::FrameStats stats;
+  // Loaded first, so that it outlives the scene whose objects refer to its templates.
+  std::unique_ptr<inkwall::GameContent> content;
+  std::unique_ptr<engine::TemplateLibrary> levelFiles;
+  std::optional<inkwall::ServiceSettings> settings;
+  std::unique_ptr<engine::SdlWindow> window;
+  std::unique_ptr<engine::SdlMixerBackend> audio;
+  std::optional<engine::SoundsAhead> soundsAhead;
+  std::unique_ptr<engine::SdlRumbleVibrator> vibrator;
+  std::optional<engine::Screenshots> screenshots;
+  std::optional<inkwall::GameSession> session;
+  std::unique_ptr<engine::SceneRenderer> renderer;
+};
+
 int Play(const engine::EngineOptions& options, const GameOptions& game,
          engine::FrameStats::Clock::time_point programStart) {
-  // Loaded first, so that it outlives the scene whose objects refer to its templates.
-  auto content = inkwall::LoadGameContent(game.contentDir);
+  auto run = std::make_unique<PlayedRun>(options, game, programStart);
+  run->content = inkwall::LoadGameContent(game.contentDir);
   // A level file may be a shipped level being edited: it is loaded over the game's content
   // and may keep that level's name.
-  engine::TemplateLibrary levelFiles(content->registry, content->library);
+  run->levelFiles = std::make_unique<engine::TemplateLibrary>(run->content->registry, run->content->library);
   const engine::Template* levelFromFile =
-      game.levelFile.empty() ? nullptr : &levelFiles.LoadFile(game.levelFile);
+      game.levelFile.empty() ? nullptr : &run->levelFiles->LoadFile(game.levelFile);
   if (levelFromFile) engine::CheckRequiredFields(*levelFromFile);
   const auto stroke = game.stroke ? inkwall::ParseStroke(*game.stroke) : std::vector<engine::Vec2>{};
-  const auto settings = inkwall::ServiceSettings::Load(
+  run->settings = inkwall::ServiceSettings::Load(
       std::filesystem::path(game.contentDir) / inkwall::ServiceSettings::kFileName,
       game.configFile.empty() ? std::nullopt : std::optional<std::filesystem::path>(game.configFile));
 
-  std::unique_ptr<engine::SdlWindow> window;
   if (!options.headless) {
     auto opened =
         engine::SdlWindow::Open("Inkwall", engine::RendererChoice::Parse(options.renderer, "--renderer"));
     if (opened)
-      window = std::move(*opened);
+      run->window = std::move(*opened);
     else
       engine::Log::Warning("no display (" + opened.reason() + "): running headless");
   }
   // Sound only with a window: headless runs stay silent on the null backend.
-  std::unique_ptr<engine::SdlMixerBackend> audio;
-  if (window) {
+  if (run->window) {
     auto opened = engine::SdlMixerBackend::Open();
     if (opened)
-      audio = std::move(*opened);
+      run->audio = std::move(*opened);
     else
       engine::Log::Warning("no audio device (" + opened.reason() + "): the game runs silent");
   }
   // Sounds are made (or read from the cache) behind the start, before they are first played.
-  std::optional<engine::SoundsAhead> soundsAhead;
-  if (audio) soundsAhead.emplace(engine::AudioClips::All());
+  if (run->audio) run->soundsAhead.emplace(engine::AudioClips::All());
   // A rumbling game controller stands in for a phone's vibrator.
-  std::unique_ptr<engine::SdlRumbleVibrator> vibrator;
-  if (window) {
+  if (run->window) {
     auto opened = engine::SdlRumbleVibrator::Open();
     if (opened)
-      vibrator = std::move(*opened);
+      run->vibrator = std::move(*opened);
     else
       engine::Log::Info("no rumble device (" + opened.reason() + "): vibrations are traced only");
   }
 
   // Without a window and without anything asked for, the demo tours the screens.
-  if (!window && !game.level && !levelFromFile && options.seconds <= 0)
-    return inkwall::RunDemoTour(*content, options, &settings, stdout);
+  if (!run->window && !game.level && !levelFromFile && options.seconds <= 0)
+    return inkwall::RunDemoTour(*run->content, options, &*run->settings, stdout);
 
   engine::SceneRendererDef look;
   look.spriteFolder = std::filesystem::path(game.contentDir) / "sprites";
   if (game.screenshots.size() != game.screenshotTimes.size())
     throw engine::OptionError("--screenshot", "each one needs its --at SECONDS");
-  engine::Screenshots screenshots(look);
+  run->screenshots.emplace(look);
   for (size_t i = 0; i < game.screenshots.size(); ++i)
-    screenshots.Add(game.screenshotTimes[i], game.screenshots[i]);
+    run->screenshots->Add(game.screenshotTimes[i], game.screenshots[i]);
   // A level asked for starts at once; otherwise the game opens as a player starts it.
   const bool playsALevel = game.level || levelFromFile;
-  inkwall::GameSession session(*content, options,
-                               {.playerData = true, .audio = audio.get(), .vibrator = vibrator.get()}, &settings,
-                               playsALevel ? inkwall::Opening::Game : inkwall::Opening::Loading);
-  session.loop().TakeScreenshots(screenshots);
-  std::unique_ptr<engine::SceneRenderer> renderer;
-  engine::FrameStats stats(programStart);
-  if (options.frameStats) session.loop().MeasureFrames(stats);
-  if (window) {
-    renderer = std::make_unique<engine::SceneRenderer>(window->renderer(), look);
+  inkwall::GameSession& session = run->session.emplace(
+      *run->content, options,
+      engine::RunSetup{.playerData = true, .audio = run->audio.get(), .vibrator = run->vibrator.get()},
+      &*run->settings, playsALevel ? inkwall::Opening::Game : inkwall::Opening::Loading);
+  session.loop().TakeScreenshots(*run->screenshots);
+  if (options.frameStats) session.loop().MeasureFrames(run->stats);
+  if (run->window) {
+    run->renderer = std::make_unique<engine::SceneRenderer>(run->window->renderer(), look);
     // Every sprite the game can show is rasterised before the first frame, on worker
     // threads; sizes met later are made while the nearest one stands in.
-    renderer->sprites().SetLiveDrawing(true);
-    renderer->Prepare(inkwall::GameSpriteUses(*content, session.run().scene()));
-    renderer->FinishPreparing();
+    run->renderer->sprites().SetLiveDrawing(true);
+    run->renderer->Prepare(inkwall::GameSpriteUses(*run->content, session.run().scene()));
+    run->renderer->FinishPreparing();
     // The window's events are the input, unless a script draws; then they only tell a close.
     const bool scripted = !options.inputPath.empty() || !stroke.empty() || game.hint;
-    session.loop().ShowIn(*window, *renderer, !scripted);
+    session.loop().ShowIn(*run->window, *run->renderer, !scripted);
   }
 
   if (levelFromFile)
@@ -149,13 +179,18 @@ int Play(const engine::EngineOptions& options, const GameOptions& game,
     std::printf(
         "start: ready to show the game %.0f ms after the program started\n",
         std::chrono::duration<double, std::milli>(engine::FrameStats::Clock::now() - programStart).count());
-  if (options.seconds > 0 || window || !playsALevel)
+  if (options.seconds > 0 || run->window || !playsALevel) {
+#ifdef __EMSCRIPTEN__
+    engine::HandFramesToBrowser(session.loop(), options.seconds,
+                                [ended = std::shared_ptr<PlayedRun>(std::move(run))] { ended->End(); });
+    return 0;
+#else
     session.loop().Run(options.seconds);
-  else
+#endif
+  } else {
     session.PlayOut(kAfterTheEnd, kHeadlessLimit);
-  screenshots.TakeAll(session.run().scene());
-  session.run().Finish();
-  if (options.frameStats && window) std::printf("%s\n", engine::FrameStats::Line(stats.Summarise()).c_str());
+  }
+  run->End();
   return 0;
 }
 
@@ -207,7 +242,8 @@ int main(int argc, char** argv) {
   check->fallthrough();
   bool verbose = false;
   check->add_flag("--verbose", verbose, "Also print the game's log lines to standard error");
-  auto* events = app.add_subcommand("events", "Print the analytics events kept in the data folder, as JSON lines");
+  auto* events =
+      app.add_subcommand("events", "Print the analytics events kept in the data folder, as JSON lines");
   // Options of the whole program (--data-dir) may follow the subcommand's name too.
   events->fallthrough();
   std::optional<std::string> eventName, eventsSince, eventsUntil;

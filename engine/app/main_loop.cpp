@@ -48,9 +48,13 @@ void MainLoop::Frame() {
 }
 
 void MainLoop::Run(double seconds) {
+  while (!Ended(seconds)) Frame();
+}
+
+bool MainLoop::Ended(double seconds) const {
   // Counted in unscaled time, so that a run paused by the game (time scale 0) still ends;
   // the tolerance absorbs float frame times.
-  while (!quit_ && (seconds <= 0 || run_.scene().time.unscaledTime + Time::kTolerance < seconds)) Frame();
+  return quit_ || (seconds > 0 && run_.scene().time.unscaledTime + Time::kTolerance >= seconds);
 }
 
 }  // namespace engine

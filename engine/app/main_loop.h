@@ -32,10 +32,13 @@ class MainLoop {
   // While in the background the loop wakes this many display periods apart.
   static constexpr int kBackgroundPeriods = 6;
 
-  // Runs frames until `seconds` of unscaled game time have passed (0: no limit) or the
-  // player closes the window.
+  // Runs frames until the run has ended (Ended). Not in the browser, which runs the frames
+  // itself (HandFramesToBrowser).
   void Run(double seconds);
   void Frame();
+  // Whether a run of `seconds` of unscaled game time (0: no limit) has ended: the time has
+  // passed or the player closed the window.
+  bool Ended(double seconds) const;
   bool quitting() const { return quit_; }
 
  private:

@@ -161,7 +161,9 @@ void SdlWindow::HandleWindowEvent(unsigned char event, Input& input) {
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       input.Notify(ApplicationEvent::FocusGained);
       break;
+    // A browser's page hidden (another tab, the phone's home screen) hides its window.
     case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
       Background(true, input);
       break;
     case SDL_WINDOWEVENT_RESTORED:

@@ -3,12 +3,17 @@
 namespace engine {
 
 SoundsAhead::SoundsAhead(std::vector<std::shared_ptr<const AudioClip>> clips)
-    : worker_([clips = std::move(clips)](std::stop_token stop) {
+    : worker_([this, clips = std::move(clips)] {
         for (const auto& clip : clips) {
-          if (stop.stop_requested()) return;
+          if (stopping_) return;
           if (clip->source) clip->source->Get();
         }
       }) {}
+
+SoundsAhead::~SoundsAhead() {
+  stopping_ = true;
+  Finish();
+}
 
 void SoundsAhead::Finish() {
   if (worker_.joinable()) worker_.join();

@@ -8,6 +8,8 @@
 
 #include "engine/core/log.h"
 #include "engine/store/damaged_file.h"
+#include "engine/store/data_folder.h"
+#include "engine/store/journal_mode.h"
 #include "engine/store/sqlite_write_check.h"
 #include "engine/store/store_error.h"
 
@@ -130,9 +132,10 @@ void EventLog::Open() {
   if (const std::string check = Scalar(db, "PRAGMA quick_check"); check != "ok")
     throw Damaged(file_.string(), check);
   CheckWritable(db, file_);
-  // As the store: write-ahead logging with a synced commit of each append.
-  if (Scalar(db, "PRAGMA journal_mode=WAL") != "wal")
-    throw StoreError(file_.string(), "cannot open the event log: no write-ahead logging there");
+  // As the store: its journal (write-ahead on a desktop) with a synced commit of each append.
+  if (Scalar(db, fmt::format("PRAGMA journal_mode={}", JournalMode())) != JournalMode())
+    throw StoreError(file_.string(),
+                     fmt::format("cannot open the event log: no {} there", JournalModeName()));
   Execute(db, "PRAGMA synchronous=FULL");
   Execute(db, kCreateTable);
   const std::string columns = Scalar(db, "SELECT group_concat(name) FROM pragma_table_info('events')");
@@ -152,6 +155,7 @@ void EventLog::Append(const LoggedEvent& event) {
       .Bind(6, int64_t{event.session})
       .Bind(7, event.version);
   insert.Step();
+  DataFolder::Flush();
 }
 
 std::vector<LoggedEvent> EventLog::Read(const EventFilter& filter) const {
@@ -195,6 +199,7 @@ int EventLog::Delete(const std::vector<std::string>& ids) {
     sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     throw;
   }
+  DataFolder::Flush();
   return deleted;
 }
 

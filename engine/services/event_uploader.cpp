@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <set>
 
 #include "engine/services/http_client.h"
 #include "engine/store/store_error.h"
@@ -42,6 +41,7 @@ void EventUploader::Run() {
     try {
       sent = SendBatch(batch);
     } catch (const StoreError& e) {
+      // Deleting the acknowledged events failed.
       sent = true;
       batch.error = e.what();
     }
@@ -61,39 +61,10 @@ void EventUploader::Run() {
   }
 }
 
-bool EventUploader::SendBatch(UploadBatch& batch) {
-  EventFilter oldest;
-  oldest.limit = def_.batchSize;
-  const std::vector<LoggedEvent> events = log_.Read(oldest);
-  if (events.empty()) return false;
-  nlohmann::ordered_json body = {{"events", nlohmann::ordered_json::array()}};
-  std::set<std::string> ids;
-  for (const LoggedEvent& event : events) {
-    body["events"].push_back(event.ToJson());
-    ids.insert(event.id);
-  }
-  batch.sent = static_cast<int>(events.size());
-  const HttpResponse response = HttpFetch({def_.url, body.dump(), def_.timeout, &cancel_});
-  batch.status = response.status;
-  if (!response.error.empty()) {
-    batch.error = response.error;
-    return true;
-  }
-  if (!response.ok()) {
-    batch.error = "the collector answered " + std::to_string(response.status);
-    return true;
-  }
-  const auto answer = nlohmann::json::parse(response.body, nullptr, false);
-  if (!answer.is_object() || !answer.contains("acknowledged") || !answer["acknowledged"].is_array()) {
-    batch.error = "the collector's answer has no list of acknowledged ids";
-    return true;
-  }
-  // Only ids of this batch: whatever else the answer names is not ours to delete.
-  std::vector<std::string> acknowledged;
-  for (const auto& id : answer["acknowledged"])
-    if (id.is_string() && ids.contains(id.get<std::string>())) acknowledged.push_back(id.get<std::string>());
-  batch.acknowledged = log_.Delete(acknowledged);
-  if (batch.acknowledged == 0) batch.error = "the collector acknowledged none of the batch";
+bool EventUploader::SendBatch(UploadBatch& report) {
+  const EventBatch batch = EventBatch::Oldest(log_, def_.batchSize, report);
+  if (batch.empty()) return !report.error.empty();
+  batch.Settle(log_, HttpFetch({def_.url, batch.body(), def_.timeout, &cancel_}), report);
   return true;
 }
 

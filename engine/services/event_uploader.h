@@ -1,21 +1,20 @@
-// Sends the event log to a collector from a thread of its own: batches of the oldest
-// events as JSON over HTTP(S), deleting only the events the collector acknowledged, and
-// after a failed batch waiting a growing delay before it tries again. The game's frames
-// never wait for it.
-//
-// The collector takes POST {"events": [event, ...]} (each as LoggedEvent::ToJson) and
-// answers 2xx with {"acknowledged": [id, ...]}, the ids it has kept. An event's id is
-// unique, so a collector that sees one twice (its answer was lost) can tell.
+// Sends the event log to a collector (see EventBatch): batches of the oldest events as
+// JSON over HTTP(S), deleting only the events the collector acknowledged, and after a failed
+// batch waiting a growing delay before it tries again. The game's frames never wait for it:
+// on a desktop it runs on a thread of its own; in the browser, which has no threads, its
+// requests and waits are the browser's, answered on the main thread.
 #pragma once
 
 #include <atomic>
 #include <condition_variable>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 
+#include "engine/services/event_batch.h"
 #include "engine/services/event_log.h"
 
 namespace engine {
@@ -28,19 +27,10 @@ struct EventUploaderDef {
   double timeout = 10;         // seconds for one batch
 };
 
-// What became of one batch.
-struct UploadBatch {
-  int sent = 0;
-  int acknowledged = 0;
-  long status = 0;     // the collector's answer; 0 when none came
-  std::string error;   // empty when the collector answered as it should
-  double retryIn = 0;  // seconds until the next try after a failure
-};
-
 class EventUploader {
  public:
   // Opens its own connection to the log in `dataFolder` (throws StoreError) and starts.
-  // `onBatch` runs on the uploader's thread after each batch.
+  // `onBatch` runs after each batch: on the uploader's thread, or the browser's main thread.
   EventUploader(const std::filesystem::path& dataFolder, EventUploaderDef def,
                 std::function<void(const UploadBatch&)> onBatch = nullptr);
   // Stops at once: a batch in flight is abandoned and stays in the log.
@@ -52,19 +42,31 @@ class EventUploader {
   void Wake();
 
  private:
+  EventLog log_;
+  EventUploaderDef def_;
+  std::function<void(const UploadBatch&)> onBatch_;
+#ifdef __EMSCRIPTEN__
+  // Sends the next batch unless one is in flight or a retry is waiting.
+  void SendNext();
+  void Answered(const EventBatch& batch, const HttpResponse& response);
+
+  bool sending_ = false;
+  long retryTimer_ = 0;  // the browser's timer of the retry waiting, or 0
+  double delay_;
+  // Outlived by the answers it guards (weak pointers in their callbacks).
+  std::shared_ptr<int> alive_ = std::make_shared<int>();
+#else
   void Run();
   // Sends one batch; false when there was nothing to send.
   bool SendBatch(UploadBatch& batch);
 
-  EventLog log_;
-  EventUploaderDef def_;
-  std::function<void(const UploadBatch&)> onBatch_;
   std::mutex mutex_;
   std::condition_variable wake_;
   bool woken_ = true;
   bool stopping_ = false;
   std::atomic<bool> cancel_{false};
   std::thread thread_;
+#endif
 };
 
 }  // namespace engine

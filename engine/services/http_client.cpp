@@ -2,9 +2,11 @@
 
 #include <curl/curl.h>
 
-#include <cctype>
 #include <memory>
 #include <mutex>
+#include <string_view>
+
+#include "engine/services/retry_after.h"
 
 namespace engine {
 namespace {
@@ -15,17 +17,8 @@ size_t KeepBody(char* data, size_t size, size_t count, void* response) {
 }
 
 size_t ReadHeader(char* data, size_t size, size_t count, void* response) {
-  std::string line(data, size * count);
-  constexpr std::string_view kRetryAfter = "retry-after:";
-  std::string lower = line.substr(0, kRetryAfter.size());
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (lower == kRetryAfter) {
-    try {
-      static_cast<HttpResponse*>(response)->retryAfterSeconds = std::stol(line.substr(kRetryAfter.size()));
-    } catch (const std::exception&) {
-      // A date instead of seconds: the caller picks its own wait.
-    }
-  }
+  if (const auto seconds = RetryAfterSeconds(std::string_view(data, size * count)))
+    static_cast<HttpResponse*>(response)->retryAfterSeconds = seconds;
   return size * count;
 }
 
@@ -74,6 +67,10 @@ HttpResponse HttpFetch(const HttpRequest& request) {
   }
   curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &response.status);
   return response;
+}
+
+void HttpFetch(const HttpRequest& request, std::function<void(const HttpResponse&)> onAnswer) {
+  onAnswer(HttpFetch(request));
 }
 
 }  // namespace engine

@@ -102,24 +102,43 @@ void RemoteConfig::SetDefaults(const std::map<std::string, int64_t>& defaults) {
   defaults_ = defaults;
 }
 
-void RemoteConfig::Fetch(std::chrono::seconds cacheExpiration) {
+void RemoteConfig::Fetch(std::chrono::seconds cacheExpiration, std::function<void()> done) {
+  bool asks = false;
   {
     std::lock_guard lock(mutex_);
     const auto now = Clock::now();
-    if (info_.lastFetchStatus == FetchStatus::Success && now < info_.fetchTime + cacheExpiration) return;
-    if (now < info_.throttledEndTime) {
+    const bool fresh =
+        info_.lastFetchStatus == FetchStatus::Success && now < info_.fetchTime + cacheExpiration;
+    const bool throttled = !fresh && now < info_.throttledEndTime;
+    if (throttled) {
       info_.lastFetchStatus = FetchStatus::Failure;
       info_.lastFetchFailureReason = FetchFailureReason::Throttled;
-      return;
     }
-    ++inFlight_;
+    asks = !fresh && !throttled;
+    if (asks) ++inFlight_;
   }
-  HttpResponse response;
-  if (def_.url.empty())
-    response.error = "no address for remote settings";
-  else
-    response = HttpFetch({def_.url, std::nullopt, def_.timeout, &cancel_});
+  if (!asks) {
+    if (done) done();
+    return;
+  }
+  if (def_.url.empty()) {
+    HttpResponse none;
+    none.error = "no address for remote settings";
+    Settle(none);
+    if (done) done();
+    return;
+  }
+  // An answer that comes after this object has gone (in the browser, which does not wait
+  // for it) is dropped.
+  HttpFetch({def_.url, std::nullopt, def_.timeout, &cancel_},
+            [this, alive = std::weak_ptr<int>(alive_), done = std::move(done)](const HttpResponse& response) {
+              if (!alive.lock()) return;
+              Settle(response);
+              if (done) done();
+            });
+}
 
+void RemoteConfig::Settle(const HttpResponse& response) {
   std::lock_guard lock(mutex_);
   --inFlight_;
   info_.lastFetchStatus = FetchStatus::Failure;

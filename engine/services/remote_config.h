@@ -13,10 +13,13 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+
+#include "engine/services/http_client.h"
 
 namespace engine {
 
@@ -50,9 +53,12 @@ class RemoteConfig {
 
   // Every operation may be called from any thread.
   void SetDefaults(const std::map<std::string, int64_t>& defaults);
-  // Waits for the answer: for background threads. Asks the service unless the last
-  // successful fetch is younger than `cacheExpiration` (0: always asks).
-  void Fetch(std::chrono::seconds cacheExpiration);
+  // Asks the service unless the last successful fetch is younger than `cacheExpiration`
+  // (0: always asks) or the service throttles the client, then runs `done` once the fetch
+  // has ended. On a desktop it waits for the answer (for background threads) and runs `done`
+  // before returning; in the browser, which cannot wait, `done` runs on the main thread when
+  // the answer comes.
+  void Fetch(std::chrono::seconds cacheExpiration, std::function<void()> done = nullptr);
   FetchInfo info() const;
   // Makes the fetched values current at once, keeps them in the data folder in the
   // background, and then runs `done` on the main thread.
@@ -71,6 +77,8 @@ class RemoteConfig {
 
  private:
   void Keep(const nlohmann::json& values) const;
+  // Takes in the service's answer (or why none came).
+  void Settle(const HttpResponse& response);
 
   RemoteConfigDef def_;
   mutable std::mutex mutex_;
@@ -80,6 +88,8 @@ class RemoteConfig {
   FetchInfo info_;
   int inFlight_ = 0;
   std::atomic<bool> cancel_{false};
+  // Outlived by the answers it guards (weak pointers in their callbacks).
+  std::shared_ptr<int> alive_ = std::make_shared<int>();
 };
 
 }  // namespace engine

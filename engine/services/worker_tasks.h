@@ -1,5 +1,6 @@
 // Async tasks on one worker thread: background work runs there in the order it was given,
-// and main-thread work waits in a queue until DrainMainThread (once a frame) runs it.
+// and main-thread work waits in a queue until DrainMainThread (once a frame) runs it. In the
+// browser, which has no threads, the drain runs the background work first, on the main thread.
 #pragma once
 
 #include <condition_variable>

@@ -14,6 +14,8 @@
 
 #include "engine/core/log.h"
 #include "engine/store/damaged_file.h"
+#include "engine/store/data_folder.h"
+#include "engine/store/journal_mode.h"
 #include "engine/store/sqlite_write_check.h"
 #include "engine/store/store_error.h"
 
@@ -171,6 +173,7 @@ SqliteStore::SqliteStore(const fs::path& dataFolder) : file_(dataFolder / kFileN
   if (const std::optional<std::string> again = TryOpen()) {
     throw StoreError(file_.string(), fmt::format("the fresh store is damaged too ({})", *again));
   }
+  DataFolder::Flush();
 }
 
 SqliteStore::~SqliteStore() = default;
@@ -206,13 +209,14 @@ void SqliteStore::Open() {
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   CheckWritable(db, file_);
 
-  // WAL with synchronous=FULL: a commit appends to the log and syncs it, one fsync per
-  // write, and a crash at any point leaves a log SQLite replays or ignores on the next open.
-  // The rollback journal with FULL syncs more often and still does not sync the journal's
-  // deletion, so a power cut right after a commit could roll that commit back.
-  if (FirstText(db, file_, "PRAGMA journal_mode=WAL") != "wal") {
-    throw StoreError(file_.string(),
-                     "cannot open the store: its file system does not support write-ahead logging");
+  // On a desktop WAL with synchronous=FULL (JournalMode): a commit appends to the log and
+  // syncs it, one fsync per write, and a crash at any point leaves a log SQLite replays or
+  // ignores on the next open. The rollback journal with FULL syncs more often and still does
+  // not sync the journal's deletion, so a power cut right after a commit could roll that
+  // commit back.
+  if (FirstText(db, file_, fmt::format("PRAGMA journal_mode={}", JournalMode()).c_str()) != JournalMode()) {
+    throw StoreError(file_.string(), fmt::format("cannot open the store: its file system does not support {}",
+                                                 JournalModeName()));
   }
   Execute(db, file_, "PRAGMA synchronous=FULL");
   Execute(db, file_, kCreateTable);
@@ -251,6 +255,7 @@ void SqliteStore::Store(const std::string& key, int value) {
   if (const std::optional<std::string> error = upsert_->Run()) {
     throw StoreError(file_.string(), fmt::format("cannot save {} = {} in the store: {}", key, value, *error));
   }
+  DataFolder::Flush();
 }
 
 void SqliteStore::StoreAll(const std::vector<std::pair<std::string, int>>& values) {
@@ -268,12 +273,14 @@ void SqliteStore::StoreAll(const std::vector<std::pair<std::string, int>>& value
     throw StoreError(file_.string(),
                      fmt::format("cannot save {} values in the store: {}", values.size(), *error));
   }
+  DataFolder::Flush();
 }
 
 void SqliteStore::EraseAll() {
   if (const std::optional<std::string> error = deleteAll_->Run()) {
     throw StoreError(file_.string(), fmt::format("cannot delete all values of the store: {}", *error));
   }
+  DataFolder::Flush();
 }
 
 }  // namespace engine

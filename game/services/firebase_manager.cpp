@@ -68,9 +68,10 @@ void FirebaseManager::FetchDataAsync(engine::AsyncTasks& tasks, engine::RemoteCo
                                      engine::Handle<FirebaseManager> self) {
   tasks.RunOnMainThread([] { engine::Log::Info("Retching data..."); });
   // Always asks the service: a cache expiration of zero.
-  remote.Fetch(std::chrono::seconds(0));
-  tasks.RunOnMainThread([self] {
-    if (self) self->FetchComplete();
+  remote.Fetch(std::chrono::seconds(0), [&tasks, self] {
+    tasks.RunOnMainThread([self] {
+      if (self) self->FetchComplete();
+    });
   });
 }
 

@@ -8,10 +8,10 @@ RasterWorkers::~RasterWorkers() {
   {
     std::lock_guard lock(mutex_);
     jobs_.clear();
+    stopping_ = true;
   }
-  for (std::jthread& thread : threads_) thread.request_stop();
   wake_.notify_all();
-  threads_.clear();  // joins
+  for (std::thread& thread : threads_) thread.join();
 }
 
 std::future<SvgRaster> RasterWorkers::Run(std::function<SvgRaster()> job) {
@@ -23,20 +23,20 @@ std::future<SvgRaster> RasterWorkers::Run(std::function<SvgRaster()> job) {
     if (threads_.empty()) {
       const unsigned cores = std::thread::hardware_concurrency();
       const unsigned count = std::clamp(cores > 1 ? cores - 1 : 1u, 1u, kMaxThreads);
-      for (unsigned i = 0; i < count; ++i)
-        threads_.emplace_back([this](std::stop_token stop) { Work(stop); });
+      for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { Work(); });
     }
   }
   wake_.notify_one();
   return result;
 }
 
-void RasterWorkers::Work(std::stop_token stop) {
+void RasterWorkers::Work() {
   while (true) {
     std::packaged_task<SvgRaster()> task;
     {
       std::unique_lock lock(mutex_);
-      if (!wake_.wait(lock, stop, [this] { return !jobs_.empty(); })) return;
+      wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+      if (stopping_) return;
       task = std::move(jobs_.front());
       jobs_.pop_front();
     }

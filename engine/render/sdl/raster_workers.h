@@ -1,5 +1,6 @@
 // A few threads that rasterise sprites away from the renderer's thread: each job hands
-// back its raster through a future, which the renderer's thread turns into a texture.
+// back its raster through a future, which the renderer's thread turns into a texture. The
+// browser, which has no threads, runs each job as it is given.
 #pragma once
 
 #include <condition_variable>
@@ -29,12 +30,13 @@ class RasterWorkers {
   std::future<SvgRaster> Run(std::function<SvgRaster()> job);
 
  private:
-  void Work(std::stop_token stop);
+  void Work();
 
   std::mutex mutex_;
-  std::condition_variable_any wake_;
+  std::condition_variable wake_;
   std::deque<std::packaged_task<SvgRaster()>> jobs_;
-  std::vector<std::jthread> threads_;
+  bool stopping_ = false;
+  std::vector<std::thread> threads_;
 };
 
 }  // namespace engine

@@ -72,22 +72,24 @@ TEST(SdlWindow, TheSceneRendererFillsTheWindowsOutputOnce) {
   SDL_Quit();  // and the D-Bus connection SDL opened with the video
 }
 
-// Focus and minimising reach the game as application events, each way once; the frame
-// after the window comes back, or after any stall, is an ordinary frame, not a burst.
+// Focus and minimising (or hiding, as a browser does with a page in another tab) reach the
+// game as application events, each way once; the frame after the window comes back, or
+// after any stall, is an ordinary frame, not a burst.
 TEST(SdlWindow, FocusAndMinimisingAreApplicationEventsAndAStallIsAnOrdinaryFrame) {
   auto opened = OffscreenWindow();
   ASSERT_TRUE(opened) << opened.reason();
   auto& window = *opened;
   Input input;
   for (Uint8 what : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_MINIMIZED,
-                     SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED})
+                     SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN,
+                     SDL_WINDOWEVENT_FOCUS_GAINED})
     PushWindowEvent(window->window(), what);
   window->PumpEvents(&input);
   // Events of the window itself (shown, exposed) may come first; these come in order.
   std::vector<ApplicationEvent> events = input.applicationEvents();
-  EXPECT_EQ(events,
-            (std::vector<ApplicationEvent>{ApplicationEvent::FocusLost, ApplicationEvent::Paused,
-                                           ApplicationEvent::Resumed, ApplicationEvent::FocusGained}));
+  EXPECT_EQ(events, (std::vector<ApplicationEvent>{
+                        ApplicationEvent::FocusLost, ApplicationEvent::Paused, ApplicationEvent::Resumed,
+                        ApplicationEvent::Paused, ApplicationEvent::Resumed, ApplicationEvent::FocusGained}));
   EXPECT_EQ(window->FrameSeconds(), SdlWindow::kOrdinaryFrame) << "the frame after coming back";
 
   SDL_Delay(static_cast<Uint32>(Time::kMaximumDeltaTime * 1000) + 100);

@@ -26,6 +26,18 @@ TEST(ParseDecimal, TakesOnlyAWholePlainFiniteDecimal) {
   EXPECT_FALSE(ParseDecimal<uint32_t>("1.5"));
 }
 
+// The browser build reads floating-point numbers through strtod: it must take and refuse
+// the same texts as from_chars.
+TEST(ParseFloatingDecimal, ReadsWhatFromCharsReads) {
+  for (const char* text :
+       {"-2.5", "1e3", "1E+3", "2.5e-3",   ".5",    "5.",     "-0",   "0.1",  "007",   "",    " 1",
+        "1 ",   "+1",  "-",    ".",        "-.e1",  "1e",     "1e+",  "0x10", "0x1p3", "1,5", "1..2",
+        "nan",  "inf", "-inf", "infinity", "1e999", "1e-999", "1e39", "abc",  "1f"}) {
+    EXPECT_EQ(ParseFloatingDecimal<double>(text), ParseDecimal<double>(text)) << "'" << text << "'";
+    EXPECT_EQ(ParseFloatingDecimal<float>(text), ParseDecimal<float>(text)) << "'" << text << "'";
+  }
+}
+
 TEST(SplitText, KeepsEveryPieceOrOnlyTheWords) {
   using Pieces = std::vector<std::string_view>;
   struct Case {

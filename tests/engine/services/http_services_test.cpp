@@ -6,13 +6,16 @@
 #include <chrono>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
+#include <utility>
 
 #include "engine/services/event_log.h"
 #include "engine/services/event_uploader.h"
 #include "engine/services/http_client.h"
 #include "engine/services/remote_config.h"
+#include "engine/services/retry_after.h"
 #include "engine/services/worker_tasks.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_http_server.h"
@@ -61,6 +64,18 @@ TEST(HttpFetch, ReachesOnlyTheWebsSchemesAndGivesUpAfterItsTimeout) {
   EXPECT_FALSE(slow.error.empty());
   EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
   EXPECT_FALSE(HttpFetch({"file:///etc/hostname", std::nullopt, 1, nullptr}).error.empty());
+}
+
+// Header lines as they arrive, their line ends kept: the name in any case, the seconds
+// with spaces about them; a date, another header or no number leaves the wait to the caller.
+TEST(RetryAfterSeconds, ReadsSecondsFromItsOwnHeaderLineOnly) {
+  const std::pair<const char*, std::optional<long>> cases[] = {
+      {"Retry-After: 120\r\n", 120},       {"retry-after:7", 7},
+      {"RETRY-AFTER:   30  \r\n", 30},     {"Retry-After: Wed, 21 Oct 2026 07:28:00 GMT\r\n", std::nullopt},
+      {"Retry-After: \r\n", std::nullopt}, {"Content-Type: application/json\r\n", std::nullopt},
+      {"Retry-Aft", std::nullopt},
+  };
+  for (const auto& [line, seconds] : cases) EXPECT_EQ(RetryAfterSeconds(line), seconds) << line;
 }
 
 TEST(EventUploader, DeliversEachEventOnceThoughTheCollectorFailsHalfTheBatches) {

@@ -1,0 +1,62 @@
+// The program's command line from the page's address: each parameter is the option of the
+// same name (?level=0&hint&trace=- is --level 0 --hint --trace -). The options that name a
+// file (input, config, level-file) take the file's text instead, which is written to the
+// page's file system before the program starts: ?input=0.5%20down%20-2%201%0A... plays
+// that script. The page keeps the player's data in /data and draws with the browser's
+// graphics (WebGL), or with the program's own drawing where the browser has none, unless
+// the address says otherwise.
+//
+// An address is easy to pass on, so settings from it may send the player's events and ask
+// for remote settings only on the page's own server: a `config` naming another one is
+// refused, and the game starts with the settings it ships.
+(function () {
+  var fileOptions = ['input', 'config', 'level-file'];
+  var webgl = !!document.createElement('canvas').getContext('webgl');
+  var defaults = {'data-dir': '/data', 'content': '/content', 'renderer': webgl ? 'accelerated' : 'software'};
+  var args = [];
+  var files = [];
+  var given = {};
+
+  // The service addresses of a services settings text that lead off the page's own server.
+  function foreignAddresses(text) {
+    var settings;
+    try {
+      settings = JSON.parse(text);
+    } catch (e) {
+      return [];  // the program names what is wrong with it
+    }
+    var section = function (name) { return settings && typeof settings[name] === 'object' && settings[name] || {}; };
+    var ours = window.location.origin + '/';
+    return [section('analytics').collectorUrl, section('remoteSettings').url].filter(function (url) {
+      return typeof url === 'string' && url !== '' && url.indexOf(ours) !== 0;
+    });
+  }
+
+  new URLSearchParams(window.location.search).forEach(function (value, name) {
+    if (name === 'config' && foreignAddresses(value).length > 0) {
+      console.error('inkwall: the address\'s config is refused: it names services off this page\'s server (' +
+                    foreignAddresses(value).join(', ') + ')');
+      return;
+    }
+    given[name] = true;
+    if (fileOptions.indexOf(name) >= 0) {
+      var path = '/page/' + name;
+      files.push({path: path, text: value});
+      args.push('--' + name, path);
+    } else if (value === '') {
+      args.push('--' + name);
+    } else {
+      args.push('--' + name, value);
+    }
+  });
+  Object.keys(defaults).forEach(function (name) {
+    if (!given[name]) args.push('--' + name, defaults[name]);
+  });
+  Module['arguments'] = args;
+  Module['preRun'] = Module['preRun'] || [];
+  Module['preRun'].push(function () {
+    if (files.length === 0) return;
+    FS.mkdir('/page');
+    files.forEach(function (file) { FS.writeFile(file.path, file.text); });
+  });
+})();
