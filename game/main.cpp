@@ -194,11 +194,14 @@ int Play(const engine::EngineOptions& options, const GameOptions& game,
   return 0;
 }
 
-int CheckLevels(const engine::EngineOptions& options, const GameOptions& game, bool verbose) {
+int CheckLevels(const engine::EngineOptions& options, const GameOptions& game, bool verbose, int workers) {
   const auto content = inkwall::LoadGameContent(game.contentDir);
   engine::TemplateLibrary levelFiles(content->registry, content->library);
-  inkwall::LevelCheckDef def{
-      .level = game.level, .seed = options.seed, .tracePath = options.tracePath, .verbose = verbose};
+  inkwall::LevelCheckDef def{.level = game.level,
+                             .seed = options.seed,
+                             .tracePath = options.tracePath,
+                             .verbose = verbose,
+                             .workers = workers};
   if (!game.levelFile.empty()) {
     def.levelFile = &levelFiles.LoadFile(game.levelFile);
     engine::CheckRequiredFields(*def.levelFile);
@@ -242,6 +245,9 @@ int main(int argc, char** argv) {
   check->fallthrough();
   bool verbose = false;
   check->add_flag("--verbose", verbose, "Also print the game's log lines to standard error");
+  int workers = 0;
+  check->add_option("--jobs", workers, "Plays at once, each in a process of its own (default: one a core)")
+      ->check(CLI::PositiveNumber);
   auto* events =
       app.add_subcommand("events", "Print the analytics events kept in the data folder, as JSON lines");
   // Options of the whole program (--data-dir) may follow the subcommand's name too.
@@ -273,7 +279,7 @@ int main(int argc, char** argv) {
       inkwall::PrintEvents(folder, filter, stdout);
       return 0;
     }
-    if (check->parsed()) return CheckLevels(options, game, verbose);
+    if (check->parsed()) return CheckLevels(options, game, verbose, workers);
     if (swarm->parsed()) {
       inkwall::ReportSwarm(*inkwall::LoadGameContent(game.contentDir), swarmLevels, options.seed, stdout);
       return 0;

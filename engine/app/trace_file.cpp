@@ -62,6 +62,13 @@ void TraceFile::ThrowIfFailed() const {
   if (!failure_.empty()) throw OutputFileError(path_, "cannot write the trace: " + failure_);
 }
 
+void TraceFile::Append(std::string_view lines) {
+  if (file_ == nullptr || lines.empty()) return;
+  std::fwrite(lines.data(), 1, lines.size(), file_);
+  if (lines.back() != '\n') std::fputc('\n', file_);
+  std::fflush(file_);
+}
+
 void TraceFile::Close(const nlohmann::json& storeSnapshot) {
   if (file_ == nullptr) return;
   Write("end", {{"store", storeSnapshot.is_null() ? nlohmann::json::object() : storeSnapshot}});

@@ -28,6 +28,10 @@ class TraceFile {
   // field with the same name is left out rather than mislabel the record.
   void Write(std::string_view type, const nlohmann::json& fields);
 
+  // Copies in records written by another trace file (a part of the run played elsewhere, in
+  // a child process), whole lines as they are.
+  void Append(std::string_view lines);
+
   // Writes the closing "end" record with the store's keys and values under "store",
   // removes the sinks and closes the file. Later calls do nothing.
   void Close(const nlohmann::json& storeSnapshot);

@@ -82,9 +82,11 @@ void GameSession::PlayTemplate(const engine::Template& level) {
   PlayLevel(levelCount() - 1);
 }
 
-void GameSession::DrawStroke(const std::vector<engine::Vec2>& points) {
-  run_.SetInputSource(std::make_unique<engine::ScriptedInputSource>(
-      StrokeEvents(points, run_.scene().time.unscaledTime + kStrokeDelay)));
+double GameSession::DrawStroke(const std::vector<engine::Vec2>& points) {
+  auto events = StrokeEvents(points, run_.scene().time.unscaledTime + kStrokeDelay);
+  const double lift = events.back().time;
+  run_.SetInputSource(std::make_unique<engine::ScriptedInputSource>(std::move(events)));
+  return lift;
 }
 
 std::vector<engine::Vec2> GameSession::HintPoints() const {

@@ -1,5 +1,5 @@
 // The level check an author runs: every level played headless with its hint, which must win,
-// and with a trivial stroke far from the dogs, which must not; a line a level, then a summary.
+// and with the trivial strokes, which must not; a line a level, then a summary.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +24,8 @@ struct LevelCheckDef {
   // output); none: the log is dropped unless `verbose` sends it to standard error.
   std::string tracePath;
   bool verbose = false;
+  // Plays at once, each in a child process; 0: one a usable core.
+  int workers = 0;
 };
 
 // Prints to `out`; returns how many levels failed (a hint that did not win, or a trivial

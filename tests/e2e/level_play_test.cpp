@@ -22,7 +22,8 @@ bool Has(const Trace& trace, const std::string& type, const nlohmann::json& fiel
 
 TEST(LevelPlay, TheFirstLevelsHintWinsWithStarsCoinsAndProgress) {
   TempFolder data;
-  auto run = RunProgram({"--headless", "--level", "0", "--hint", "--trace", "-", "--data-dir", data.path().string()});
+  auto run = RunProgram(
+      {"--headless", "--level", "0", "--hint", "--trace", "-", "--data-dir", data.path().string()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const Trace trace = run.Trace();
   EXPECT_TRUE(Has(trace, "stage", {{"stage", "playing"}}));
@@ -41,8 +42,8 @@ TEST(LevelPlay, TheFirstLevelsHintWinsWithStarsCoinsAndProgress) {
 
 TEST(LevelPlay, AStrokeThatLeavesTheDogOpenLosesAndChangesNoProgress) {
   TempFolder data;
-  auto run = RunProgram(
-      {"--headless", "--level", "0", "--stroke", "3,-1 3.2,-1 3.4,-1 3.6,-1", "--trace", "-", "--data-dir", data.path().string()});
+  auto run = RunProgram({"--headless", "--level", "0", "--stroke", "3,-1 3.2,-1 3.4,-1 3.6,-1", "--trace",
+                         "-", "--data-dir", data.path().string()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const Trace trace = run.Trace();
   EXPECT_TRUE(Has(trace, "sound", {{"name", "sting"}}));
@@ -62,7 +63,7 @@ std::vector<std::string> LevelLines(const std::string& out) {
   return found;
 }
 
-TEST(LevelPlay, EveryShippedHintWinsAndATrivialStrokeLosesEveryLevelQuietly) {
+TEST(LevelPlay, EveryShippedHintWinsAndTheTrivialStrokesLoseEveryLevelQuietly) {
   auto run = RunProgram({"check-levels"});
   EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
   EXPECT_EQ(run.err, "") << "the game's log lines stay out of the check's output";
@@ -70,7 +71,9 @@ TEST(LevelPlay, EveryShippedHintWinsAndATrivialStrokeLosesEveryLevelQuietly) {
   EXPECT_GE(lines.size(), 12u);
   for (const auto& line : lines) {
     EXPECT_NE(line.find(": hint won at "), std::string::npos) << line;
-    EXPECT_NE(line.find("; trivial stroke lost at "), std::string::npos) << line;
+    EXPECT_NE(line.find("; trivial strokes: dot lost at "), std::string::npos) << line;
+    EXPECT_NE(line.find(", short lost at "), std::string::npos) << line;
+    EXPECT_NE(line.find(", far lost at "), std::string::npos) << line;
   }
   EXPECT_NE(run.out.find("failing                    0"), std::string::npos) << run.out;
 }
@@ -89,7 +92,9 @@ TEST(LevelPlay, CheckLevelsTakesTheProgramsOptionsAfterItAndFailsALosingHint) {
   for (std::string line; std::getline(lines, line);) records.push_back(nlohmann::json::parse(line));
   EXPECT_TRUE(Has(records, "log", {})) << "the log goes to the trace";
   EXPECT_TRUE(Has(records, "check_result", {{"level", 2}, {"stroke", "hint"}, {"stage", "won"}}));
-  EXPECT_TRUE(Has(records, "check_result", {{"level", 2}, {"stroke", "trivial"}, {"stage", "lost"}}));
+  for (const char* trivial : {"dot", "short", "far"})
+    EXPECT_TRUE(Has(records, "check_result", {{"level", 2}, {"stroke", trivial}, {"stage", "lost"}}))
+        << trivial;
 
   // The first level with a hint too short to shield the dog.
   auto level = nlohmann::json::parse(std::ifstream(INKWALL_SOURCE_DIR "/content/levels/level_000.json"));
