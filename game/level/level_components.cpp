@@ -5,6 +5,7 @@
 #include "game/drawing/drawing_manager.h"
 #include "game/level/game_manager.h"
 #include "game/level/level_controller.h"
+#include "game/level/test_anim_player.h"
 
 namespace inkwall {
 
@@ -57,6 +58,7 @@ void RegisterLevelComponents(engine::ComponentRegistry& registry) {
       .Method("ShowHint", &LevelController::ShowHint)
       .Method("HideHint", &LevelController::HideHint)
       .Method("DesTroyAll", &LevelController::DesTroyAll);
+  registry.Add<TestAnimPlayer>("TestAnimPlayer").Method("Test", &TestAnimPlayer::Test);
 }
 
 }  // namespace inkwall

@@ -63,6 +63,14 @@ std::vector<std::string> LevelLines(const std::string& out) {
   return found;
 }
 
+// The count of a row of check-levels' tables ("failing      0").
+int TableCount(const std::string& out, const std::string& row) {
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind(row + " ", 0) == 0) return std::stoi(line.substr(row.size()));
+  return -1;
+}
+
 TEST(LevelPlay, EveryShippedHintWinsAndTheTrivialStrokesLoseEveryLevelQuietly) {
   auto run = RunProgram({"check-levels"});
   EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
@@ -75,7 +83,7 @@ TEST(LevelPlay, EveryShippedHintWinsAndTheTrivialStrokesLoseEveryLevelQuietly) {
     EXPECT_NE(line.find(", short lost at "), std::string::npos) << line;
     EXPECT_NE(line.find(", far lost at "), std::string::npos) << line;
   }
-  EXPECT_NE(run.out.find("failing                    0"), std::string::npos) << run.out;
+  EXPECT_EQ(TableCount(run.out, "failing"), 0) << run.out;
 }
 
 TEST(LevelPlay, CheckLevelsTakesTheProgramsOptionsAfterItAndFailsALosingHint) {
@@ -105,7 +113,7 @@ TEST(LevelPlay, CheckLevelsTakesTheProgramsOptionsAfterItAndFailsALosingHint) {
   EXPECT_NE(failing.exitCode, 0);
   ASSERT_EQ(LevelLines(failing.out).size(), 1u) << failing.out;
   EXPECT_NE(LevelLines(failing.out)[0].find("hint lost"), std::string::npos) << failing.out;
-  EXPECT_NE(failing.out.find("failing                    1"), std::string::npos) << failing.out;
+  EXPECT_EQ(TableCount(failing.out, "failing"), 1) << failing.out;
 }
 
 TEST(LevelPlay, RefusesALevelThatDoesNotExistOrABadStroke) {
