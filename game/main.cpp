@@ -37,10 +37,14 @@
 #include "game/boot/demo_tour.h"
 #include "game/boot/game_content.h"
 #include "game/boot/game_session.h"
+#include "game/boot/hint_wiring.h"
 #include "game/boot/level_check.h"
+#include "game/boot/level_snapshot.h"
+#include "game/boot/level_solver.h"
 #include "game/boot/sprite_preparation.h"
 #include "game/boot/stroke_script.h"
 #include "game/boot/swarm_report.h"
+#include "game/boot/take_level.h"
 #include "game/services/event_listing.h"
 
 namespace {
@@ -209,6 +213,18 @@ int CheckLevels(const engine::EngineOptions& options, const GameOptions& game, b
   return inkwall::CheckLevels(*content, def, stdout) == 0 ? 0 : 1;
 }
 
+int Snapshot(const engine::EngineOptions& options, const GameOptions& game, inkwall::SnapshotDef def) {
+  const auto content = inkwall::LoadGameContent(game.contentDir);
+  engine::TemplateLibrary levelFiles(content->registry, content->library);
+  def.level = game.level;
+  if (!game.levelFile.empty()) {
+    def.levelFile = &levelFiles.LoadFile(game.levelFile);
+    engine::CheckRequiredFields(*def.levelFile);
+  }
+  inkwall::SnapshotCommand(*content, options, def);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -261,6 +277,43 @@ int main(int argc, char** argv) {
   std::vector<int> swarmLevels;
   swarm->add_option("LEVEL", swarmLevels, "Level indices to measure (default: every level)")
       ->check(CLI::NonNegativeNumber);
+  auto* solve = app.add_subcommand(
+      "solve", "Find a winning stroke for a level by playing many, and write the best as its hint");
+  solve->fallthrough();
+  std::string levelToSolve;
+  solve->add_option("LEVEL_OR_FILE", levelToSolve, "A level index, or a level file")->required();
+  inkwall::SolveDef solveDef;
+  bool dryRun = false;
+  solve
+      ->add_option("--jobs", solveDef.workers,
+                   "Plays at once, each in a process of its own (default: one a core)")
+      ->check(CLI::PositiveNumber);
+  solve->add_option("--more-seeds", solveDef.moreSeeds, "Seeds after --seed the best stroke must also win")
+      ->capture_default_str()
+      ->check(CLI::NonNegativeNumber);
+  solve->add_flag("--dry-run", dryRun, "Report what wins, write nothing");
+  solve->add_option("--families", solveDef.families, "Only strokes of these families")
+      ->delimiter(',')
+      ->check(CLI::IsMember(inkwall::StrokeFamilies()));
+  auto* snapshot = app.add_subcommand(
+      "snapshot", "Write the 720 x 1280 view of a level as RenderOutput/R_1.png in the data folder");
+  snapshot->fallthrough();
+  inkwall::SnapshotDef snapshotDef;
+  snapshot->add_option("--time", snapshotDef.at, "Seconds of play before the picture")
+      ->capture_default_str()
+      ->check(CLI::NonNegativeNumber);
+  snapshot->add_flag("--show-hint", snapshotDef.showHint, "Show the level's hint, as a rewarded video does");
+  snapshot->add_flag("--draw-hint", snapshotDef.drawHint, "Draw the level's hint as the stroke");
+  auto* getHint = app.add_subcommand(
+      "get-hint", "Wire every level's hint to its child named Hint, writing the level files that change");
+  getHint->fallthrough();
+  auto* takeLevel = app.add_subcommand(
+      "take-level",
+      "Write the game screen with level indices 100 to 298 filled with copies of levels 10 to 99");
+  takeLevel->fallthrough();
+  std::string takenOut;
+  takeLevel->add_option("--out", takenOut, "The file to write (the shipped screen is never changed)")
+      ->required();
   CLI11_PARSE(app, argc, argv);
   try {
     if (game.contentDir.empty() && !events->parsed()) {
@@ -280,6 +333,19 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (check->parsed()) return CheckLevels(options, game, verbose, workers);
+    if (snapshot->parsed()) return Snapshot(options, game, snapshotDef);
+    if (getHint->parsed()) return inkwall::GetHint(game.contentDir, stdout) == 0 ? 0 : 1;
+    if (takeLevel->parsed()) {
+      inkwall::TakeLevelCommand(*inkwall::LoadGameContent(game.contentDir), options.seed, takenOut);
+      std::printf("take-level: %s\n", takenOut.c_str());
+      return 0;
+    }
+    if (solve->parsed()) {
+      engine::Log::SetStderr(false);
+      solveDef.seed = options.seed;
+      return inkwall::SolveCommand(*inkwall::LoadGameContent(game.contentDir), levelToSolve, solveDef, dryRun,
+                                   stdout);
+    }
     if (swarm->parsed()) {
       inkwall::ReportSwarm(*inkwall::LoadGameContent(game.contentDir), swarmLevels, options.seed, stdout);
       return 0;

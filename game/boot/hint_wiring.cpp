@@ -1,9 +1,14 @@
 #include "game/boot/hint_wiring.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/content/instantiate.h"
 #include "engine/content/template.h"
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "game/boot/content_json.h"
 #include "game/level/level_controller.h"
 #include "game/level/test_anim_player.h"
 
@@ -27,6 +32,34 @@ std::optional<std::string> HintWiringFault(const engine::Template& level) {
     return "its hint is " + (authored ? "\"" + authored->name + "\"" : std::string("unset")) +
            ", not its child \"Hint\"";
   return std::nullopt;
+}
+
+int GetHint(const std::filesystem::path& contentFolder, std::FILE* out) {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(contentFolder / "levels"))
+    if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  int without = 0;
+  for (const std::filesystem::path& file : files) {
+    ContentJson level = ReadContentFile(file);
+    bool found = false;
+    for (const auto& child : level["children"]) {
+      if (child.value("name", "") != "Hint") continue;
+      engine::Log::Info("ok");
+      found = true;
+    }
+    if (!found) {
+      std::fprintf(out, "%s: no child named \"Hint\"\n", file.c_str());
+      ++without;
+      continue;
+    }
+    const ContentJson before = level;
+    WireHint(level);
+    if (level == before) continue;
+    WriteContentFile(file, level);
+    std::fprintf(out, "%s: the hint is wired to its child \"Hint\"\n", file.c_str());
+  }
+  return without;
 }
 
 }  // namespace inkwall

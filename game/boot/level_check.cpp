@@ -33,16 +33,6 @@ struct Summary {
   int byStars[4] = {0, 0, 0, 0};
 };
 
-// The templates of the game's level list, in order.
-std::vector<const engine::Template*> ShippedLevels(const GameContent& content) {
-  engine::EngineOptions options;
-  options.headless = true;
-  GameSession session(content, options, engine::RunSetup{.playerData = false});
-  std::vector<const engine::Template*> levels;
-  for (const engine::TemplateRef& level : GameManager::Instance()->levels) levels.push_back(level.get());
-  return levels;
-}
-
 std::vector<int> IndicesToCheck(int count, const LevelCheckDef& def) {
   if (def.levelFile) return {count};
   if (def.level) {

@@ -66,6 +66,15 @@ PlayOutcome PlayHeadless(const GameContent& content, const LevelToPlay& level, u
   return Play(content, level, seed, choose, &trace, what);
 }
 
+std::vector<const engine::Template*> ShippedLevels(const GameContent& content) {
+  engine::EngineOptions options;
+  options.headless = true;
+  GameSession session(content, options, engine::RunSetup{.playerData = false});
+  std::vector<const engine::Template*> levels;
+  for (const engine::TemplateRef& level : GameManager::Instance()->levels) levels.push_back(level.get());
+  return levels;
+}
+
 const char* OutcomeName(const PlayOutcome& outcome) {
   if (!outcome.drawn) return "not drawn";
   return outcome.stage == GameStage::win ? "won" : outcome.stage == GameStage::lose ? "lost" : "undecided";

@@ -1,6 +1,7 @@
 #include "game/level/game_manager.h"
 
 #include <any>
+#include <stdexcept>
 #include <string>
 
 #include "engine/content/instantiate.h"
@@ -319,6 +320,13 @@ void GameManager::ShowTick(const std::string& sprite) {
         if (tick) tick->object().SetActive(false);
       },
       kTickSeconds));
+}
+
+void GameManager::TakeLevel() {
+  if (static_cast<int>(levels.size()) <= kTakenLast)
+    throw std::logic_error("TakeLevel needs a list of " + std::to_string(kTakenLast + 1) + " levels or more");
+  for (int k = kTakenFirst; k <= kTakenLast; ++k)
+    levels[static_cast<size_t>(k)] = levels[static_cast<size_t>(random().Range(kTakenFrom, kTakenFirst))];
 }
 
 float GameManager::GaugeFill() const { return processDrawImg ? processDrawImg->fillAmount() : 1; }

@@ -123,6 +123,13 @@ class GameManager : public GamePlay {
   // Waits `senconds`, then calls the callback if there is one.
   engine::Routine DelayCalback(std::function<void()> callback, float senconds);
 
+  // A content tool that no screen calls: sets each of level indices kTakenFirst to
+  // kTakenLast to a copy of a level picked at random from kTakenFrom to kTakenFirst - 1
+  // (level previews are drawn from the levels, so each copy shows its level's). The list
+  // must reach kTakenLast; the other indices stay as they are.
+  void TakeLevel();
+  static constexpr int kTakenFrom = 10, kTakenFirst = 100, kTakenLast = 298;
+
  private:
   void ShowCountdown(bool shown);
   void ShowTick(const std::string& sprite);
