@@ -20,6 +20,8 @@ constexpr float kReach = 3;
 constexpr float kDotLength = 0.3f, kDotHeight = 3;
 constexpr float kFarLength = 1.6f, kFarHeight = 1;
 constexpr float kShortLength = 0.8f, kShortRise = 1.5f;
+// Far strokes are placed where they fall to the ground, looked for down to here.
+constexpr float kLowest = -8;
 // A stroke cannot start inside a wall: its start is raised by this step until it is clear.
 constexpr float kClearStep = 0.5f;
 constexpr int kClearTries = 8;
@@ -33,20 +35,34 @@ std::vector<engine::Vec2> DogPositions() {
   return dogs;
 }
 
-// The x within reach whose distance to the nearest dog is greatest.
-float FarthestX(const std::vector<engine::Vec2>& dogs) {
+// Whether a flat stroke let go at this height over x falls straight to the ground: the rays
+// down from its ends and its middle meet one collider each, so it lands on nothing that
+// takes part in the level.
+bool FallsFreely(engine::PhysicsWorld& physics, float x, float height, float length) {
+  for (float along : {-length / 2, 0.f, length / 2})
+    if (physics.RaycastAll({x + along, height}, {x + along, kLowest}).size() != 1) return false;
+  return true;
+}
+
+// The x within reach whose distance to the nearest dog is greatest, among those from which a
+// stroke falls freely when there are any.
+float FarthestX(engine::PhysicsWorld& physics, const std::vector<engine::Vec2>& dogs, float height,
+                float length) {
   float best = -kReach, farthest = -1;
+  bool bestFalls = false;
   for (float x = -kReach; x <= kReach + 1e-4f; x += 0.25f) {
     float nearest = 1e9f;
     for (const engine::Vec2& dog : dogs) nearest = std::min(nearest, std::abs(dog.x - x));
-    if (nearest > farthest) farthest = nearest, best = x;
+    const bool falls = FallsFreely(physics, x, height, length);
+    if ((falls && !bestFalls) || (falls == bestFalls && nearest > farthest)) {
+      farthest = nearest, best = x;
+      bestFalls = falls;
+    }
   }
   return best;
 }
 
-std::vector<engine::Vec2> FlatLine(GameSession& session, engine::Vec2 centre, float length) {
-  engine::PhysicsWorld& physics = engine::PhysicsWorld::Of(session.run().scene());
-  physics.SyncTransforms();
+std::vector<engine::Vec2> FlatLine(engine::PhysicsWorld& physics, engine::Vec2 centre, float length) {
   for (int i = 0; i < kClearTries && physics.OverlapPoint(centre - engine::Vec2{length / 2, 0}); ++i)
     centre.y += kClearStep;
   return FingerPath({centre - engine::Vec2{length / 2, 0}, centre + engine::Vec2{length / 2, 0}});
@@ -56,15 +72,17 @@ std::vector<engine::Vec2> FlatLine(GameSession& session, engine::Vec2 centre, fl
 
 std::vector<engine::Vec2> TrivialStroke(TrivialKind kind, GameSession& session) {
   const std::vector<engine::Vec2> dogs = DogPositions();
+  engine::PhysicsWorld& physics = engine::PhysicsWorld::Of(session.run().scene());
+  physics.SyncTransforms();
   switch (kind) {
     case TrivialKind::dot:
-      return FlatLine(session, {FarthestX(dogs), kDotHeight}, kDotLength);
+      return FlatLine(physics, {FarthestX(physics, dogs, kDotHeight, kDotLength), kDotHeight}, kDotLength);
     case TrivialKind::shortLine: {
       const engine::Vec2 dog = dogs.empty() ? engine::Vec2{0, 0} : dogs.front();
-      return FlatLine(session, dog + engine::Vec2{0, kShortRise}, kShortLength);
+      return FlatLine(physics, dog + engine::Vec2{0, kShortRise}, kShortLength);
     }
     case TrivialKind::farLine:
-      return FlatLine(session, {FarthestX(dogs), kFarHeight}, kFarLength);
+      return FlatLine(physics, {FarthestX(physics, dogs, kFarHeight, kFarLength), kFarHeight}, kFarLength);
   }
   return {};
 }

@@ -1,6 +1,7 @@
 // The strokes no level may be won by: a dot far from the dogs (as good as nothing drawn), a
-// short flat line over the first dog, and a line far away from every dog. A level that one
-// of them wins asks nothing of the player.
+// short flat line over the first dog, and a line far away from every dog, the far ones let go
+// where they fall to the ground without touching the level's things. A level that one of
+// them wins asks nothing of the player.
 #pragma once
 
 #include <array>
