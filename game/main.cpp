@@ -39,6 +39,7 @@
 #include "game/boot/game_session.h"
 #include "game/boot/hint_wiring.h"
 #include "game/boot/level_check.h"
+#include "game/boot/level_generator.h"
 #include "game/boot/level_snapshot.h"
 #include "game/boot/level_solver.h"
 #include "game/boot/sprite_preparation.h"
@@ -314,6 +315,20 @@ int main(int argc, char** argv) {
   std::string takenOut;
   takeLevel->add_option("--out", takenOut, "The file to write (the shipped screen is never changed)")
       ->required();
+  auto* generate = app.add_subcommand(
+      "generate-levels",
+      "Make levels from a seed, each proved by the solver, and write them into the content");
+  generate->fallthrough();
+  inkwall::GenerateDef generateDef;
+  bool generateDryRun = false;
+  generate->add_option("--from", generateDef.first, "The first list index to make")->capture_default_str();
+  generate->add_option("--to", generateDef.last, "The last list index to make")->capture_default_str();
+  generate->add_option("--attempts", generateDef.attempts, "Layouts tried for each level")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
+  generate->add_option("--jobs", generateDef.workers, "Plays at once (default: one a core)")
+      ->check(CLI::PositiveNumber);
+  generate->add_flag("--dry-run", generateDryRun, "Report what would be made, write nothing");
   CLI11_PARSE(app, argc, argv);
   try {
     if (game.contentDir.empty() && !events->parsed()) {
@@ -334,6 +349,13 @@ int main(int argc, char** argv) {
     }
     if (check->parsed()) return CheckLevels(options, game, verbose, workers);
     if (snapshot->parsed()) return Snapshot(options, game, snapshotDef);
+    if (generate->parsed()) {
+      generateDef.seed = options.seed;
+      generateDef.write = !generateDryRun;
+      return inkwall::GenerateLevels(*inkwall::LoadGameContent(game.contentDir), generateDef, stdout) == 0
+                 ? 0
+                 : 1;
+    }
     if (getHint->parsed()) return inkwall::GetHint(game.contentDir, stdout) == 0 ? 0 : 1;
     if (takeLevel->parsed()) {
       inkwall::TakeLevelCommand(*inkwall::LoadGameContent(game.contentDir), options.seed, takenOut);

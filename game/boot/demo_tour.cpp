@@ -78,8 +78,8 @@ bool Playing(int level) {
 
 }  // namespace
 
-int RunDemoTour(const GameContent& content, const engine::EngineOptions& options, const ServiceSettings* services,
-                std::FILE* out) {
+int RunDemoTour(const GameContent& content, const engine::EngineOptions& options,
+                const ServiceSettings* services, std::FILE* out) {
   Tour tour(content, options, services, out);
   tour.Wait(0.25);
   tour.Shot("loading");

@@ -13,7 +13,7 @@ namespace inkwall {
 
 // Prints a line for each screenshot and one for the outcome of level 1; returns 0 when
 // every step was reached, 1 when one was not (that step is named).
-int RunDemoTour(const GameContent& content, const engine::EngineOptions& options, const ServiceSettings* services,
-                std::FILE* out);
+int RunDemoTour(const GameContent& content, const engine::EngineOptions& options,
+                const ServiceSettings* services, std::FILE* out);
 
 }  // namespace inkwall

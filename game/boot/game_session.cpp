@@ -49,7 +49,8 @@ GameSession::GameSession(const GameContent& content, const engine::EngineOptions
   // The ad glue has its account settings before it starts, in whichever scene it comes.
   scenes_->SetOnLoaded([this](engine::Object&) {
     if (services_)
-      for (ApplovinManager* glue : run_.scene().FindObjectsOfType<ApplovinManager>()) services_->Configure(*glue);
+      for (ApplovinManager* glue : run_.scene().FindObjectsOfType<ApplovinManager>())
+        services_->Configure(*glue);
   });
   if (!run_.dataFolder().empty()) {
     LevelPreviews::Def previews;
@@ -89,12 +90,23 @@ double GameSession::DrawStroke(const std::vector<engine::Vec2>& points) {
   return lift;
 }
 
-std::vector<engine::Vec2> GameSession::HintPoints() const {
+namespace {
+
+const HintStroke* CurrentHint() {
   const GameManager& game = Manager();
-  if (!game._currentLevel) return {};
-  const auto* hint = game._currentLevel->GetComponentInChildren<HintStroke>(true);
-  if (!hint) return {};
-  return FingerPath(hint->WorldPoints());
+  return game._currentLevel ? game._currentLevel->GetComponentInChildren<HintStroke>(true) : nullptr;
+}
+
+}  // namespace
+
+std::vector<engine::Vec2> GameSession::HintPoints() const {
+  const HintStroke* hint = CurrentHint();
+  return hint ? FingerPath(hint->WorldPoints()) : std::vector<engine::Vec2>{};
+}
+
+std::vector<engine::Vec2> GameSession::HintPointsFor(const std::vector<engine::Vec2>& levelPoints) const {
+  const HintStroke* hint = CurrentHint();
+  return hint ? FingerPath(hint->WorldPointsOf(levelPoints)) : std::vector<engine::Vec2>{};
 }
 
 GameStage GameSession::stage() const { return Manager().gameStage; }

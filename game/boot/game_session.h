@@ -49,6 +49,9 @@ class GameSession {
   double DrawStroke(const std::vector<engine::Vec2>& points);
   // The current level's own winning stroke, in world units; empty when it has none.
   std::vector<engine::Vec2> HintPoints() const;
+  // The stroke a hint of these points (level units) would be drawn through; empty when the
+  // level has no hint.
+  std::vector<engine::Vec2> HintPointsFor(const std::vector<engine::Vec2>& levelPoints) const;
 
   GameStage stage() const;
   // Plays until the level is won or lost and `after` more seconds have passed, or until

@@ -27,14 +27,10 @@ namespace {
 // A stroke is cut where the gauge empties and the pointer trails the finger a little: keep
 // candidates this far inside the ink.
 constexpr float kInkMargin = 0.97f;
+// Level units from a portal's exit up to a dog standing by it.
+constexpr float kExitToDog = 0.15f;
 // How many of the best first-seed winners are tried on the other seeds.
-constexpr size_t kFinalists = 8;
-
-std::vector<engine::Vec2> ToWorld(const std::vector<engine::Vec2>& level) {
-  std::vector<engine::Vec2> world;
-  for (const engine::Vec2& p : level) world.push_back(p * GameManager::kLevelScale);
-  return world;
-}
+constexpr size_t kFinalists = 16;
 
 // The candidates that can start: a stroke whose first point lies in a wall or on a dog is
 // drawn from its other end, and dropped when both ends are covered.
@@ -61,8 +57,9 @@ std::vector<PlayJob> Plays(const std::vector<CandidateStroke>& strokes, const st
                            const engine::Template& level, uint32_t seed) {
   std::vector<PlayJob> jobs;
   for (size_t i : which)
-    jobs.push_back({LevelToPlay{0, &level}, seed,
-                    [path = FingerPath(ToWorld(strokes[i].corners))](GameSession&) { return path; }});
+    jobs.push_back({LevelToPlay{0, &level}, seed, [corners = strokes[i].corners](GameSession& session) {
+                      return session.HintPointsFor(corners);
+                    }});
   return jobs;
 }
 
@@ -75,8 +72,11 @@ SolveResult Solve(const GameContent& content, const engine::Template& level, con
   const LevelLayout layout = ReadLayout(level);
   result.ink = layout.ink;
   std::vector<engine::Vec2> dogs;
-  for (const PlacedObject& o : layout.objects)
+  for (const PlacedObject& o : layout.objects) {
     if (o.kind == "Dog" || o.kind == "WalkingDog") dogs.push_back(o.position);
+    // A dog that falls into a portal comes out at its exit and stands there.
+    if (o.kind == "PortalExit") dogs.push_back(o.position + engine::Vec2{0, kExitToDog});
+  }
 
   std::vector<CandidateStroke> candidates = CandidateStrokes(dogs, layout.ink * kInkMargin);
   if (!def.families.empty())

@@ -40,6 +40,8 @@ struct Target {
 
 void Add(std::vector<CandidateStroke>& into, float ink, const char* family, const Target& t,
          std::vector<Vec2> corners) {
+  // Kept as a level file keeps a hint, so that the hint written plays as the stroke tried.
+  for (Vec2& p : corners) p = glm::round(p * 1000.f) / 1000.f;
   CandidateStroke stroke{family, t.name, std::move(corners)};
   if (stroke.Length() <= ink) into.push_back(std::move(stroke));
 }

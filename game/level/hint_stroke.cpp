@@ -12,10 +12,10 @@ void HintStroke::Awake() {
   }
 }
 
-std::vector<engine::Vec2> HintStroke::WorldPoints() const {
+std::vector<engine::Vec2> HintStroke::WorldPointsOf(const std::vector<engine::Vec2>& levelPoints) const {
   std::vector<engine::Vec2> world;
-  world.reserve(points.size());
-  for (const engine::Vec2& p : points) world.push_back(transform().TransformPoint(p));
+  world.reserve(levelPoints.size());
+  for (const engine::Vec2& p : levelPoints) world.push_back(transform().TransformPoint(p));
   return world;
 }
 

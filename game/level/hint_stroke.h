@@ -17,7 +17,10 @@ class HintStroke : public engine::Component {
   void Awake() override;
 
   // The points where they lie in the world, wherever the level was placed and scaled.
-  std::vector<engine::Vec2> WorldPoints() const;
+  std::vector<engine::Vec2> WorldPoints() const { return WorldPointsOf(points); }
+  // Other points of the level's own, as this hint would place them: a stroke tried as the
+  // hint is drawn through exactly the points the hint would be.
+  std::vector<engine::Vec2> WorldPointsOf(const std::vector<engine::Vec2>& levelPoints) const;
 };
 
 }  // namespace inkwall
