@@ -3,9 +3,9 @@
 // not shield, a press on a no-draw zone starts no stroke, and the walking dog obeys its keys.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <fstream>
-#include <future>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,34 +25,33 @@ int ShippedLevelCount() {
 }
 
 // Plays level `index` headless with these extra arguments, on a store of its own.
-ProgramRun PlayLevel(int index, std::vector<std::string> args, Build build = Build::kTested) {
+ProgramRun PlayLevel(int index, std::vector<std::string> args) {
   TempFolder data;
   args.insert(args.begin(), {"--headless", "--level", std::to_string(index), "--trace", "-", "--data-dir",
                              data.path().string()});
-  return RunProgram(args, Display::kOffscreen, build);
+  return RunProgram(args);
 }
 
 TEST(LevelMechanics, EveryShippedLevelPlaysTheSameTwiceWithTheSameSeedAndInput) {
   const int levels = ShippedLevelCount();
   ASSERT_GE(levels, 12);
-  // Four levels at a time, each played twice by programs of its own; every level twice is
-  // many plays, so they run in the optimised build.
-  constexpr int kAtOnce = 4;
-  for (int first = 0; first < levels; first += kAtOnce) {
-    std::vector<std::future<std::pair<ProgramRun, ProgramRun>>> plays;
-    for (int index = first; index < std::min(levels, first + kAtOnce); ++index)
-      plays.push_back(std::async(std::launch::async, [index] {
-        return std::pair{PlayLevel(index, {"--hint", "--seed", "7"}, Build::kOptimised),
-                         PlayLevel(index, {"--hint", "--seed", "7"}, Build::kOptimised)};
-      }));
-    for (size_t i = 0; i < plays.size(); ++i) {
-      SCOPED_TRACE(first + static_cast<int>(i));
-      const auto [once, again] = plays[i].get();
-      ASSERT_EQ(once.exitCode, 0) << once.err;
-      EXPECT_GT(Count(once.Trace(), "stage"), 1) << "the level was played";
-      EXPECT_TRUE(once.out == again.out) << "the traces differ";
-    }
-  }
+  // check-levels plays every level with its hint and its trivial strokes, in child processes
+  // on every core, and gathers the records of each play in order; that is many plays, so
+  // they run in the optimised build.
+  TempFolder traces;
+  const auto traceOf = [&](const std::string& name) {
+    const std::string file = (traces.path() / name).string();
+    RunProgram({"check-levels", "--seed", "7", "--trace", file}, Display::kOffscreen, Build::kOptimised);
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string once = traceOf("once.jsonl"), again = traceOf("again.jsonl");
+  Trace records;
+  std::istringstream lines(once);
+  for (std::string line; std::getline(lines, line);) records.push_back(nlohmann::json::parse(line));
+  EXPECT_EQ(Count(records, "check_result"), 4 * levels) << "the hint and three trivial strokes a level";
+  EXPECT_GT(Count(records, "stage"), 4 * levels) << "every level was played";
+  EXPECT_TRUE(once == again) << "the traces differ";
 }
 
 // The bomb intro: a bomb on a shelf and one dog, no bees.

@@ -150,9 +150,11 @@ TEST(LevelTools, TakeLevelFillsTheUpperListWithCopiesOfLevelsTenToNinetyNine) {
       for (auto& component : child["components"])
         if (component["type"] == "GameManager") levels = &component["fields"]["levels"];
   ASSERT_NE(levels, nullptr);
+  constexpr size_t kNames = 12;
   const nlohmann::json shipped = *levels;
+  ASSERT_GE(shipped.size(), kNames);
   levels->clear();
-  for (int i = 0; i < 300; ++i) levels->push_back(shipped[static_cast<size_t>(i) % shipped.size()]);
+  for (size_t i = 0; i < 300; ++i) levels->push_back(shipped[i % kNames]);
   Write(content / "screens" / "Game.json", screen);
   auto run = RunProgram({"take-level", "--content", content.string(), "--out", out.string(), "--seed", "7"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -174,7 +176,7 @@ TEST(LevelTools, TakeLevelFillsTheUpperListWithCopiesOfLevelsTenToNinetyNine) {
     for (size_t a = 10; a < 100; ++a) fromTheMiddle = fromTheMiddle || list[k] == (*levels)[a];
     EXPECT_TRUE(fromTheMiddle) << k;
   }
-  EXPECT_EQ(upper.size(), shipped.size()) << "picks spread over the whole middle of the list";
+  EXPECT_EQ(upper.size(), kNames) << "picks spread over the whole middle of the list";
 }
 
 }  // namespace
