@@ -21,9 +21,7 @@ TraceFile::TraceFile(const std::string& path) : path_(path == "-" ? "standard ou
     }
     ownsFile_ = true;
   }
-  Trace::SetSink([this](std::string_view type, const nlohmann::json& fields) {
-    Write(type, fields);
-  });
+  Trace::SetSink([this](std::string_view type, const nlohmann::json& fields) { Write(type, fields); });
   logSink_ = Log::AddSink([this](LogLevel level, std::string_view text) {
     Write("log", {{"text", text}, {"level", LogLevelName(level)}});
   });
