@@ -75,14 +75,20 @@ void TraceFile::Close(const nlohmann::json& storeSnapshot) {
   Detach();
 }
 
-void TraceFile::Detach() {
+void TraceFile::Leave() {
   if (file_ == nullptr) return;
   Trace::SetSink({});
   Log::RemoveSink(logSink_);
-  if (ownsFile_ ? std::fclose(file_) != 0 : std::fflush(file_) != 0) {
+  file_ = nullptr;
+}
+
+void TraceFile::Detach() {
+  std::FILE* file = file_;
+  if (file == nullptr) return;
+  Leave();
+  if (ownsFile_ ? std::fclose(file) != 0 : std::fflush(file) != 0) {
     if (failure_.empty()) failure_ = std::strerror(errno);
   }
-  file_ = nullptr;
 }
 
 }  // namespace engine

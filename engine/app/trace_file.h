@@ -36,6 +36,11 @@ class TraceFile {
   // removes the sinks and closes the file. Later calls do nothing.
   void Close(const nlohmann::json& storeSnapshot);
 
+  // Stops taking the run's records and log lines, leaving the file as it is: a child process
+  // that inherited this file and writes its records elsewhere calls it, so that its log
+  // lines do not land in the parent's file out of order.
+  void Leave();
+
   // Throws OutputFileError naming the file and the system's reason once a write, or the
   // close, has failed.
   void ThrowIfFailed() const;

@@ -58,6 +58,7 @@ std::vector<PlayOutcome> PlayAll(const GameContent& content, const std::vector<P
       engine::RunForked(jobs.size(), workers > 0 ? workers : engine::UsableCores(), [&](size_t i) {
         const PlayJob& job = jobs[i];
         if (!parts) return ToJson(PlayHeadless(content, job.level, job.seed, job.choose)).dump();
+        trace->Leave();
         engine::TraceFile part(parts->Part(i).string());
         return ToJson(PlayHeadless(content, job.level, job.seed, job.choose, part, job.what)).dump();
       });
