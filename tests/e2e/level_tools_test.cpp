@@ -139,10 +139,6 @@ TEST(LevelTools, TakeLevelFillsTheUpperListWithCopiesOfLevelsTenToNinetyNine) {
   TempFolder folder;
   const fs::path content = CopyOfContent(folder);
   const fs::path out = folder.path() / "Game.json";
-  auto tooShort = RunProgram({"take-level", "--content", content.string(), "--out", out.string()});
-  EXPECT_NE(tooShort.exitCode, 0);
-
-  // A list of 300 entries, each naming a level as its index modulo 12.
   auto screen = nlohmann::json::parse(std::ifstream(content / "screens" / "Game.json"));
   nlohmann::json* levels = nullptr;
   for (auto& child : screen["children"])
@@ -153,6 +149,15 @@ TEST(LevelTools, TakeLevelFillsTheUpperListWithCopiesOfLevelsTenToNinetyNine) {
   constexpr size_t kNames = 12;
   const nlohmann::json shipped = *levels;
   ASSERT_GE(shipped.size(), kNames);
+
+  // A list too short to have an upper part to fill.
+  levels->clear();
+  for (size_t i = 0; i < kNames; ++i) levels->push_back(shipped[i]);
+  Write(content / "screens" / "Game.json", screen);
+  auto tooShort = RunProgram({"take-level", "--content", content.string(), "--out", out.string()});
+  EXPECT_NE(tooShort.exitCode, 0);
+
+  // A list of 300 entries, each naming a level as its index modulo 12.
   levels->clear();
   for (size_t i = 0; i < 300; ++i) levels->push_back(shipped[i % kNames]);
   Write(content / "screens" / "Game.json", screen);

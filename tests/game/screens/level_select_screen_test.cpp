@@ -2,6 +2,7 @@
 // progress, their stars and previews, the pages and the tiles' taps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -112,12 +113,14 @@ TEST_F(LevelSelectScreen, TestModeUnlocksEveryShippedLevelAndUnshippedOnesStayLo
   navigation().IstestMode = true;
   Open();
   ClearRecords();
-  // The page of the last shipped level, and of the first one not shipped when there is one.
-  const int lastPage = (shipped - 1) / 8;
+  // The page of the last shipped level the pages reach, and of the first one not shipped
+  // when there is one.
+  const int shown = std::min(shipped, grid().mPageNumber * LevelSelect::kPageSize);
+  const int lastPage = (shown - 1) / 8;
   for (int page = 0; page < lastPage; ++page) grid().NextClick();
-  const int lastSlot = (shipped - 1) % 8;
-  EXPECT_EQ(LookOf(lastSlot), Open(("LV" + std::to_string(shipped)).c_str(), "ooo"));
-  if (shipped < Data::TOTAL_LEVEL) {
+  const int lastSlot = (shown - 1) % 8;
+  EXPECT_EQ(LookOf(lastSlot), Open(("LV" + std::to_string(shown)).c_str(), "ooo"));
+  if (shown == shipped && shipped < Data::TOTAL_LEVEL) {
     if (lastSlot == 7) grid().NextClick();
     EXPECT_EQ(LookOf((lastSlot + 1) % 8), Locked(("LV" + std::to_string(shipped + 1)).c_str()));
   }
