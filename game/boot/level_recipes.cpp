@@ -187,12 +187,18 @@ class Site {
     const Vec2 dog = Endangered();
     const float s = Side();
     switch (threat) {
-      case Threat::spike:
-        level_.Spike({dog.x + Uniform(-0.6f, 0.6f), std::min(4.6f, dog.y + Uniform(4, 7))});
+      case Threat::spike: {
+        const Vec2 at{dog.x + Uniform(-0.6f, 0.6f), std::min(4.6f, dog.y + Uniform(4, 7))};
+        level_.Spike(at);
+        Taken(at, {1, 1});
         break;
-      case Threat::spider:
-        level_.Spider({dog.x + Uniform(-0.5f, 0.5f), std::min(5.0f, dog.y + Uniform(5.5f, 7.5f))});
+      }
+      case Threat::spider: {
+        const Vec2 at{dog.x + Uniform(-0.5f, 0.5f), std::min(5.0f, dog.y + Uniform(5.5f, 7.5f))};
+        level_.Spider(at);
+        Taken(at, {1, 1});
         break;
+      }
       case Threat::bomb: {
         float x = dog.x + s * Uniform(2.6f, 4.2f);
         if (std::abs(x) > kReach) x = dog.x - s * Uniform(2.6f, 4.2f);
@@ -219,18 +225,24 @@ class Site {
       case Threat::sweep: {
         const float y = dog.y + Uniform(1.9f, 2.8f);
         const float from = dog.x - s * Uniform(2.4f, 3.4f), to = dog.x + s * Uniform(2.0f, 3.0f);
-        level_.Shuttle({from, y}, true, to * 0.8f, Uniform(1.4f, 2.4f), Uniform(0.7f, 1.0f));
+        const float width = Uniform(0.7f, 1.0f);
+        level_.Shuttle({from, y}, true, to * 0.8f, Uniform(1.4f, 2.4f), width);
+        // The plank's whole way is kept clear of hives.
+        Taken({(from + to) / 2, y}, {std::abs(to - from) + width, 0.6f});
         break;
       }
       case Threat::press: {
-        const float w = Uniform(0.6f, 0.9f);
-        level_.Shuttle({dog.x, dog.y + Uniform(3.4f, 5)}, false, (dog.y + Uniform(1.4f, 2.0f)) * 0.8f,
-                       Uniform(1.2f, 2.0f), w);
+        const float w = Uniform(0.6f, 0.9f), top = dog.y + Uniform(3.4f, 5),
+                    bottom = dog.y + Uniform(1.4f, 2.0f);
+        level_.Shuttle({dog.x, top}, false, bottom * 0.8f, Uniform(1.2f, 2.0f), w);
+        Taken({dog.x, (top + bottom) / 2}, {w, top - bottom + 0.6f});
         break;
       }
       case Threat::crate: {
         const Vec2 size{Uniform(0.8f, 1.7f), Uniform(0.8f, 1.5f)};
-        level_.Crate({dog.x + Uniform(-0.7f, 0.7f), std::min(4.5f, dog.y + Uniform(3, 6))}, size);
+        const Vec2 at{dog.x + Uniform(-0.7f, 0.7f), std::min(4.5f, dog.y + Uniform(3, 6))};
+        level_.Crate(at, size);
+        Taken(at, size);
         break;
       }
       case Threat::boulder: {
@@ -238,6 +250,7 @@ class Site {
         const float x = dog.x + s * Uniform(1.2f, 2.4f), y = std::min(3.5f, dog.y + Uniform(3, 5.5f));
         Wall({x + s * 0.6f, y - 0.9f}, {Uniform(1.4f, 2.2f), 0.4f}, s * Uniform(6, 14));
         level_.Boulder({x, y});
+        Taken({x, y}, {1, 1});
         break;
       }
       case Threat::blackHole: {
