@@ -71,8 +71,9 @@ int TableCount(const std::string& out, const std::string& row) {
   return -1;
 }
 
+// Every shipped level four times over: the optimised build plays them.
 TEST(LevelPlay, EveryShippedHintWinsAndTheTrivialStrokesLoseEveryLevelQuietly) {
-  auto run = RunProgram({"check-levels"});
+  auto run = RunProgram({"check-levels"}, Display::kOffscreen, Build::kOptimised);
   EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
   EXPECT_EQ(run.err, "") << "the game's log lines stay out of the check's output";
   const auto lines = LevelLines(run.out);
