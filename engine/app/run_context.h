@@ -32,7 +32,7 @@ struct RunSetup {
   // The vibrating device; with none, vibrations are only traced.
   Vibrator* vibrator = nullptr;
   // Where the sprites are, so that UI images sized to their sprite take the SVG's own size.
-  std::filesystem::path spriteFolder;
+  std::filesystem::path spriteFolder{};
 };
 
 // While a run lives, the engine's process-wide slots point into it, installed together when

@@ -200,7 +200,9 @@ TEST_F(NavigationFlow, SkipAppliesTheProgressRulesOnlyAfterAWatchedVideo) {
     EXPECT_EQ(Count("analytics", "event", "win_level_" + FirebaseManager::EventLevel(c.level)),
               c.watched ? 1 : 0)
         << c.what;
-    if (c.watched) EXPECT_TRUE(Prefs::HasKey(Data::LevelKey(c.level + 1))) << c.what;
+    if (c.watched) {
+      EXPECT_TRUE(Prefs::HasKey(Data::LevelKey(c.level + 1))) << c.what;
+    }
   }
 
   // Without a video to show, the answer is false at once and nothing moves.
