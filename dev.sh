@@ -69,7 +69,13 @@ case "$cmd" in
     for name in template content_folder input_script stroke; do
       # New inputs go to the build folder; fuzz/corpus keeps the seeds and past crashes.
       seeds=(fuzz/corpus/"$name")
-      [ "$name" = template ] && seeds+=(content/prefabs content/levels content/screens)
+      if [ "$name" = template ]; then
+        # The hand-made levels (one of each mechanic and their mixes), not all 300: each seed
+        # is played whole, and all of them would take the whole run.
+        rm -rf build-fuzz/seeds && mkdir -p build-fuzz/seeds
+        cp content/levels/level_0[0-3]?.json content/levels/level_04[0-3].json build-fuzz/seeds/
+        seeds+=(content/prefabs build-fuzz/seeds content/screens)
+      fi
       mkdir -p build-fuzz/corpus/"$name"
       log=build-fuzz/artifacts/"$name".log
       if ! build-fuzz/fuzz/fuzz_"$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
