@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # One entry point for people and CI: set up, build, then play, test or benchmark.
 #   ./dev.sh play [inkwall options]   build build/inkwall and start it
-#   ./dev.sh test                     build with sanitizers in build-test/ and run every test
+#   ./dev.sh test                     build with sanitizers in build-test/ and run every test,
+#                                     then each fuzzer for 20 s
 #   ./dev.sh bench [filter]           build optimised in build-bench/ and run the benchmarks
 #   ./dev.sh fuzz [seconds]           build the fuzzers with clang in build-fuzz/ and run each for
 #                                     that long (default 60); fails on any crash, hang, leak,
@@ -52,7 +53,9 @@ case "$cmd" in
     configure build-bench Release -DINKWALL_BENCH=ON -DINKWALL_TESTS=OFF
     cmake --build build-bench -j "$jobs" --target benchmarks
     package build-bench >/dev/null
-    cd build-test && ctest --output-on-failure -j "$jobs"
+    (cd build-test && ctest --output-on-failure -j "$jobs")
+    # Every fuzzer for a short, fixed time: the hostile-input checks are part of the tests.
+    ./dev.sh fuzz 20
     ;;
   bench)
     configure build-bench Release -DINKWALL_BENCH=ON -DINKWALL_TESTS=OFF

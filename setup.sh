@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs every Debian package that building, playing and testing Inkwall needs; with the
-# argument "fuzz", also clang and its libFuzzer for ./dev.sh fuzz.
+# argument "fuzz" or "test", also clang and its libFuzzer for the fuzzers.
 # Idempotent: packages already present are left alone, and apt-get update runs at most once.
 set -euo pipefail
 
@@ -15,7 +15,7 @@ packages=(
   # the Debian package, and the checks of its desktop files and man page
   dpkg-dev desktop-file-utils appstream groff-base
 )
-if [ "${1:-}" = fuzz ]; then
+if [ "${1:-}" = fuzz ] || [ "${1:-}" = test ]; then
   packages+=(clang libclang-rt-dev)
 fi
 
