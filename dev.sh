@@ -14,7 +14,9 @@
 #   ./dev.sh web-test                 build it and play it in headless chromium (web/browser_test.cjs)
 set -euo pipefail
 cd "$(dirname "$0")"
-jobs=$(nproc)
+# INKWALL_JOBS caps the build's and the tests' parallel jobs (default: one a core), for
+# machines shared by several builds.
+jobs=${INKWALL_JOBS:-$(nproc)}
 
 configure() { # dir build-type extra-args...
   local dir=$1 type=$2; shift 2
