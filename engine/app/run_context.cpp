@@ -17,10 +17,10 @@
 namespace engine {
 
 RunContext::RunContext(const EngineOptions& options, RunSetup setup) {
-  if (!options.tracePath.empty()) trace_ = std::make_unique<TraceFile>(options.tracePath);
-  // A bad script is refused before the player's data folder and store are touched.
+  // A bad script is refused before the trace, the player's data folder and store are touched.
   std::vector<InputEvent> script;
   if (!options.inputPath.empty()) script = InputScript::Load(options.inputPath).events();
+  if (!options.tracePath.empty()) trace_ = std::make_unique<TraceFile>(options.tracePath);
 
   if (setup.playerData) {
     const auto folder = DataFolder::Resolve(

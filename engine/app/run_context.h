@@ -42,11 +42,11 @@ struct RunSetup {
 // trace and log sink.
 class RunContext {
  public:
-  // Opens the trace first, so that what goes wrong later is traced too, then reads the input
-  // script before the data folder is touched, then takes the data folder for this run alone
-  // (DataFolderLock) and opens its store. Throws (with a message fit to print) when the trace,
-  // the input script, the data folder or its store is unusable, or another copy of the game
-  // has the folder, leaving nothing installed.
+  // Reads the input script first, so that a bad one leaves nothing written; then opens the
+  // trace, so that what goes wrong later is traced too; then takes the data folder for this
+  // run alone (DataFolderLock) and opens its store. Throws (with a message fit to print) when
+  // the trace, the input script, the data folder or its store is unusable, or another copy of
+  // the game has the folder, leaving nothing installed.
   explicit RunContext(const EngineOptions& options, RunSetup setup = {});
   ~RunContext();
   RunContext(const RunContext&) = delete;

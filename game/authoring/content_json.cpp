@@ -1,4 +1,4 @@
-#include "game/boot/content_json.h"
+#include "game/authoring/content_json.h"
 
 #include <cmath>
 #include <fstream>

@@ -1,10 +1,10 @@
-#include "game/boot/difficulty_curve.h"
+#include "game/authoring/difficulty_curve.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 
-#include "game/boot/level_mechanics.h"
+#include "game/authoring/level_mechanics.h"
 
 namespace inkwall {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/boot/level_layout.h"
+#include "game/authoring/level_layout.h"
 
 namespace inkwall {
 

@@ -1,4 +1,4 @@
-#include "game/boot/hint_wiring.h"
+#include "game/authoring/hint_wiring.h"
 
 #include <algorithm>
 #include <vector>
@@ -8,7 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
-#include "game/boot/content_json.h"
+#include "game/authoring/content_json.h"
 #include "game/level/level_controller.h"
 #include "game/level/test_anim_player.h"
 

@@ -1,4 +1,4 @@
-#include "game/boot/level_builder.h"
+#include "game/authoring/level_builder.h"
 
 #include <cmath>
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/vec.h"
-#include "game/boot/content_json.h"
+#include "game/authoring/content_json.h"
 
 namespace inkwall {
 

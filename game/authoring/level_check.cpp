@@ -1,25 +1,25 @@
-#include "game/boot/level_check.h"
+#include "game/authoring/level_check.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
 #include <algorithm>
 #include <memory>
-#include <stdexcept>
 #include <vector>
 
 #include "engine/app/trace_file.h"
 #include "engine/content/template.h"
 #include "engine/core/log.h"
-#include "game/boot/difficulty_curve.h"
+#include "game/authoring/difficulty_curve.h"
+#include "game/authoring/hint_wiring.h"
+#include "game/authoring/level_layout.h"
+#include "game/authoring/level_mechanics.h"
+#include "game/authoring/level_rules.h"
+#include "game/authoring/level_similarity.h"
+#include "game/authoring/play_jobs.h"
+#include "game/authoring/trivial_strokes.h"
 #include "game/boot/game_session.h"
-#include "game/boot/hint_wiring.h"
-#include "game/boot/level_layout.h"
-#include "game/boot/level_mechanics.h"
-#include "game/boot/level_rules.h"
-#include "game/boot/level_similarity.h"
-#include "game/boot/play_jobs.h"
-#include "game/boot/trivial_strokes.h"
+#include "game/boot/level_choice.h"
 #include "game/level/game_manager.h"
 
 namespace inkwall {
@@ -36,9 +36,7 @@ struct Summary {
 std::vector<int> IndicesToCheck(int count, const LevelCheckDef& def) {
   if (def.levelFile) return {count};
   if (def.level) {
-    if (*def.level < 0 || *def.level >= count)
-      throw std::out_of_range(
-          fmt::format("no level index {}: the game has levels 0 to {}", *def.level, count - 1));
+    CheckLevelIndex(*def.level, count, "--level");
     return {*def.level};
   }
   std::vector<int> indices(static_cast<size_t>(count));

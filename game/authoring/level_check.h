@@ -29,7 +29,8 @@ struct LevelCheckDef {
 };
 
 // Prints to `out`; returns how many levels failed (a hint that did not win, or a trivial
-// stroke that did). Throws std::out_of_range for a level index the game does not have.
+// stroke that did). Throws OptionError (for --level) for a level index the game does not
+// have.
 int CheckLevels(const GameContent& content, const LevelCheckDef& def, std::FILE* out);
 
 }  // namespace inkwall

@@ -1,4 +1,4 @@
-#include "game/boot/level_generator.h"
+#include "game/authoring/level_generator.h"
 
 #include <fmt/format.h>
 
@@ -12,25 +12,22 @@
 #include "engine/content/template_library.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "game/boot/content_json.h"
-#include "game/boot/difficulty_curve.h"
+#include "game/authoring/content_json.h"
+#include "game/authoring/difficulty_curve.h"
+#include "game/authoring/level_layout.h"
+#include "game/authoring/level_recipes.h"
+#include "game/authoring/level_rules.h"
+#include "game/authoring/level_run.h"
+#include "game/authoring/level_similarity.h"
+#include "game/authoring/level_solver.h"
+#include "game/authoring/play_jobs.h"
+#include "game/authoring/trivial_strokes.h"
 #include "game/boot/game_session.h"
-#include "game/boot/level_layout.h"
-#include "game/boot/level_recipes.h"
-#include "game/boot/level_rules.h"
-#include "game/boot/level_run.h"
-#include "game/boot/level_similarity.h"
-#include "game/boot/level_solver.h"
-#include "game/boot/play_jobs.h"
-#include "game/boot/trivial_strokes.h"
 #include "game/level/game_manager.h"
 
 namespace inkwall {
 namespace {
 
-// The list's places the generator knows: the hand-made levels come first.
-constexpr int kFirstPlanned = 44;
-constexpr int kLastPlanned = 299;
 // Made levels keep this far from being near-copies.
 constexpr double kMadeApart = kNearCopy - 0.05;
 // World units of ink while a layout is first tried: enough for any candidate.

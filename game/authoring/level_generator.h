@@ -8,15 +8,21 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "game/authoring/level_recipes.h"
 #include "game/boot/game_content.h"
-#include "game/boot/level_recipes.h"
 
 namespace inkwall {
+
+// The list's places the generator knows: the hand-made levels come first.
+inline constexpr int kFirstPlanned = 44;
+inline constexpr int kLastPlanned = 299;
+// The most layouts tried for one place (each is solved: a minute or more at the most).
+inline constexpr int kMostAttempts = 100;
 
 struct GenerateDef {
   uint32_t seed = 1;
   // The list indices to make, each replacing the level there, or appended after the last.
-  int first = 44, last = 299;
+  int first = kFirstPlanned, last = kLastPlanned;
   // Layouts tried for a place before the one nearest its difficulty is taken.
   int attempts = 6;
   // Plays at once, each in a child process; 0: one a usable core.
@@ -28,7 +34,8 @@ struct GenerateDef {
 // Prints a line a level to `out`; returns how many places got no level.
 int GenerateLevels(const GameContent& content, const GenerateDef& def, std::FILE* out);
 
-// The plan of list index `index` (44 to 299): its idea, footing, threats, hives and stroke.
+// The plan of list index `index` (kFirstPlanned to kLastPlanned): its idea, footing, threats, hives and
+// stroke.
 LevelPlan PlanAt(int index);
 
 }  // namespace inkwall

@@ -1,4 +1,4 @@
-#include "game/boot/level_layout.h"
+#include "game/authoring/level_layout.h"
 
 #include <algorithm>
 

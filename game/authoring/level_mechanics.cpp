@@ -1,4 +1,4 @@
-#include "game/boot/level_mechanics.h"
+#include "game/authoring/level_mechanics.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "game/boot/level_recipes.h"
+#include "game/authoring/level_recipes.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/random.h"
-#include "game/boot/level_builder.h"
+#include "game/authoring/level_builder.h"
 
 namespace inkwall {
 

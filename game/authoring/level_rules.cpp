@@ -1,4 +1,4 @@
-#include "game/boot/level_rules.h"
+#include "game/authoring/level_rules.h"
 
 #include <fmt/format.h>
 

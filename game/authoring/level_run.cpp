@@ -1,4 +1,4 @@
-#include "game/boot/level_run.h"
+#include "game/authoring/level_run.h"
 
 #include "engine/app/trace_file.h"
 #include "engine/core/trace.h"
@@ -64,15 +64,6 @@ PlayOutcome PlayHeadless(const GameContent& content, const LevelToPlay& level, u
 PlayOutcome PlayHeadless(const GameContent& content, const LevelToPlay& level, uint32_t seed,
                          const StrokeChoice& choose, engine::TraceFile& trace, const nlohmann::json& what) {
   return Play(content, level, seed, choose, &trace, what);
-}
-
-std::vector<const engine::Template*> ShippedLevels(const GameContent& content) {
-  engine::EngineOptions options;
-  options.headless = true;
-  GameSession session(content, options, engine::RunSetup{.playerData = false});
-  std::vector<const engine::Template*> levels;
-  for (const engine::TemplateRef& level : GameManager::Instance()->levels) levels.push_back(level.get());
-  return levels;
 }
 
 const char* OutcomeName(const PlayOutcome& outcome) {

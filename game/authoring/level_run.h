@@ -59,7 +59,4 @@ PlayOutcome PlayHeadless(const GameContent& content, const LevelToPlay& level, u
 
 const char* OutcomeName(const PlayOutcome& outcome);
 
-// The templates of the game's level list, in order, as the game screen lists them.
-std::vector<const engine::Template*> ShippedLevels(const GameContent& content);
-
 }  // namespace inkwall

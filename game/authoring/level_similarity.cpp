@@ -1,4 +1,4 @@
-#include "game/boot/level_similarity.h"
+#include "game/authoring/level_similarity.h"
 
 #include <algorithm>
 #include <cmath>

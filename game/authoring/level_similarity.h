@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "game/boot/level_layout.h"
+#include "game/authoring/level_layout.h"
 
 namespace inkwall {
 

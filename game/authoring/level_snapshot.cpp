@@ -1,4 +1,4 @@
-#include "game/boot/level_snapshot.h"
+#include "game/authoring/level_snapshot.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "game/boot/level_solver.h"
+#include "game/authoring/level_solver.h"
 
 #include <fmt/format.h>
 
@@ -7,18 +7,18 @@
 #include <numeric>
 
 #include "engine/app/forked_jobs.h"
-#include "engine/app/option_error.h"
 #include "engine/content/required_fields.h"
 #include "engine/content/template.h"
 #include "engine/content/template_library.h"
 #include "engine/core/object.h"
 #include "engine/core/parse_decimal.h"
 #include "engine/physics/physics_world.h"
-#include "game/boot/content_json.h"
+#include "game/authoring/content_json.h"
+#include "game/authoring/level_layout.h"
+#include "game/authoring/play_jobs.h"
 #include "game/boot/finger_path.h"
 #include "game/boot/game_session.h"
-#include "game/boot/level_layout.h"
-#include "game/boot/play_jobs.h"
+#include "game/boot/level_choice.h"
 #include "game/level/game_manager.h"
 
 namespace inkwall {
@@ -149,9 +149,7 @@ int SolveCommand(const GameContent& content, const std::string& levelOrFile, con
   std::filesystem::path file = levelOrFile;
   if (const auto index = engine::ParseDecimal<int>(levelOrFile)) {
     const std::vector<const engine::Template*> levels = ShippedLevels(content);
-    if (*index < 0 || *index >= static_cast<int>(levels.size()))
-      throw engine::OptionError("LEVEL_OR_FILE", fmt::format("no level index {}: the game has levels 0 to {}",
-                                                             *index, levels.size() - 1));
+    CheckLevelIndex(*index, static_cast<int>(levels.size()), "LEVEL_OR_FILE");
     file = content.folder / levels[static_cast<size_t>(*index)]->file();
   }
   ContentJson json = ReadContentFile(file);

@@ -10,14 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "game/authoring/stroke_families.h"
 #include "game/boot/game_content.h"
-#include "game/boot/stroke_families.h"
 
 namespace engine {
 class Template;
 }  // namespace engine
 
 namespace inkwall {
+
+// The most seeds after the first that the best stroke may be asked to win.
+inline constexpr int kMostMoreSeeds = 100;
 
 struct SolveDef {
   uint32_t seed = 1;

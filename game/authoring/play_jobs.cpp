@@ -1,11 +1,13 @@
-#include "game/boot/play_jobs.h"
+#include "game/authoring/play_jobs.h"
 
 #include <stdlib.h>
 
+#include <CLI/CLI.hpp>
 #include <filesystem>
 #include <string>
 
 #include "engine/app/forked_jobs.h"
+#include "engine/app/number_options.h"
 #include "engine/app/trace_file.h"
 #include "engine/core/read_file.h"
 
@@ -72,6 +74,11 @@ std::vector<PlayOutcome> PlayAll(const GameContent& content, const std::vector<P
     }
   }
   return outcomes;
+}
+
+void AddJobsOption(CLI::App& command, int& workers) {
+  command.add_option("--jobs", workers, "Plays at once, each in a process of its own (default: one a core)")
+      ->transform(engine::DecimalInRange("number of plays at once", 1, kMostJobs));
 }
 
 }  // namespace inkwall

@@ -5,7 +5,11 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "game/boot/level_run.h"
+#include "game/authoring/level_run.h"
+
+namespace CLI {
+class App;
+}  // namespace CLI
 
 namespace engine {
 class TraceFile;
@@ -25,5 +29,12 @@ struct PlayJob {
 // in the order of the jobs. Throws engine::ForkedJobError when a play failed.
 std::vector<PlayOutcome> PlayAll(const GameContent& content, const std::vector<PlayJob>& jobs, int workers,
                                  engine::TraceFile* trace = nullptr);
+
+// The most plays at once a tool may be asked for (each is a process of its own).
+inline constexpr int kMostJobs = 256;
+
+// The --jobs option of a tool that plays many levels at once, bound to `workers` (left 0,
+// one a usable core).
+void AddJobsOption(CLI::App& command, int& workers);
 
 }  // namespace inkwall

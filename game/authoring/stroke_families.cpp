@@ -1,4 +1,4 @@
-#include "game/boot/stroke_families.h"
+#include "game/authoring/stroke_families.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "game/boot/swarm_meter.h"
+#include "game/authoring/swarm_meter.h"
 
 #include <algorithm>
 #include <deque>

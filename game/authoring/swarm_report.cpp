@@ -1,8 +1,6 @@
-#include "game/boot/swarm_report.h"
+#include "game/authoring/swarm_report.h"
 
 #include <fmt/format.h>
-
-#include <stdexcept>
 
 #include "engine/core/log.h"
 #include "game/boot/game_session.h"
@@ -37,8 +35,7 @@ void ReportSwarm(const GameContent& content, std::vector<int> levels, uint32_t s
     ~StderrBack() { engine::Log::SetStderr(true); }
   } stderrBack;
   if (levels.empty()) {
-    const engine::EngineOptions options;
-    const int count = GameSession(content, options, engine::RunSetup{.playerData = false}).levelCount();
+    const int count = static_cast<int>(ShippedLevels(content).size());
     for (int index = 0; index < count; ++index) levels.push_back(index);
   }
   for (int index : levels) {

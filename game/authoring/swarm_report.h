@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "game/authoring/swarm_meter.h"
 #include "game/boot/game_content.h"
-#include "game/boot/swarm_meter.h"
 
 namespace inkwall {
 

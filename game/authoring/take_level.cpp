@@ -1,4 +1,4 @@
-#include "game/boot/take_level.h"
+#include "game/authoring/take_level.h"
 
 #include <fmt/format.h>
 
@@ -6,7 +6,7 @@
 
 #include "engine/content/template.h"
 #include "engine/core/log.h"
-#include "game/boot/content_json.h"
+#include "game/authoring/content_json.h"
 #include "game/boot/game_session.h"
 #include "game/level/game_manager.h"
 

@@ -1,4 +1,4 @@
-#include "game/boot/trivial_strokes.h"
+#include "game/authoring/trivial_strokes.h"
 
 #include <algorithm>
 #include <cmath>

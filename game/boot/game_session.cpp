@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
-#include "engine/app/option_error.h"
 #include "engine/content/instantiate.h"
 #include "engine/core/object.h"
 #include "engine/input/scripted_input_source.h"
 #include "game/boot/finger_path.h"
+#include "game/boot/level_choice.h"
 #include "game/boot/stroke_script.h"
 #include "game/level/game_manager.h"
 #include "game/level/hint_stroke.h"
@@ -68,10 +68,7 @@ GameSession::GameSession(const GameContent& content, const engine::EngineOptions
 int GameSession::levelCount() const { return static_cast<int>(Manager().levels.size()); }
 
 void GameSession::PlayLevel(int index) {
-  if (index < 0 || index >= levelCount())
-    throw engine::OptionError("--level", "no level index " + std::to_string(index) +
-                                             ": the game has levels 0 to " +
-                                             std::to_string(levelCount() - 1));
+  CheckLevelIndex(index, levelCount(), "--level");
   if (UINavigation* navigation = UINavigation::Instance())
     navigation->StartLevel(index);
   else

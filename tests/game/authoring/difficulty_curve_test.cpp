@@ -1,7 +1,7 @@
 // The difficulty curve over a made-up list: one that rises band by band with an easier level
 // every few passes; a flat list, one that sags in the middle, and one that only climbs fail,
 // each with its reason; a short list is not judged.
-#include "game/boot/difficulty_curve.h"
+#include "game/authoring/difficulty_curve.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,14 +1,14 @@
 // The generator's plans as built levels, before any play: every plan of a round makes a
 // level the content loader takes whole, and the same seed makes the same level.
-#include "game/boot/level_generator.h"
+#include "game/authoring/level_generator.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/content/required_fields.h"
 #include "engine/content/template_library.h"
+#include "game/authoring/level_builder.h"
+#include "game/authoring/level_layout.h"
 #include "game/boot/game_content.h"
-#include "game/boot/level_builder.h"
-#include "game/boot/level_layout.h"
 
 namespace inkwall {
 namespace {

@@ -1,6 +1,6 @@
 // What a level must keep beside its plays: the bands of the screen and the view, a bee count,
 // the hint wired to the level's own "Hint" child, and mechanics the list knows.
-#include "game/boot/level_rules.h"
+#include "game/authoring/level_rules.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,9 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/template_library.h"
+#include "game/authoring/hint_wiring.h"
+#include "game/authoring/level_mechanics.h"
 #include "game/boot/game_content.h"
-#include "game/boot/hint_wiring.h"
-#include "game/boot/level_mechanics.h"
 
 namespace inkwall {
 namespace {

@@ -1,6 +1,6 @@
 // The near-copy measure on shipped levels: a level slid sideways, or mirrored, is the level it
 // copies; levels built on another idea are not; the closest pair of a list is found.
-#include "game/boot/level_similarity.h"
+#include "game/authoring/level_similarity.h"
 
 #include <gtest/gtest.h>
 

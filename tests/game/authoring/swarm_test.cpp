@@ -4,8 +4,8 @@
 // that has gone slow or still again.
 #include <gtest/gtest.h>
 
+#include "game/authoring/swarm_report.h"
 #include "game/boot/game_content.h"
-#include "game/boot/swarm_report.h"
 
 namespace inkwall {
 namespace {
