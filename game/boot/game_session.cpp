@@ -4,7 +4,6 @@
 
 #include "engine/content/instantiate.h"
 #include "engine/core/object.h"
-#include "engine/input/scripted_input_source.h"
 #include "game/boot/finger_path.h"
 #include "game/boot/level_choice.h"
 #include "game/boot/stroke_script.h"
@@ -83,7 +82,7 @@ void GameSession::PlayTemplate(const engine::Template& level) {
 double GameSession::DrawStroke(const std::vector<engine::Vec2>& points) {
   auto events = StrokeEvents(points, run_.scene().time.unscaledTime + kStrokeDelay);
   const double lift = events.back().time;
-  run_.SetInputSource(std::make_unique<engine::ScriptedInputSource>(std::move(events)));
+  run_.AddScriptedInput(events);
   return lift;
 }
 

@@ -44,8 +44,9 @@ class GameSession {
   void PlayLevel(int index);
   // Adds a level template to the list and starts it.
   void PlayTemplate(const engine::Template& level);
-  // Draws these world points from the next frame on, one a frame; returns the run's
-  // unscaled time at which the finger lifts.
+  // Draws these world points from the next frame on, one a frame, beside what the run's
+  // input script plays (its taps go on); returns the run's unscaled time at which the
+  // finger lifts.
   double DrawStroke(const std::vector<engine::Vec2>& points);
   // The current level's own winning stroke, in world units; empty when it has none.
   std::vector<engine::Vec2> HintPoints() const;
