@@ -115,7 +115,6 @@ void SqliteFile::Open() {
   if (opened != SQLITE_OK) throw SqliteError::Of(db, file);
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_timeout(db, def_.busyTimeoutMs);
-  sqlite3_limit(db, SQLITE_LIMIT_LENGTH, def_.longestValue);
 
   // Checked before anything writes, so that a file that is not ours is kept as it was; until
   // then closing must not checkpoint the -wal into the file and delete it.
@@ -145,6 +144,9 @@ void SqliteFile::CheckContents() {
       if (const std::string problem = check.Text(0); problem != "ok")
         throw SqliteError::Damaged(file, "integrity check failed: " + problem);
     }
+    // SQLite's own check reads values whole, and a value too long for the reads that follow is
+    // no fault of the file's structure: from here on every read is held to the longest value.
+    sqlite3_limit(db_.get(), SQLITE_LIMIT_LENGTH, def_.longestValue);
     // A database with no tables at all is what a first launch killed before its first commit
     // leaves behind: it is a new file, not a damaged one.
     if (FirstText(*this, "SELECT count(*) FROM sqlite_schema") == "0") return;

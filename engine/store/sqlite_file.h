@@ -35,9 +35,9 @@ struct SqliteFileDef {
   std::string createTable;  // "CREATE TABLE IF NOT EXISTS ..."
   // How long a write waits for another connection's before it fails.
   int busyTimeoutMs = 2000;
-  // The longest text or blob the connection reads or writes, in bytes: a file holding a
-  // longer one is damaged, and a read of one fails with SQLITE_TOOBIG instead of taking
-  // the memory.
+  // The longest text or blob the connection reads or writes, in bytes, once SQLite has
+  // checked the file: a read of a longer one fails with SQLITE_TOOBIG instead of taking the
+  // memory, and a file whose `load` meets one is damaged.
   int longestValue = 1 << 20;
   // Reads what the file holds before anything is written to it; throws SqliteError
   // (SqliteError::Damaged for a value that is not of the kind). Runs again on the fresh

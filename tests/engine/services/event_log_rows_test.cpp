@@ -119,6 +119,10 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"TimeAText", {3, "'2024-05-01'"}, "its time column holds a text, not an integer"},
         RowCase{"TimeAReal", {3, "1.5"}, "its time column holds a real number"},
         RowCase{"TimeNull", {3, "NULL"}, "its time column holds NULL"},
+        // SQLite's own check at open reads this one whole: the row is passed over, the log kept.
+        RowCase{"SessionOf100000Brackets",
+                {5, "printf('%.*c', 100000, '[')"},
+                "holds a value longer than 65536 bytes"},
         RowCase{"SessionZero", {5, "0"}, "its session 0 is not between 1 and 2147483647"},
         RowCase{"SessionPast32Bits", {5, "4294967296"}, "its session 4294967296 is not between"},
         RowCase{"NameABlob", {1, "X'00'"}, "its name column holds a blob, not a text"},
