@@ -125,7 +125,8 @@ void EventLog::Append(const LoggedEvent& event) {
       .Bind(6, int64_t{event.session})
       .Bind(7, event.version);
   if (std::optional<std::string> error = insert.Run())
-    throw StoreError(file().string(), fmt::format("cannot keep the event \"{}\": {}", event.name, *error));
+    throw StoreError(file().string(),
+                     fmt::format("cannot keep the event \"{}\": {}", Printable(event.name, 40), *error));
   DataFolder::Flush();
 }
 

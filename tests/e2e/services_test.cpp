@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <set>
 
@@ -25,6 +26,22 @@ std::vector<nlohmann::json> Of(const std::vector<nlohmann::json>& trace, const s
   return found;
 }
 
+// A collector on `server`'s /events that acknowledges every event it is sent, each of which
+// `seen` is shown first, under `mutex`.
+void AcknowledgeEvents(test_support::TestHttpServer& server, std::mutex& mutex,
+                       std::function<void(const nlohmann::json& event)> seen) {
+  server.server().Post("/events", [&mutex, seen](const httplib::Request& req, httplib::Response& res) {
+    std::lock_guard lock(mutex);
+    nlohmann::json acknowledged = nlohmann::json::array();
+    const auto batch = nlohmann::json::parse(req.body);
+    for (const auto& event : batch["events"]) {
+      seen(event);
+      acknowledged.push_back(event["id"]);
+    }
+    res.set_content(nlohmann::json{{"acknowledged", acknowledged}}.dump(), "application/json");
+  });
+}
+
 TEST(Services, AnInterstitialPausesTheGameAndTakesEveryTapUntilItIsClosed) {
   TempFolder data;
   test_support::TestHttpServer service;
@@ -33,16 +50,8 @@ TEST(Services, AnInterstitialPausesTheGameAndTakesEveryTapUntilItIsClosed) {
   });
   std::mutex mutex;
   std::set<std::string> collected;
-  service.server().Post("/events", [&](const httplib::Request& req, httplib::Response& res) {
-    std::lock_guard lock(mutex);
-    nlohmann::json acknowledged = nlohmann::json::array();
-    const auto batch = nlohmann::json::parse(req.body);
-    for (const auto& event : batch["events"]) {
-      collected.insert(event["name"].get<std::string>());
-      acknowledged.push_back(event["id"]);
-    }
-    res.set_content(nlohmann::json{{"acknowledged", acknowledged}}.dump(), "application/json");
-  });
+  AcknowledgeEvents(service, mutex,
+                    [&](const nlohmann::json& event) { collected.insert(event["name"].get<std::string>()); });
   const auto config =
       data.Write("services.json", R"({"remoteSettings": {"url": ")" + service.Url("/settings") +
                                       R"("}, "analytics": {"collectorUrl": ")" + service.Url("/events") +
@@ -176,16 +185,8 @@ TEST(Services, RowsThatHoldNoEventAreNeitherPrintedNorSentNorLost) {
   test_support::TestHttpServer collector;
   std::mutex mutex;
   std::set<std::string> collected;
-  collector.server().Post("/events", [&](const httplib::Request& req, httplib::Response& res) {
-    std::lock_guard lock(mutex);
-    nlohmann::json acknowledged = nlohmann::json::array();
-    const auto batch = nlohmann::json::parse(req.body);
-    for (const auto& event : batch["events"]) {
-      collected.insert(event["id"].get<std::string>());
-      acknowledged.push_back(event["id"]);
-    }
-    res.set_content(nlohmann::json{{"acknowledged", acknowledged}}.dump(), "application/json");
-  });
+  AcknowledgeEvents(collector, mutex,
+                    [&](const nlohmann::json& event) { collected.insert(event["id"].get<std::string>()); });
   const auto config = data.Write("services.json",
                                  R"({"analytics": {"collectorUrl": ")" + collector.Url("/events") + R"("}})");
   auto run = RunProgram({"--headless", "--level", "0", "--seconds", "2", "--config", config.string(),
