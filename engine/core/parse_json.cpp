@@ -9,8 +9,6 @@
 namespace engine {
 namespace {
 
-using nlohmann::json;
-
 struct Place {
   size_t line = 1;
   size_t column = 0;
@@ -53,9 +51,10 @@ std::optional<size_t> FirstTooDeep(std::string_view text, int deepest) {
 
 // Builds the value as nlohmann's own parser does and keeps the first error with the offset
 // where it happened: its own parser reports no place for a number too large.
-class PlacedErrors : public nlohmann::detail::json_sax_dom_parser<json> {
+template <class Json>
+class PlacedErrors : public nlohmann::detail::json_sax_dom_parser<Json> {
  public:
-  explicit PlacedErrors(json& result) : json_sax_dom_parser(result, false) {}
+  explicit PlacedErrors(Json& result) : nlohmann::detail::json_sax_dom_parser<Json>(result, false) {}
 
   bool parse_error(size_t offset, const std::string& token, const nlohmann::detail::exception& error) {
     offset_ = offset;
@@ -89,16 +88,20 @@ class PlacedErrors : public nlohmann::detail::json_sax_dom_parser<json> {
 
 }  // namespace
 
-Result<json> ParseJson(std::string_view text) {
+template <class Json>
+Result<Json> ParseJson(std::string_view text) {
   if (const std::optional<size_t> at = FirstTooDeep(text, kDeepestJson)) {
     const Place place = PlaceOf(text, *at + 1);
     return Failure{fmt::format("nested more than {} deep at line {}, column {}", kDeepestJson, place.line,
                                place.column)};
   }
-  json result;
-  PlacedErrors builder(result);
-  if (!json::sax_parse(text.begin(), text.end(), &builder)) return Failure{builder.Describe(text)};
+  Json result;
+  PlacedErrors<Json> builder(result);
+  if (!Json::sax_parse(text.begin(), text.end(), &builder)) return Failure{builder.Describe(text)};
   return result;
 }
+
+template Result<nlohmann::json> ParseJson<nlohmann::json>(std::string_view text);
+template Result<nlohmann::ordered_json> ParseJson<nlohmann::ordered_json>(std::string_view text);
 
 }  // namespace engine

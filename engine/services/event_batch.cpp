@@ -11,7 +11,7 @@ EventBatch EventBatch::Oldest(EventLog& log, int limit, UploadBatch& report) {
   oldest.limit = limit;
   std::vector<LoggedEvent> events;
   try {
-    events = log.Read(oldest);
+    events = log.Read(oldest).events;
   } catch (const StoreError& e) {
     report.error = e.what();
     return {};
