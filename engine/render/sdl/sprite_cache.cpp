@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/read_file.h"
+#include "engine/render/sprite_file_size.h"
 #include "engine/render/sprite_sizes.h"
 
 namespace engine {
@@ -40,35 +41,44 @@ SpriteCache::Sprite& SpriteCache::Load(std::string_view name) {
     return sprite;
   }
   const std::filesystem::path path = folder_ / (std::string(name) + ".svg");
-  Result<std::string> text = ReadFile(path);
+  Result<std::string> text = ReadPlainFile(path, kLargestSpriteFile);
   if (!text) {
-    Log::Error(fmt::format("sprite '{}': cannot read {}", name, path.string()));
+    Log::Error(fmt::format("sprite '{}': cannot use {}: {}", name, path.string(), text.reason()));
     return sprite;
   }
   auto svg = std::make_shared<const std::string>(std::move(*text));
 
-  // nanosvg reads nearly anything as an empty picture, so the text must look like SVG
-  // and have a size before it counts as a sprite.
-  SDL_Surface* natural = nullptr;
+  // nanosvg reads nearly anything as an empty picture, so the text must look like SVG and
+  // declare a size before it counts as a sprite. The size is read, not drawn: drawing a
+  // file at the size it declares would cost whatever the file asks.
+  bool looksLikeSvg = false;
   if (SDL_RWops* probe = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()))) {
-    if (IMG_isSVG(probe)) natural = IMG_LoadSVG_RW(probe);
+    looksLikeSvg = IMG_isSVG(probe);
     SDL_RWclose(probe);
   }
-  if (!natural || natural->w <= 0 || natural->h <= 0) {
-    Log::Error(fmt::format("sprite '{}': {} is not a readable SVG", name, path.string()));
-    if (natural) SDL_FreeSurface(natural);
+  const Result<Vec2> size = looksLikeSvg ? SvgDeclaredSize(*svg) : Result<Vec2>(Failure{"it is not an SVG"});
+  if (!size) {
+    Log::Error(fmt::format("sprite '{}': cannot use {}: {}", name, path.string(), size.reason()));
     return sprite;
   }
   sprite.svg = std::move(svg);
-  sprite.naturalSize = {static_cast<float>(natural->w), static_cast<float>(natural->h)};
+  sprite.naturalSize = *size;
   sprite.readable = true;
-  SDL_FreeSurface(natural);
   return sprite;
 }
 
 void SpriteCache::LoadPicture(Sprite& sprite, std::string_view name) {
   const std::filesystem::path path = folder_ / std::filesystem::path(name);  // an absolute name stays itself
-  SDL_Surface* picture = IMG_Load(path.string().c_str());
+  // Its size is read from its header first: a small file can declare a picture of gigabytes.
+  const Result<std::string> bytes = ReadPlainFile(path, kLargestSpriteFile * 16);
+  const Result<Vec2> size = bytes ? PngDeclaredSize(*bytes) : Result<Vec2>(Failure{bytes.reason()});
+  if (!size) {
+    Log::Error(fmt::format("sprite '{}': cannot use {}: {}", name, path.string(), size.reason()));
+    return;
+  }
+  SDL_Surface* picture = nullptr;
+  if (SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())))
+    picture = IMG_LoadPNG_RW(source), SDL_RWclose(source);
   if (!picture) {
     Log::Error(fmt::format("sprite '{}': cannot read the picture: {}", name, IMG_GetError()));
     return;
