@@ -19,6 +19,7 @@
 #include "engine/app/renderer_choice.h"
 #include "engine/app/screenshots.h"
 #include "engine/app/sdl_window.h"
+#include "engine/app/standard_streams.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/audio_clips.h"
 #include "engine/audio/sdl/sdl_mixer_backend.h"
@@ -231,6 +232,7 @@ int Snapshot(const engine::EngineOptions& options, const GameOptions& game, inkw
 int main(int argc, char** argv) {
   const auto programStart = engine::FrameStats::Clock::now();
   engine::ShareOneHeap();
+  engine::GuardStandardStreams();
   // Named here, not after argv[0], so that the help reads the same wherever the program lies.
   CLI::App app{"Inkwall: draw one line to keep the dogs safe from the bees.", "inkwall"};
   app.set_version_flag("--version", "inkwall " INKWALL_VERSION);
