@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/core/printable.h"
 
 namespace engine {
 namespace {
@@ -115,18 +116,18 @@ UIInput::TapOutcome UIInput::ClickNamed(std::string_view name) {
   PointerClickHandler* handler = object ? object->GetComponent<PointerClickHandler>() : nullptr;
   if (!handler) {
     if (!AnyHandlerNamed(name)) return TapOutcome::Unknown;
-    Log::Warning(fmt::format("tap '{}': no active object of that name", name));
+    Log::Warning(fmt::format("tap '{}': no active object of that name", Printable(name)));
     return TapOutcome::Refused;
   }
   if (const Canvas* modal = TopModal(); modal && !OnOrOver(*object, *modal)) {
-    Log::Warning(fmt::format("tap '{}': '{}' covers the screen", name, modal->object().name));
+    Log::Warning(fmt::format("tap '{}': '{}' covers the screen", Printable(name), Printable(modal->object().name)));
     return TapOutcome::Refused;
   }
   if (!handler->AcceptsPress()) {
     const auto* button = dynamic_cast<const Button*>(handler);
     const bool notInteractable = button && !button->interactable && button->isActiveAndEnabled();
     Log::Warning(
-        fmt::format("tap '{}': the button is {}", name, notInteractable ? "not interactable" : "disabled"));
+        fmt::format("tap '{}': the button is {}", Printable(name), notInteractable ? "not interactable" : "disabled"));
     return TapOutcome::Refused;
   }
   Deliver(*handler, *object);
