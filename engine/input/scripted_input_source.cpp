@@ -1,9 +1,9 @@
 #include "engine/input/scripted_input_source.h"
 
 #include "engine/core/log.h"
+#include "engine/core/printable.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
-#include "engine/core/printable.h"
 
 namespace engine {
 
@@ -40,8 +40,8 @@ void ScriptedInputSource::Poll(Input& input, double gameTime) {
             throw InputScriptError(sourceName_, event.line,
                                    fmt::format("no button is named '{}'", Printable(event.name)));
         } else
-          Log::Error(
-              fmt::format("input script line {}: nothing takes the tap on '{}'", event.line, Printable(event.name)));
+          Log::Error(fmt::format("input script line {}: nothing takes the tap on '{}'", event.line,
+                                 Printable(event.name)));
         break;
     }
   }

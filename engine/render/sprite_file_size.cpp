@@ -15,10 +15,11 @@ namespace engine {
 namespace {
 
 Result<Vec2> Bounded(double width, double height) {
-  if (!(width > 0) || !(height > 0)) return Failure{fmt::format("it declares a size of {:g} x {:g} pixels", width, height)};
+  if (!(width > 0) || !(height > 0))
+    return Failure{fmt::format("it declares a size of {:g} x {:g} pixels", width, height)};
   if (width > kLargestSpriteSide || height > kLargestSpriteSide || width * height > kMostSpritePixels)
-    return Failure{fmt::format("it declares {:g} x {:g} pixels: at most {} a side and {} in all", width, height,
-                               kLargestSpriteSide, kMostSpritePixels)};
+    return Failure{fmt::format("it declares {:g} x {:g} pixels: at most {} a side and {} in all", width,
+                               height, kLargestSpriteSide, kMostSpritePixels)};
   // Drawn at its own size, a rasteriser makes whole pixels of a fractional size.
   return Vec2{static_cast<float>(std::ceil(width)), static_cast<float>(std::ceil(height))};
 }
@@ -54,8 +55,8 @@ std::optional<double> Length(std::string_view text) {
     std::string_view name;
     double pixels;
   };
-  constexpr Unit kUnits[] = {{"px", 1}, {"pt", 96.0 / 72}, {"pc", 96.0 / 6}, {"mm", 96 / 25.4},
-                             {"cm", 96 / 2.54}, {"in", 96}};
+  constexpr Unit kUnits[] = {{"px", 1},         {"pt", 96.0 / 72}, {"pc", 96.0 / 6},
+                             {"mm", 96 / 25.4}, {"cm", 96 / 2.54}, {"in", 96}};
   double scale = 1;
   for (const Unit& unit : kUnits)
     if (text.ends_with(unit.name)) {
@@ -114,7 +115,9 @@ Result<Vec2> SvgDeclaredSize(std::string_view svg) {
     start = svg.find(closing, start);
     if (start == std::string_view::npos) break;
   }
-  const auto isNameEnd = [](char c) { return std::isspace(static_cast<unsigned char>(c)) || c == '>' || c == '/'; };
+  const auto isNameEnd = [](char c) {
+    return std::isspace(static_cast<unsigned char>(c)) || c == '>' || c == '/';
+  };
   if (start == std::string_view::npos || !svg.substr(start).starts_with("<svg") || start + 4 >= svg.size() ||
       !isNameEnd(svg[start + 4]))
     return Failure{"it has no <svg> element first"};
@@ -125,9 +128,11 @@ Result<Vec2> SvgDeclaredSize(std::string_view svg) {
   int elements = 0;
   int numbers = 0;
   for (size_t at = svg.find('<'); at != std::string_view::npos; at = svg.find('<', at + 1)) {
-    if (++elements > kMostSvgElements) return Failure{fmt::format("it has more than {} elements", kMostSvgElements)};
+    if (++elements > kMostSvgElements)
+      return Failure{fmt::format("it has more than {} elements", kMostSvgElements)};
     const size_t close = svg.find('>', at);
-    const std::string_view tag = svg.substr(at, close == std::string_view::npos ? std::string_view::npos : close - at);
+    const std::string_view tag =
+        svg.substr(at, close == std::string_view::npos ? std::string_view::npos : close - at);
     for (std::string_view name : {"d", "points"})
       if (const auto data = Attribute(tag, name)) numbers += PathNumbers(*data);
     if (numbers > kMostPathNumbers)

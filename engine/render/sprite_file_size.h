@@ -11,8 +11,8 @@
 
 namespace engine {
 
-inline constexpr int kLargestSpriteSide = 4096;                 // pixels, each side
-inline constexpr long kMostSpritePixels = 4096L * 1024;         // width times height
+inline constexpr int kLargestSpriteSide = 4096;                // pixels, each side
+inline constexpr long kMostSpritePixels = 4096L * 1024;        // width times height
 inline constexpr size_t kLargestSpriteFile = size_t{1} << 20;  // bytes
 // Numbers in an SVG's path data (its d and points attributes), and its elements: the cost of
 // rasterising grows with both.
@@ -21,7 +21,8 @@ inline constexpr int kMostSvgElements = 5'000;
 
 // Fails with what is wrong: "it declares no size in pixels (width and height, or a
 // viewBox)", "it declares 16000 x 16000 pixels: at most 4096 a side and 4194304 in all", "it
-// has more than 20000 numbers of path data". Units are read as an SVG rasteriser reads them, at 96 pixels an inch.
+// has more than 20000 numbers of path data". Units are read as an SVG rasteriser reads them, at 96 pixels an
+// inch.
 Result<Vec2> SvgDeclaredSize(std::string_view svg);
 
 // The size in a PNG's header, bounded as above; fails for bytes that are no PNG.

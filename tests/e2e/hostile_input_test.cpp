@@ -93,7 +93,8 @@ const HostileLevel kHostileLevels[] = {
        level["children"][3][std::string(2'000'000, 'k')] = 1;
        return level.dump();
      },
-     "/children/3/kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk...: unknown key \"kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk...\""},
+     "/children/3/kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk...: unknown key "
+     "\"kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk...\""},
     {"TemplateNameOfAMegabyte",
      [] {
        json level = FirstLevel();
@@ -115,8 +116,7 @@ const HostileLevel kHostileLevels[] = {
        return text;
      },
      "number too large at line 7, column 1000020: 1000000000000000000000000000000000000000..."},
-    {"AMegabyteOfMalformedJson",
-     [] { return "{\"name\": \"" + std::string(1'000'000, 'm'); },
+    {"AMegabyteOfMalformedJson", [] { return "{\"name\": \"" + std::string(1'000'000, 'm'); },
      "malformed JSON at line 1, column 1000011: syntax error while parsing value - invalid string: missing "
      "closing quote; last read: '\"mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm...'"},
     // Hives and bees cost far more than other objects: a level has a bound on each.
@@ -134,7 +134,8 @@ const HostileLevel kHostileLevels[] = {
     {"AHundredAndOnePlacedBees",
      [] {
        json level = FirstLevel();
-       for (int i = 0; i <= 100; ++i) level["children"].push_back({{"template", "Bee"}, {"name", "B" + std::to_string(i)}});
+       for (int i = 0; i <= 100; ++i)
+         level["children"].push_back({{"template", "Bee"}, {"name", "B" + std::to_string(i)}});
        return level.dump();
      },
      "/: level_000 makes more than 100 BeeMovement components"},
@@ -186,7 +187,8 @@ TEST(Program, ATraceThatCannotBeWrittenEndsTheRunWithAnError) {
 // The program run by the shell, for what only a shell sets up around it (a closed stream, a
 // pipe whose reader leaves); `redirect` follows the program's arguments. Returns the
 // program's own exit status, 128 + the signal when one killed it.
-int RunInShell(const std::string& args, const std::string& redirect, const TempFolder& folder, std::string& err) {
+int RunInShell(const std::string& args, const std::string& redirect, const TempFolder& folder,
+               std::string& err) {
   const auto errFile = folder.path() / "err.txt", statusFile = folder.path() / "status.txt";
   const std::string command = "{ '" INKWALL_BINARY "' " + args + " 2>'" + errFile.string() + "' " + redirect +
                               "; echo $? >'" + statusFile.string() + "'; } | head -c 1 >/dev/null";
@@ -212,7 +214,8 @@ TEST(Program, ATraceToAClosedStreamOrAClosedPipeEndsTheRunWithAnError) {
     if (entry.path().filename() == "inkwall.lock") EXPECT_EQ(std::filesystem::file_size(entry.path()), 0u);
 
   TempFolder piped;
-  const std::string playing = "--headless --level 0 --hint --trace - --data-dir '" + piped.path().string() + "'";
+  const std::string playing =
+      "--headless --level 0 --hint --trace - --data-dir '" + piped.path().string() + "'";
   EXPECT_EQ(RunInShell(playing, "", piped, err), 1) << err;
   EXPECT_THAT(err, HasSubstr("inkwall: standard output: cannot write the trace: Broken pipe"));
 }

@@ -124,10 +124,11 @@ TEST(Services, AFailingCollectorIsLoggedOncePerFailureNotOncePerTry) {
     for (const auto& event : batch["events"]) acknowledged.push_back(event["id"]);
     res.set_content(nlohmann::json{{"acknowledged", acknowledged}}.dump(), "application/json");
   });
-  const auto config = data.Write("services.json", R"({"analytics": {"collectorUrl": ")" + collector.Url("/events") +
-                                                      R"(", "retryDelay": 0.05, "maxRetryDelay": 0.05}})");
-  auto run = RunProgram({"--headless", "--level", "0", "--seconds", "2", "--trace", "-", "--config", config.string(),
-                         "--data-dir", (data.path() / "d").string()});
+  const auto config =
+      data.Write("services.json", R"({"analytics": {"collectorUrl": ")" + collector.Url("/events") +
+                                      R"(", "retryDelay": 0.05, "maxRetryDelay": 0.05}})");
+  auto run = RunProgram({"--headless", "--level", "0", "--seconds", "2", "--trace", "-", "--config",
+                         config.string(), "--data-dir", (data.path() / "d").string()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const auto trace = run.Trace();
   int failedUploads = 0;
@@ -136,9 +137,11 @@ TEST(Services, AFailingCollectorIsLoggedOncePerFailureNotOncePerTry) {
   std::vector<std::string> said;
   for (const auto& line : Of(trace, "log"))
     if (line["text"].get<std::string>().starts_with("analytics: ")) said.push_back(line["text"]);
-  EXPECT_EQ(said, (std::vector<std::string>{
-                      "analytics: an upload to the collector failed: the collector answered 500; next try in 0.05 s",
-                      "analytics: uploads to the collector work again"}));
+  EXPECT_EQ(
+      said,
+      (std::vector<std::string>{
+          "analytics: an upload to the collector failed: the collector answered 500; next try in 0.05 s",
+          "analytics: uploads to the collector work again"}));
 }
 
 TEST(Services, WithoutACollectorEveryEventStaysInTheLogThatEventsPrints) {

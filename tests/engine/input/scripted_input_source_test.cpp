@@ -156,7 +156,8 @@ TEST_F(ScriptedInputTest, TapClicksTheNamedButton) {
     Frame();
     FAIL() << "the unknown name is refused";
   } catch (const InputScriptError& e) {
-    EXPECT_STREQ(e.what(), "input.txt:1: no button is named '\\x1b]0;owned\\x07RRRRRRRRRRRRRRRRRRRRRRRRRRRRRR...'");
+    EXPECT_STREQ(e.what(),
+                 "input.txt:1: no button is named '\\x1b]0;owned\\x07RRRRRRRRRRRRRRRRRRRRRRRRRRRRRR...'");
   }
 }
 

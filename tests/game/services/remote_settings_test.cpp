@@ -197,9 +197,10 @@ TEST_F(RemoteSettingsTest, ServedValuesOutOfRangeOrOfTheWrongTypeAreLoggedAndBou
   log.lines.clear();
   records.clear();
   StartAgainst(server.Url("/forever"), analytics);
-  EXPECT_EQ(log.Count("remote settings: the service asked to wait 9999999999 s (Retry-After); waiting 86400 s, a "
-                      "day, instead"),
-            1);
+  EXPECT_EQ(
+      log.Count("remote settings: the service asked to wait 9999999999 s (Retry-After); waiting 86400 s, a "
+                "day, instead"),
+      1);
   bool throttled = false;
   for (const auto& line : log.lines) throttled = throttled || line.starts_with("Fetch throttled until ");
   EXPECT_TRUE(throttled);

@@ -1,8 +1,7 @@
 #include "engine/render/sdl/sprite_cache.h"
 
-#include <gtest/gtest.h>
-
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
@@ -13,8 +12,8 @@
 #include "engine/core/read_file.h"
 #include "engine/render/sprite_file_size.h"
 #include "engine/render/sprite_sizes.h"
-#include "tests/support/log_capture.h"
 #include "render_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace engine {
 namespace {
@@ -185,8 +184,8 @@ TEST_F(SpriteCacheTest, RefusesASpriteThatWouldCostMoreThanAnyMayBeforeDrawingIt
     EXPECT_EQ(cache.Texture(name, {4096, 4096}).texture, nullptr);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     ASSERT_EQ(log.lines.size(), 1u) << "one line, the first time only";
-    EXPECT_NE(log.lines[0].find("sprite '" + name + "': cannot use " + (spriteFolder / (name + ".svg")).string() +
-                                ": " + reason),
+    EXPECT_NE(log.lines[0].find("sprite '" + name + "': cannot use " +
+                                (spriteFolder / (name + ".svg")).string() + ": " + reason),
               std::string::npos)
         << log.lines[0];
   }
