@@ -7,12 +7,16 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/core/printable.h"
 #include "engine/core/read_file.h"
 #include "engine/render/sprite_file_size.h"
 #include "engine/render/sprite_sizes.h"
 
 namespace engine {
 namespace {
+
+// A sprite's name comes from content, and so does most of its path.
+constexpr size_t kShownPath = 200;
 
 bool WithinTolerance(int have, int want) {
   return std::abs(want - have) <= SpriteCache::kSizeTolerance * static_cast<float>(have);
@@ -43,7 +47,8 @@ SpriteCache::Sprite& SpriteCache::Load(std::string_view name) {
   const std::filesystem::path path = folder_ / (std::string(name) + ".svg");
   Result<std::string> text = ReadPlainFile(path, kLargestSpriteFile);
   if (!text) {
-    Log::Error(fmt::format("sprite '{}': cannot use {}: {}", name, path.string(), text.reason()));
+    Log::Error(fmt::format("sprite '{}': cannot use {}: {}", Printable(name),
+                           Printable(path.string(), kShownPath), text.reason()));
     return sprite;
   }
   auto svg = std::make_shared<const std::string>(std::move(*text));
@@ -58,7 +63,8 @@ SpriteCache::Sprite& SpriteCache::Load(std::string_view name) {
   }
   const Result<Vec2> size = looksLikeSvg ? SvgDeclaredSize(*svg) : Result<Vec2>(Failure{"it is not an SVG"});
   if (!size) {
-    Log::Error(fmt::format("sprite '{}': cannot use {}: {}", name, path.string(), size.reason()));
+    Log::Error(fmt::format("sprite '{}': cannot use {}: {}", Printable(name),
+                           Printable(path.string(), kShownPath), size.reason()));
     return sprite;
   }
   sprite.svg = std::move(svg);
@@ -73,21 +79,22 @@ void SpriteCache::LoadPicture(Sprite& sprite, std::string_view name) {
   const Result<std::string> bytes = ReadPlainFile(path, kLargestSpriteFile * 16);
   const Result<Vec2> size = bytes ? PngDeclaredSize(*bytes) : Result<Vec2>(Failure{bytes.reason()});
   if (!size) {
-    Log::Error(fmt::format("sprite '{}': cannot use {}: {}", name, path.string(), size.reason()));
+    Log::Error(fmt::format("sprite '{}': cannot use {}: {}", Printable(name),
+                           Printable(path.string(), kShownPath), size.reason()));
     return;
   }
   SDL_Surface* picture = nullptr;
   if (SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())))
     picture = IMG_LoadPNG_RW(source), SDL_RWclose(source);
   if (!picture) {
-    Log::Error(fmt::format("sprite '{}': cannot read the picture: {}", name, IMG_GetError()));
+    Log::Error(fmt::format("sprite '{}': cannot read the picture: {}", Printable(name), IMG_GetError()));
     return;
   }
   // Blended as drawn: a picture's pixels are not checked for holes.
   const SpriteTexture made{SDL_CreateTextureFromSurface(renderer_, picture), picture->w, picture->h, false};
   SDL_FreeSurface(picture);
   if (!made.texture) {
-    Log::Error(fmt::format("sprite '{}': cannot make a texture: {}", name, SDL_GetError()));
+    Log::Error(fmt::format("sprite '{}': cannot make a texture: {}", Printable(name), SDL_GetError()));
     return;
   }
   ++rasterisations_;
