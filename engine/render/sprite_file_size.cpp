@@ -139,17 +139,15 @@ Result<Vec2> SvgDeclaredSize(std::string_view svg) {
       return Failure{fmt::format("it has more than {} numbers of path data", kMostPathNumbers)};
   }
 
+  // A side the width or height leaves out is the viewBox's.
   const auto width = Attribute(root, "width"), height = Attribute(root, "height");
-  std::optional<double> w = width ? Length(*width) : std::nullopt;
-  std::optional<double> h = height ? Length(*height) : std::nullopt;
-  if (!w || !h)
-    if (const auto box = Attribute(root, "viewBox"))
-      if (const std::optional<Vec2> size = ViewBoxSize(*box)) {
-        if (!w) w = size->x;
-        if (!h) h = size->y;
-      }
-  if (!w || !h) return Failure{"it declares no size in pixels (width and height, or a viewBox)"};
-  return Bounded(*w, *h);
+  const std::optional<double> w = width ? Length(*width) : std::nullopt;
+  const std::optional<double> h = height ? Length(*height) : std::nullopt;
+  if (w && h) return Bounded(*w, *h);
+  const auto box = Attribute(root, "viewBox");
+  const std::optional<Vec2> boxSize = box ? ViewBoxSize(*box) : std::nullopt;
+  if (!boxSize) return Failure{"it declares no size in pixels (width and height, or a viewBox)"};
+  return Bounded(w.value_or(boxSize->x), h.value_or(boxSize->y));
 }
 
 Result<Vec2> PngDeclaredSize(std::string_view png) {

@@ -211,7 +211,9 @@ TEST(Program, ATraceToAClosedStreamOrAClosedPipeEndsTheRunWithAnError) {
   EXPECT_EQ(RunInShell(args, ">&-", data, err), 1);
   EXPECT_THAT(err, HasSubstr("inkwall: -: cannot write the trace to standard output: it is closed"));
   for (const auto& entry : std::filesystem::recursive_directory_iterator(data.path()))
-    if (entry.path().filename() == "inkwall.lock") EXPECT_EQ(std::filesystem::file_size(entry.path()), 0u);
+    if (entry.path().filename() == "inkwall.lock") {
+      EXPECT_EQ(std::filesystem::file_size(entry.path()), 0u);
+    }
 
   TempFolder piped;
   const std::string playing =

@@ -189,7 +189,7 @@ Uint32 SpriteCache::OpaqueFormat() const {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) != 0 || SDL_strcmp(info.name, "software") != 0) return 0;
   SDL_Window* window = SDL_RenderGetWindow(renderer_);
-  const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : SDL_PIXELFORMAT_UNKNOWN;
+  const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
   return format == SDL_PIXELFORMAT_UNKNOWN ? 0 : format;
 }
 
