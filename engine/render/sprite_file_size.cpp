@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -67,6 +68,13 @@ std::optional<double> Length(std::string_view text) {
   const std::optional<double> number = ParseDecimal<double>(Trimmed(text));
   if (!number) return std::nullopt;
   return *number * scale;
+}
+
+// A side in pixels as its attribute gives it, else `otherwise`.
+double Side(std::optional<std::string_view> attribute, double otherwise) {
+  if (attribute)
+    if (const std::optional<double> length = Length(*attribute)) return *length;
+  return otherwise;
 }
 
 // The width and height of a viewBox ("0 0 120 80", commas allowed).
@@ -140,14 +148,15 @@ Result<Vec2> SvgDeclaredSize(std::string_view svg) {
   }
 
   // A side the width or height leaves out is the viewBox's.
-  const auto width = Attribute(root, "width"), height = Attribute(root, "height");
-  const std::optional<double> w = width ? Length(*width) : std::nullopt;
-  const std::optional<double> h = height ? Length(*height) : std::nullopt;
-  if (w && h) return Bounded(*w, *h);
-  const auto box = Attribute(root, "viewBox");
-  const std::optional<Vec2> boxSize = box ? ViewBoxSize(*box) : std::nullopt;
-  if (!boxSize) return Failure{"it declares no size in pixels (width and height, or a viewBox)"};
-  return Bounded(w.value_or(boxSize->x), h.value_or(boxSize->y));
+  constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+  double boxWidth = kNone, boxHeight = kNone;
+  if (const auto box = Attribute(root, "viewBox"))
+    if (const std::optional<Vec2> size = ViewBoxSize(*box)) boxWidth = size->x, boxHeight = size->y;
+  const double width = Side(Attribute(root, "width"), boxWidth);
+  const double height = Side(Attribute(root, "height"), boxHeight);
+  if (std::isnan(width) || std::isnan(height))
+    return Failure{"it declares no size in pixels (width and height, or a viewBox)"};
+  return Bounded(width, height);
 }
 
 Result<Vec2> PngDeclaredSize(std::string_view png) {
