@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/printable.h"
+
 namespace engine {
 namespace {
 
@@ -67,15 +69,18 @@ class PlacedErrors : public nlohmann::detail::json_sax_dom_parser<Json> {
   std::string Describe(std::string_view text) const {
     const Place place = PlaceOf(text, offset_);
     if (overflow_)
-      return fmt::format("number too large at line {}, column {}: {}", place.line, place.column, token_);
+      return fmt::format("number too large at line {}, column {}: {}", place.line, place.column,
+                         Printable(token_));
     // nlohmann's message reads "[json.exception.parse_error.101] parse error at line 1, column
     // 5: ..."; authors need the place and the reason, not the library's prefix.
-    std::string_view what = what_;
+    // The library quotes the whole token it last read, which may be a megabyte of the file.
+    std::string what = what_;
+    if (!token_.empty())
+      if (const size_t at = what.find(token_); at != std::string::npos)
+        what.replace(at, token_.size(), Printable(token_));
     constexpr std::string_view kPrefix = "parse error ";
-    if (const size_t at = what.find(kPrefix); at != std::string_view::npos) {
-      what.remove_prefix(at + kPrefix.size());
-      return "malformed JSON " + std::string(what);
-    }
+    if (const size_t at = what.find(kPrefix); at != std::string::npos)
+      return "malformed JSON " + what.substr(at + kPrefix.size());
     return fmt::format("malformed JSON at line {}, column {}: {}", place.line, place.column, what);
   }
 

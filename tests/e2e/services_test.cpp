@@ -118,6 +118,44 @@ TEST(Services, AnInterstitialPausesTheGameAndTakesEveryTapUntilItIsClosed) {
   EXPECT_TRUE(collected.contains("ad_impression"));
 }
 
+// A failing collector is said aloud once, with the reason and the next try's delay, however
+// often the same failure comes again; once uploads work again, that is said too.
+TEST(Services, AFailingCollectorIsLoggedOncePerFailureNotOncePerTry) {
+  TempFolder data;
+  test_support::TestHttpServer collector;
+  std::mutex mutex;
+  int answered = 0;
+  collector.server().Post("/events", [&](const httplib::Request& req, httplib::Response& res) {
+    std::lock_guard lock(mutex);
+    if (++answered <= 4) {
+      res.status = 500;
+      return;
+    }
+    nlohmann::json acknowledged = nlohmann::json::array();
+    const auto batch = nlohmann::json::parse(req.body);
+    for (const auto& event : batch["events"]) acknowledged.push_back(event["id"]);
+    res.set_content(nlohmann::json{{"acknowledged", acknowledged}}.dump(), "application/json");
+  });
+  const auto config =
+      data.Write("services.json", R"({"analytics": {"collectorUrl": ")" + collector.Url("/events") +
+                                      R"(", "retryDelay": 0.05, "maxRetryDelay": 0.05}})");
+  auto run = RunProgram({"--headless", "--level", "0", "--seconds", "2", "--trace", "-", "--config",
+                         config.string(), "--data-dir", (data.path() / "d").string()});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const auto trace = run.Trace();
+  int failedUploads = 0;
+  for (const auto& upload : Of(trace, "upload")) failedUploads += upload["error"] != "";
+  EXPECT_GE(failedUploads, 4);
+  std::vector<std::string> said;
+  for (const auto& line : Of(trace, "log"))
+    if (line["text"].get<std::string>().starts_with("analytics: ")) said.push_back(line["text"]);
+  EXPECT_EQ(
+      said,
+      (std::vector<std::string>{
+          "analytics: an upload to the collector failed: the collector answered 500; next try in 0.05 s",
+          "analytics: uploads to the collector work again"}));
+}
+
 TEST(Services, WithoutACollectorEveryEventStaysInTheLogThatEventsPrints) {
   TempFolder data;
   auto run = RunProgram({"--headless", "--level", "0", "--hint", "--data-dir", data.path().string()});
