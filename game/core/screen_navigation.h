@@ -30,13 +30,10 @@ class ScreenNavigation : public engine::Component, public ManagerSingleton<Scree
   // When set, the level select treats every level without a stored record as unlocked.
   bool IstestMode = false;
 
-  // True when the point is 0.7 world units or more from every in-level button: despite
-  // its name, true means the touch is clear of the buttons and may start a stroke.
-  bool IsOverButton(engine::Vec2 input) const {
-    for (const auto& button : buttonsIngame)
-      if (button && glm::distance(button->transform().position(), input) < kButtonClearance) return false;
-    return true;
-  }
+  // True when the world point is 0.7 world units or more from the middle of every in-level
+  // button shown: despite its name, true means the touch is clear of the buttons and may
+  // start a stroke.
+  virtual bool IsOverButton(engine::Vec2 input) const = 0;
 
   // Called by the game manager when a level ends: `star` is 1..3 after a win, 0 after a
   // loss.

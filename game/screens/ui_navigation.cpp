@@ -5,10 +5,12 @@
 
 #include "engine/core/object.h"
 #include "engine/core/trace.h"
+#include "engine/render/camera.h"
 #include "engine/store/prefs.h"
 #include "engine/tween/scale_chain.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "game/audio/sound_controller.h"
 #include "game/core/data.h"
 #include "game/core/progress.h"
@@ -34,6 +36,15 @@ void RequestInterstitial() {
 }
 
 void PlayMusic(SoundController::Slot music) { SoundController::PlayBackgroundSound(music, true); }
+
+// The world point under the middle of a button as it is drawn now; without a camera world
+// points are screen points, as the pointer's are.
+engine::Vec2 DrawnCentre(const engine::Object& button, const engine::Camera* camera) {
+  const auto* rect = button.GetComponent<engine::RectTransform>();
+  if (!rect) return button.transform().position();
+  const engine::Vec2 centre = rect->screenRect().center();
+  return camera ? camera->ScreenToWorldPoint(centre) : centre;
+}
 
 }  // namespace
 
@@ -135,6 +146,15 @@ engine::Routine UINavigation::Fade(std::function<void()> callback, float upWait,
   }
   SetShown(fadePanel, false);
   if (guards) mMultiTouch = false;
+}
+
+bool UINavigation::IsOverButton(engine::Vec2 input) const {
+  const engine::Camera* camera = engine::Camera::MainOf(scene());
+  for (const auto& button : buttonsIngame)
+    if (button && button->activeInHierarchy() &&
+        glm::distance(DrawnCentre(*button, camera), input) < kButtonClearance)
+      return false;
+  return true;
 }
 
 // The screens' buttons.

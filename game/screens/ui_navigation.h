@@ -85,6 +85,11 @@ class UINavigation : public ScreenNavigation {
   void ShowHintClick() {}
   void OpenAllLevel() {}
 
+  // Each button is where it is drawn: the middle of its rectangle on the screen, through the
+  // camera that shows the world (a button without a rectangle stands where its transform
+  // is). A hidden button guards nothing.
+  bool IsOverButton(engine::Vec2 input) const override;
+
   // Called by the game manager when a level ends: `star` is 1..3 after a win, 0 after a
   // loss. Always requests a paced interstitial; presents the result one second later
   // only while IsInHome.
