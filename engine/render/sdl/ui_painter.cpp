@@ -1,8 +1,8 @@
 #include "engine/render/sdl/ui_painter.h"
 
 #include <algorithm>
-#include <glm/common.hpp>
 #include <cmath>
+#include <glm/common.hpp>
 #include <numbers>
 #include <vector>
 
