@@ -1,6 +1,6 @@
 // The screen navigation as the parts below the screens reach it: the in-level button test,
 // the flags of a level in play, the hand-over of a level's result, and what the level
-// select, the shop and the reward popups ask of the screens.
+// select, the shop, the reward popups and the house adverts ask of the screens.
 #pragma once
 
 #include <vector>
@@ -9,6 +9,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
 #include "engine/core/vec.h"
+#include "game/core/game_feature.h"
 #include "game/core/manager_singleton.h"
 
 namespace inkwall {
@@ -44,6 +45,9 @@ class ScreenNavigation : public engine::Component, public ManagerSingleton<Scree
   virtual void ShowSkeleton() = 0;
   // Sets the game screen's coin label to `value`.
   virtual void SetCoinInGame(int value) = 0;
+  // A house advert's call to action was taken: leaves what is shown (a level in play among
+  // it) for that feature behind a fade, once the screen change under way, if any, has ended.
+  virtual void OpenFeature(GameFeature feature) = 0;
 };
 
 }  // namespace inkwall

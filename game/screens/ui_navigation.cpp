@@ -296,6 +296,43 @@ void UINavigation::SetCoinInGame(int value) {
   if (coinGamePlayTxt) coinGamePlayTxt->text = std::to_string(value);
 }
 
+void UINavigation::OpenFeature(GameFeature feature) { StartCoroutine(IE_OpenFeature(feature)); }
+
+engine::Routine UINavigation::IE_OpenFeature(GameFeature feature) {
+  // The advert may have come up in the middle of a screen change, which it held: that
+  // change ends first.
+  while (Refused() || (fadePanel && fadePanel->activeSelf())) co_await engine::NextFrame();
+  StartCoroutine(FadeScreen([this, feature] { ShowFeature(feature); }));
+}
+
+void UINavigation::ShowFeature(GameFeature feature) {
+  GameManager* game = GameManager::Instance();
+  const bool inLevel = gamePlayPanel && gamePlayPanel->activeSelf();
+  if (inLevel) {
+    StopCoroutine(resultRoutine_);
+    IsInHome = false;
+    if (game) game->DestroyOldLevel();
+    SoundController::StopSoundEffect();
+  }
+  for (const auto& panel : {gamePlayPanel, resultPanel, settingPanel}) SetShown(panel, false);
+  if (feature == GameFeature::LevelSelect) {
+    SetShown(homePanel, false);
+    SetShown(dogeSkeleton, false);
+    SetShown(shopPanel, false);
+    SetShown(selectLevelPanel, true);
+    SoundController::StopBackgroundSound();
+    return;
+  }
+  // The shop belongs to home: home's music plays again when coming from elsewhere.
+  const bool atHome = homePanel && homePanel->activeSelf();
+  if (!atHome) PlayMusic(&SoundController::BGHomeMusic);
+  SetShown(selectLevelPanel, false);
+  SetShown(homePanel, true);
+  RefreshCoins(coinHomeTxt);
+  SetShown(dogeSkeleton, false);
+  SetShown(shopPanel, true);
+}
+
 void UINavigation::ClearData() { Prefs::DeleteAll(); }
 
 // The level actions.
@@ -386,7 +423,7 @@ void UINavigation::ShowResultPanel(int star) {
   // The request is made even when no result follows; its pacing decides whether an
   // advert appears, and navigation never waits for it.
   RequestInterstitial();
-  if (IsInHome) StartCoroutine(IE_ShowResult(star));
+  if (IsInHome) resultRoutine_ = StartCoroutine(IE_ShowResult(star));
 }
 
 engine::Routine UINavigation::IE_ShowResult(int star) {
