@@ -58,6 +58,7 @@ TEST(Services, AnInterstitialPausesTheGameAndTakesEveryTapUntilItIsClosed) {
                                       R"(", "retryDelay": 0.05}})");
   // The first level's own winning dome, a point a frame; the level is won about ten
   // seconds after it is drawn, and the advert's close button shows 2 s after it comes up.
+  // The press while it is up lands beside its card (a tap on the card is its call to action).
   std::string script;
   const std::vector<std::pair<float, float>> corners = {{-1.76f, -3.52f}, {0, -1.64f}, {1.76f, -3.52f}};
   double t = 0.3;
@@ -73,7 +74,7 @@ TEST(Services, AnInterstitialPausesTheGameAndTakesEveryTapUntilItIsClosed) {
   script += fmt::format("{:.3f} up\n", t + 0.05);
   const double won = t + 10.7;
   script += fmt::format(
-      "{:.2f} tap ReplayButton\n{:.2f} tap HouseAdLevelPack/Close\n{:.2f} down 0 -2\n"
+      "{:.2f} tap ReplayButton\n{:.2f} tap HouseAdLevelPack/Close\n{:.2f} down 0 -6\n"
       "{:.2f} up\n{:.2f} tap HouseAdLevelPack/Close\n",
       won + 0.5, won + 0.6, won + 0.7, won + 0.8, won + 3);
   const auto input = data.Write("input.txt", script);

@@ -28,6 +28,8 @@ std::shared_ptr<const engine::AudioClip> Clip(const char* name) {
 
 // Effects: the level's explosion, the bomb's blast and the ice's shards, each marked by name.
 constexpr const char* kEffects[] = {"Boom", "Blast", "Shards"};
+// The marks of the guides a prop lays: a track's dot and end stop, a portal's chevron.
+constexpr const char* kMarks[] = {"Dot", "Stop", "Chevron"};
 
 }  // namespace
 
@@ -64,6 +66,9 @@ LevelObjectsFixture::LevelObjectsFixture(const std::string& children, const std:
   RegisterForceFieldComponents(registry);
   for (const char* name : kEffects)
     library.LoadText(json{{"name", name}, {"components", {{{"type", "AutoReleaseFX"}}}}}.dump(),
+                     std::string(name) + ".json");
+  for (const char* name : kMarks)
+    library.LoadText(json{{"name", name}, {"components", {{{"type", "SpriteRenderer"}}}}}.dump(),
                      std::string(name) + ".json");
 
   json fields = {{"draw", "DrawingManager"}, {"ExplosionFX", "Boom"}, {"isPlayerFreezeAfterDraw", false}};
