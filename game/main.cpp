@@ -55,6 +55,7 @@ struct GameOptions {
   std::vector<std::string> screenshots;
   std::vector<double> screenshotTimes;
   std::optional<int> level;
+  std::optional<int> attempt;
   std::string levelFile;
   std::optional<std::string> stroke;
   bool hint = false;
@@ -100,6 +101,8 @@ struct PlayedRun {
 
 int Play(const engine::EngineOptions& options, const GameOptions& game,
          engine::FrameStats::Clock::time_point programStart) {
+  if (game.attempt && !game.level && game.levelFile.empty())
+    throw engine::OptionError("--attempt", "starts a level: give it with --level or --level-file");
   auto run = std::make_unique<PlayedRun>(options, game, programStart);
   run->content = inkwall::LoadGameContent(game.contentDir);
   // A level file may be a shipped level being edited: it is loaded over the game's content
@@ -172,9 +175,9 @@ int Play(const engine::EngineOptions& options, const GameOptions& game,
   }
 
   if (levelFromFile)
-    session.PlayTemplate(*levelFromFile);
+    session.PlayTemplate(*levelFromFile, game.attempt);
   else if (game.level)
-    session.PlayLevel(*game.level);
+    session.PlayLevel(*game.level, game.attempt);
   if (!stroke.empty())
     session.DrawStroke(stroke);
   else if (game.hint)
@@ -242,6 +245,10 @@ int main(int argc, char** argv) {
                  "source tree's content for a program in its build folder)");
   app.add_option("--level", game.level, "Start level index N (0 is the first level)")
       ->transform(engine::DecimalIndex("level index"));
+  app.add_option(
+         "--attempt", game.attempt,
+         "Start the level at attempt K (default 0): the same attempt of a level always plays the same")
+      ->transform(engine::DecimalIndex("attempt"));
   app.add_option("--level-file", game.levelFile, "Play the level template in this file")
       ->check(CLI::ExistingFile);
   app.add_option("--stroke", game.stroke,

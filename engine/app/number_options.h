@@ -12,6 +12,9 @@ namespace engine {
 CLI::Validator PositiveSeconds();
 // A moment of the run in seconds, 0 or later (--at).
 CLI::Validator MomentInSeconds();
+// Frames a second of a headless run, from 3 (the game clock cuts longer frames short) to
+// 1000 (--frame-rate).
+CLI::Validator HeadlessFrameRate();
 // A seed from 0 to 4294967295, rewritten without leading zeros so that CLI11 reads it as
 // decimal too: a seed quoted in a bug report gives the same run.
 CLI::Validator DecimalSeed();

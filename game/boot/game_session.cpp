@@ -16,9 +16,6 @@
 namespace inkwall {
 namespace {
 
-// Input comes in after the level has had a few frames to settle.
-constexpr double kStrokeDelay = 0.2;
-
 GameManager& Manager() {
   GameManager* game = GameManager::Instance();
   if (!game) throw std::logic_error("the game screen has no GameManager");
@@ -42,7 +39,7 @@ GameSession::GameSession(const GameContent& content, const engine::EngineOptions
       services_(services ? std::make_unique<GameServices>(*services, run_.scene(), run_.dataFolder(),
                                                           INKWALL_VERSION, options.headless)
                          : nullptr),
-      loop_(run_) {
+      loop_(run_, options.frameRate) {
   std::vector<const engine::Template*> scenes;
   for (const char* name : kScenes) scenes.push_back(&content.library.Get(name));
   scenes_ = std::make_unique<engine::SceneLoader>(run_.scene(), std::move(scenes));
@@ -67,24 +64,27 @@ GameSession::GameSession(const GameContent& content, const engine::EngineOptions
 
 int GameSession::levelCount() const { return static_cast<int>(Manager().levels.size()); }
 
-void GameSession::PlayLevel(int index) {
+void GameSession::PlayLevel(int index, std::optional<int> attempt) {
   if (index < 0 || index >= levelCount())
     throw engine::OptionError("--level", "no level index " + std::to_string(index) +
                                              ": the game has levels 0 to " +
                                              std::to_string(levelCount() - 1));
+  if (attempt) Manager().SetNextAttempt(index, *attempt);
   if (UINavigation* navigation = UINavigation::Instance())
     navigation->StartLevel(index);
   else
     Manager().Play(index, false);
 }
 
-void GameSession::PlayTemplate(const engine::Template& level) {
+void GameSession::PlayTemplate(const engine::Template& level, std::optional<int> attempt) {
   Manager().levels.emplace_back(&level);
-  PlayLevel(levelCount() - 1);
+  PlayLevel(levelCount() - 1, attempt);
 }
 
-double GameSession::DrawStroke(const std::vector<engine::Vec2>& points) {
-  auto events = StrokeEvents(points, run_.scene().time.unscaledTime + kStrokeDelay);
+int GameSession::levelStarts() const { return Manager().levelStarts(); }
+
+double GameSession::DrawStroke(const std::vector<engine::Vec2>& points, double delay) {
+  auto events = StrokeEvents(points, run_.scene().time.unscaledTime + delay);
   const double lift = events.back().time;
   run_.SetInputSource(std::make_unique<engine::ScriptedInputSource>(std::move(events)));
   return lift;

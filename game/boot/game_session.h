@@ -39,14 +39,22 @@ class GameSession {
   engine::MainLoop& loop() { return loop_; }
 
   int levelCount() const;
-  // Starts level `index` as a level tile would, without its fade; throws OptionError (for
-  // --level) for a level the game does not have.
-  void PlayLevel(int index);
+  // Starts level `index` as a level tile would, without its fade, at its next attempt or at
+  // `attempt`; throws OptionError (for --level) for a level the game does not have.
+  void PlayLevel(int index, std::optional<int> attempt = std::nullopt);
   // Adds a level template to the list and starts it.
-  void PlayTemplate(const engine::Template& level);
-  // Draws these world points from the next frame on, one a frame; returns the run's
-  // unscaled time at which the finger lifts.
-  double DrawStroke(const std::vector<engine::Vec2>& points);
+  void PlayTemplate(const engine::Template& level, std::optional<int> attempt = std::nullopt);
+  // How many levels have started in the run: a tap on Next or Retry starts one a few frames
+  // later, at the fade's full cover.
+  int levelStarts() const;
+
+  // The finger lands `delay` seconds from now (kStrokeDelay: once a level just started has
+  // settled) and draws these world points, one every 1/60 s, whatever the frame rate;
+  // returns the run's unscaled time at which it lifts. A later delay by whole frames starts
+  // the stroke at another phase of the fixed step: at 60 frames a second, delays of
+  // kStrokeDelay + j/60 s (j = 0..5) give the six phases.
+  static constexpr double kStrokeDelay = 0.2;
+  double DrawStroke(const std::vector<engine::Vec2>& points, double delay = kStrokeDelay);
   // The current level's own winning stroke, in world units; empty when it has none.
   std::vector<engine::Vec2> HintPoints() const;
   // The stroke a hint of these points (level units) would be drawn through; empty when the
