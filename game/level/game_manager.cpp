@@ -95,6 +95,7 @@ void GameManager::Play(int index, bool /*sendEvent*/) {
   // Asked for during a frame (a fade's full cover, a tap), the level waits for the frame's
   // end, which takes the old level with it: a level reached by Next or Retry then starts at
   // the same point of a frame as one started alone.
+  if (scene().frameUnderWay()) DestroyOldLevel();
   scene().BetweenFrames([self = HandleOf<GameManager>(), index] {
     if (self) self->StartPlay(index);
   });

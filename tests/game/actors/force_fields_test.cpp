@@ -30,11 +30,11 @@ json Thing(const char* name, Vec2 at, json components, json children = json::arr
 // The frame rates of the displays the game meets.
 constexpr float kFrameRates[] = {30, 60, 120, 144};
 
-// The velocity a force gives a body of `mass` in the fixed steps run so far since
-// `fromFixedTime`: the fields push as hard a second at any frame rate as they did once a
-// frame at 60 frames a second.
+// The velocity a force gives a body of `mass` in the fixed steps run since `fromFixedTime`:
+// the fields push as hard at any frame rate as they did at 60 frames a second, where Box2D
+// summed 60 pushes a second, each acting through one step of 0.02 seconds.
 float PushedSpeed(float perFrame, float mass, double fromFixedTime, const engine::Time& time) {
-  return perFrame * 60 * static_cast<float>(time.fixedTime - fromFixedTime) / mass;
+  return perFrame * 60 * time.fixedDeltaTime * static_cast<float>(time.fixedTime - fromFixedTime) / mass;
 }
 
 TEST(BlackHole, PullsEachOfItsDogsTheSameAtAnyDistanceAndFrameRateOnceTheStrokeIsComplete) {
@@ -70,7 +70,7 @@ TEST(BlackHole, PullsEachOfItsDogsTheSameAtAnyDistanceAndFrameRateOnceTheStrokeI
     EXPECT_NEAR(near.velocity().y, 0, 1e-4f);
     EXPECT_GT(far.velocity().y, 0);
     EXPECT_NEAR(glm::length(near.velocity()), glm::length(far.velocity()), 1e-3f);
-    // Dogs of mass 2; the steps of half a second, 0.02 seconds each.
+    // Dogs of mass 2.
     EXPECT_NEAR(glm::length(far.velocity()),
                 PushedSpeed(BlackHoleController::kPull, 2, pulledFrom, f.scene.time), 1e-3f);
   }
