@@ -1,5 +1,6 @@
 #include "game/boot/game_session.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/app/option_error.h"
@@ -77,7 +78,16 @@ void GameSession::PlayLevel(int index, std::optional<int> attempt) {
 }
 
 void GameSession::PlayTemplate(const engine::Template& level, std::optional<int> attempt) {
-  Manager().levels.emplace_back(&level);
+  std::vector<engine::TemplateRef>& levels = Manager().levels;
+  const auto shipped = std::find_if(levels.begin(), levels.end(), [&level](const engine::TemplateRef& entry) {
+    return entry && entry->name() == level.name();
+  });
+  if (shipped != levels.end()) {
+    *shipped = engine::TemplateRef(&level);
+    PlayLevel(static_cast<int>(shipped - levels.begin()), attempt);
+    return;
+  }
+  levels.emplace_back(&level);
   PlayLevel(levelCount() - 1, attempt);
 }
 

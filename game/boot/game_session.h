@@ -42,7 +42,8 @@ class GameSession {
   // Starts level `index` as a level tile would, without its fade, at its next attempt or at
   // `attempt`; throws OptionError (for --level) for a level the game does not have.
   void PlayLevel(int index, std::optional<int> attempt = std::nullopt);
-  // Adds a level template to the list and starts it.
+  // Starts a level template: one with a shipped level's name is that level being edited and
+  // plays in its place (its index, its label, its random streams), any other after the last.
   void PlayTemplate(const engine::Template& level, std::optional<int> attempt = std::nullopt);
   // How many levels have started in the run: a tap on Next or Retry starts one a few frames
   // later, at the fade's full cover.
