@@ -207,6 +207,7 @@ int CheckLevels(const engine::EngineOptions& options, const GameOptions& game, b
   engine::TemplateLibrary levelFiles(content->registry, content->library);
   inkwall::LevelCheckDef def{.level = game.level,
                              .seed = options.seed,
+                             .attempt = game.attempt.value_or(0),
                              .tracePath = options.tracePath,
                              .verbose = verbose,
                              .workers = workers};
