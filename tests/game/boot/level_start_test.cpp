@@ -1,6 +1,6 @@
 // A level reached by Next or Retry from the result card plays exactly as the same attempt of
-// it started alone: the same trace from its start to its end, and every body of the level in
-// the same place, turned the same way, when it is decided.
+// it started alone: the same trace from its start to its end, and everything of the level that
+// collides in the same place, turned the same way, when it is decided.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/physics/rigidbody2d.h"
+#include "engine/physics/collider2d.h"
 #include "game/boot/game_content.h"
 #include "game/boot/game_session.h"
 #include "game/level/game_manager.h"
@@ -23,10 +23,10 @@ constexpr double kResultUp = 1.5;
 
 // What the level played from its start: its records of the trace (stages, sounds,
 // vibrations: what the level itself does, not the store, adverts and screens around it),
-// timed from the start, and where each of its bodies was when it was decided.
+// timed from the start, and where each of its colliders was when it was decided.
 struct LevelPlay {
   std::vector<nlohmann::json> records;
-  std::vector<std::string> bodies;
+  std::vector<std::string> colliders;
 };
 
 class LevelStart : public testing::Test {
@@ -42,17 +42,17 @@ class LevelStart : public testing::Test {
   }
 
   // Draws the hint of the level just started and plays until it is decided; then the play of
-  // that level, its bodies read at once and its records once the run has ended.
+  // that level, its colliders read at once and its records once the run has ended.
   LevelPlay PlayHintToTheEnd(GameSession& session) {
     session.DrawStroke(session.HintPoints());
     session.PlayOut(0, kLimit);
     LevelPlay play;
     const GameManager& game = *GameManager::Instance();
-    for (const engine::Rigidbody2D* body :
-         game._currentLevel->GetComponentsInChildren<engine::Rigidbody2D>()) {
-      const engine::Vec2 at = body->position();
-      play.bodies.push_back(body->object().name + " " + std::to_string(at.x) + "," + std::to_string(at.y) +
-                            " " + std::to_string(body->rotation()));
+    for (const engine::Collider2D* collider :
+         game._currentLevel->GetComponentsInChildren<engine::Collider2D>()) {
+      const engine::Transform& placed = collider->transform();
+      play.colliders.push_back(collider->object().name + " " + std::to_string(placed.position().x) + "," +
+                               std::to_string(placed.position().y) + " " + std::to_string(placed.rotation()));
     }
     const int level = game._currentLevelIndex, attempt = game.currentAttempt();
     session.run().Finish();
@@ -118,7 +118,7 @@ TEST_F(LevelStart, ALevelReachedFromTheResultCardPlaysAsItsAttemptStartedAlone) 
     const LevelPlay alone = Alone(c.second, c.attempt);
     ASSERT_GE(reached.records.size(), 3u) << "the start, the stroke's sound, the end";
     EXPECT_EQ(reached.records, alone.records);
-    EXPECT_EQ(reached.bodies, alone.bodies);
+    EXPECT_EQ(reached.colliders, alone.colliders);
   }
 }
 
