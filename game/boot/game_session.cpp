@@ -93,6 +93,14 @@ void GameSession::PlayTemplate(const engine::Template& level, std::optional<int>
 
 int GameSession::levelStarts() const { return Manager().levelStarts(); }
 
+bool GameSession::TapToStartLevel(std::string_view button, double limit) {
+  const int started = levelStarts();
+  if (run_.ui().ClickNamed(button) != engine::UIInput::TapOutcome::Clicked) return false;
+  while (levelStarts() == started && !loop_.quitting() && run_.scene().time.unscaledTime < limit)
+    loop_.Frame();
+  return levelStarts() > started;
+}
+
 double GameSession::DrawStroke(const std::vector<engine::Vec2>& points, double delay) {
   auto events = StrokeEvents(points, run_.scene().time.unscaledTime + delay);
   const double lift = events.back().time;

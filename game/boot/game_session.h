@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/app/engine_options.h"
@@ -45,9 +46,12 @@ class GameSession {
   // Starts a level template: one with a shipped level's name is that level being edited and
   // plays in its place (its index, its label, its random streams), any other after the last.
   void PlayTemplate(const engine::Template& level, std::optional<int> attempt = std::nullopt);
-  // How many levels have started in the run: a tap on Next or Retry starts one a few frames
-  // later, at the fade's full cover.
+  // How many levels have started in the run.
   int levelStarts() const;
+  // Taps a button as a script does (Next or Retry on the result card) and plays until the
+  // level it starts has started, at the fade's full cover a few frames later, or until
+  // `limit` seconds of the run; false when the tap was refused or no level started.
+  bool TapToStartLevel(std::string_view button, double limit);
 
   // The finger lands `delay` seconds from now (kStrokeDelay: once a level just started has
   // settled) and draws these world points, one every 1/60 s, whatever the frame rate;

@@ -108,10 +108,7 @@ TEST_F(LevelStart, ALevelReachedFromTheResultCardPlaysAsItsAttemptStartedAlone) 
     session->DrawStroke(session->HintPoints());
     session->PlayOut(kResultUp, kLimit);
     ASSERT_EQ(session->stage(), GameStage::win) << "the first level's hint wins, so the card offers Next";
-    const int started = session->levelStarts();
-    ASSERT_EQ(session->run().ui().ClickNamed(c.button), engine::UIInput::TapOutcome::Clicked);
-    // At the fade's full cover.
-    while (session->levelStarts() == started) session->loop().Frame();
+    ASSERT_TRUE(session->TapToStartLevel(c.button, kLimit));
     ASSERT_EQ(GameManager::Instance()->_currentLevelIndex, c.second);
     ASSERT_EQ(GameManager::Instance()->currentAttempt(), c.attempt);
     const LevelPlay reached = PlayHintToTheEnd(*session);
