@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/app/option_error.h"
 #include "engine/content/instantiate.h"
 #include "engine/core/object.h"
-#include "engine/input/scripted_input_source.h"
 #include "game/boot/finger_path.h"
+#include "game/boot/level_choice.h"
 #include "game/boot/stroke_script.h"
 #include "game/level/game_manager.h"
 #include "game/level/hint_stroke.h"
@@ -66,10 +65,7 @@ GameSession::GameSession(const GameContent& content, const engine::EngineOptions
 int GameSession::levelCount() const { return static_cast<int>(Manager().levels.size()); }
 
 void GameSession::PlayLevel(int index, std::optional<int> attempt) {
-  if (index < 0 || index >= levelCount())
-    throw engine::OptionError("--level", "no level index " + std::to_string(index) +
-                                             ": the game has levels 0 to " +
-                                             std::to_string(levelCount() - 1));
+  CheckLevelIndex(index, levelCount(), "--level");
   if (attempt) Manager().SetNextAttempt(index, *attempt);
   if (UINavigation* navigation = UINavigation::Instance())
     navigation->StartLevel(index);
@@ -104,7 +100,7 @@ bool GameSession::TapToStartLevel(std::string_view button, double limit) {
 double GameSession::DrawStroke(const std::vector<engine::Vec2>& points, double delay) {
   auto events = StrokeEvents(points, run_.scene().time.unscaledTime + delay);
   const double lift = events.back().time;
-  run_.SetInputSource(std::make_unique<engine::ScriptedInputSource>(std::move(events)));
+  run_.AddScriptedInput(events);
   return lift;
 }
 

@@ -54,10 +54,11 @@ class GameSession {
   bool TapToStartLevel(std::string_view button, double limit);
 
   // The finger lands `delay` seconds from now (kStrokeDelay: once a level just started has
-  // settled) and draws these world points, one every 1/60 s, whatever the frame rate;
-  // returns the run's unscaled time at which it lifts. A later delay by whole frames starts
-  // the stroke at another phase of the fixed step: at 60 frames a second, delays of
-  // kStrokeDelay + j/60 s (j = 0..5) give the six phases.
+  // settled) and draws these world points, one every 1/60 s whatever the frame rate, beside
+  // what the run's input script plays (its taps go on); returns the run's unscaled time at
+  // which it lifts. A later delay by whole frames starts the stroke at another phase of the
+  // fixed step: at 60 frames a second, delays of kStrokeDelay + j/60 s (j = 0..5) give the
+  // six phases.
   static constexpr double kStrokeDelay = 0.2;
   double DrawStroke(const std::vector<engine::Vec2>& points, double delay = kStrokeDelay);
   // The current level's own winning stroke, in world units; empty when it has none.

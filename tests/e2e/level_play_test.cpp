@@ -40,6 +40,19 @@ TEST(LevelPlay, TheFirstLevelsHintWinsWithStarsCoinsAndProgress) {
   EXPECT_GE(store["game_coin"].get<int>(), 1);
 }
 
+// The hint is drawn beside the script's own input: its tap on Next after the win is played.
+TEST(LevelPlay, TheHintAndAnInputScriptsTapsPlayTogether) {
+  TempFolder data;
+  const auto script = data.Write("script.txt", "13.5 tap NextButton\n");
+  auto run = RunProgram({"--headless", "--level", "0", "--hint", "--input", script.string(), "--seconds",
+                         "14", "--trace", "-", "--data-dir", data.path().string()});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const Trace trace = run.Trace();
+  EXPECT_TRUE(Has(trace, "stage", {{"stage", "win"}})) << "the hint was drawn";
+  EXPECT_TRUE(Has(trace, "tap", {{"name", "NextButton"}})) << "the script's tap was played";
+  EXPECT_TRUE(Has(trace, "analytics", {{"event", "start_level_001"}})) << "Next started level 2";
+}
+
 TEST(LevelPlay, AStrokeThatLeavesTheDogOpenLosesAndChangesNoProgress) {
   TempFolder data;
   auto run = RunProgram({"--headless", "--level", "0", "--stroke", "3,-1 3.2,-1 3.4,-1 3.6,-1", "--trace",
