@@ -15,8 +15,9 @@ void AddPlayOptions(CLI::App& app, PlayOptions& options) {
                  "source tree's content for a program in its build folder)");
   app.add_option("--level", options.level, "Start level index N (0 is the first level)")
       ->transform(engine::DecimalIndex("level index"));
-  app.add_option("--attempt", options.attempt,
-                 "Start the level at attempt K (default 0): the same attempt of a level always plays the same")
+  app.add_option(
+         "--attempt", options.attempt,
+         "Start the level at attempt K (default 0): the same attempt of a level always plays the same")
       ->transform(engine::DecimalIndex("attempt"));
   app.add_option("--level-file", options.levelFile, "Play the level template in this file")
       ->check(CLI::ExistingFile);
