@@ -11,6 +11,7 @@
 #include "engine/app/option_error.h"
 #include "engine/core/cache_folder.h"
 #include "engine/core/log.h"
+#include "engine/core/parse_json.h"
 
 namespace engine {
 namespace {
@@ -83,9 +84,11 @@ std::optional<Measured> ReadCache(const std::string& key) {
   if (!folder) return std::nullopt;
   const auto text = CacheFolder::Read(*folder / kCacheFile);
   if (!text) return std::nullopt;
-  // A damaged or foreign cache (not JSON, or values of other kinds) is measured anew.
-  const auto json = nlohmann::json::parse(*text, nullptr, false);
-  if (!json.is_object()) return std::nullopt;
+  // A damaged or foreign cache (not JSON, or values of other kinds) is measured anew; read
+  // with the depth bound of all outside JSON.
+  const Result<nlohmann::json> parsed = ParseJson(*text);
+  if (!parsed || !parsed->is_object()) return std::nullopt;
+  const nlohmann::json& json = *parsed;
   try {
     if (json.value("display", "") != key) return std::nullopt;
     const std::string choice = json.value("choice", "");

@@ -184,16 +184,16 @@ void GameManager::Win() {
     return;
   SetStage(GameStage::win);
 
+  // The coins, the stars, the unlock and the frontier in one write, before any feedback: a
+  // kill at any moment leaves all of the win or none of it.
   const int stars = GetStar();
-  Progress::ApplyBestStars(_currentLevelIndex, stars);
-  Progress::ApplyUnlock(_currentLevelIndex);
+  Progress::ApplyWin(_currentLevelIndex, stars, CoinsFor(stars));
 
   SoundController::PlaySoundEffect(&SoundController::TickSound);
   ShowTick(tickWinSpr);
   SetShown(nextButton, true);
   SetShown(skipLevelButton, false);
 
-  Progress::ApplyFrontier(_currentLevelIndex);
   ShowCountdown(false);
   if (navigation) navigation->ShowResultPanel(stars);
 }
@@ -266,11 +266,10 @@ void GameManager::UpdateStar() {
 
 int GameManager::GetStar() {
   const float fill = GaugeFill();
-  const int stars = fill >= mAmountArr[0] ? 3 : fill >= mAmountArr[1] ? 2 : 1;
-  const int coins = stars == 3 ? 5 : stars == 2 ? 3 : 1;
-  Progress::AddCoins(coins);
-  return stars;
+  return fill >= mAmountArr[0] ? 3 : fill >= mAmountArr[1] ? 2 : 1;
 }
+
+int GameManager::CoinsFor(int stars) { return stars == 3 ? 5 : stars == 2 ? 3 : 1; }
 
 void GameManager::DrawComplete() {
   SetShown(hintButton, false);

@@ -114,8 +114,10 @@ class GameManager : public GamePlay {
   void SetProcessDrawing(float lenght) override;
   // Plays the star-loss sound as the gauge passes a threshold and shows the stars left.
   void UpdateStar();
-  // Stars earned by the ink left (3, 2 or 1); pays 5, 3 or 1 coins.
+  // Stars earned by the ink left: 3, 2 or 1.
   int GetStar();
+  // What a win of that many stars pays: 5, 3 or 1 coins.
+  static int CoinsFor(int stars);
 
   // The level controller's chain runs this last, once the stroke is complete.
   void DrawComplete();
