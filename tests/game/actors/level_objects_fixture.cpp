@@ -104,8 +104,8 @@ LevelObjectsFixture::~LevelObjectsFixture() {
 
 void LevelObjectsFixture::CompleteStroke() { level->draw->OnDrawComplete(); }
 
-void LevelObjectsFixture::RunFor(float seconds) {
-  for (float t = 0; t < seconds - kFrame / 2; t += kFrame) Frame(kFrame);
+void LevelObjectsFixture::RunFor(float seconds, float frame) {
+  for (float t = 0; t < seconds - frame / 2; t += frame) Frame(frame);
 }
 
 engine::Object& LevelObjectsFixture::InLevel(std::string_view path) const {
