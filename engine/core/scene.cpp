@@ -31,7 +31,10 @@ Object& Scene::CreateObject(std::string name, Transform* parent) {
   return ref;
 }
 
-void Scene::Register(Component& component) { components_.push_back(component.handle()); }
+void Scene::Register(Component& component) {
+  components_.push_back(component.handle());
+  TreeChanged();
+}
 
 void Scene::Destroy(Object& object) {
   if (object.destroyed_) return;
@@ -107,13 +110,15 @@ void Scene::ForEachSystem(F&& f) {
     if (SceneSystem* system = systems_[i]) f(*system);
 }
 
-template <class F>
-void Scene::ForEachLive(F&& f) {
+template <class Wants, class F>
+void Scene::ForEachLive(Wants&& wants, F&& f) {
   // Components added during the pass wait for the next one.
   const size_t count = components_.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = components_[i].get();
-    if (c && c->isActiveAndEnabled()) f(*c);
+    // The component's own flags go first: most components are passed over on them, and
+    // they are cheaper to read than its activation.
+    if (c && wants(*c) && c->isActiveAndEnabled()) f(*c);
   }
 }
 
@@ -147,40 +152,39 @@ int Scene::TakeFixedSteps() {
 }
 
 void Scene::FixedUpdate() {
-  ForEachLive([](Component& c) {
-    if (c.started_) c.FixedUpdate();
-  });
+  ForEachLive(
+      [](const Component& c) { return c.started_ && !(c.emptyPhases_ & Component::kFixedUpdatePhase); },
+      [](Component& c) { c.FixedUpdate(); });
 }
 
 void Scene::StartPending() {
-  ForEachLive([](Component& c) {
-    if (!c.started_ && c.awoken_) {
-      c.started_ = true;
-      c.Start();
-    }
-  });
+  ForEachLive([](const Component& c) { return !c.started_ && c.awoken_; },
+              [](Component& c) {
+                c.started_ = true;
+                c.Start();
+              });
 }
 
 void Scene::Update() {
-  ForEachLive([](Component& c) {
-    if (c.started_) c.Update();
-  });
+  ForEachLive([](const Component& c) { return c.started_ && !(c.emptyPhases_ & Component::kUpdatePhase); },
+              [](Component& c) { c.Update(); });
 }
 
 void Scene::ResumeRoutines() { routines_.ResumeDue(); }
 
 void Scene::LateUpdate() {
-  ForEachLive([](Component& c) {
-    if (c.started_) c.LateUpdate();
-  });
+  ForEachLive(
+      [](const Component& c) { return c.started_ && !(c.emptyPhases_ & Component::kLateUpdatePhase); },
+      [](Component& c) { c.LateUpdate(); });
 }
 
 void Scene::SendApplicationFocus(bool focus) {
-  ForEachLive([focus](Component& c) { c.OnApplicationFocus(focus); });
+  ForEachLive([](const Component&) { return true; }, [focus](Component& c) { c.OnApplicationFocus(focus); });
 }
 
 void Scene::SendApplicationPause(bool paused) {
-  ForEachLive([paused](Component& c) { c.OnApplicationPause(paused); });
+  ForEachLive([](const Component&) { return true; },
+              [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void Scene::TearDown(Component& c) {
@@ -188,6 +192,7 @@ void Scene::TearDown(Component& c) {
   c.NotifyDisable();
   c.StopAllCoroutines();
   c.destroyed_ = true;
+  TreeChanged();
   if (c.awoken_) c.OnDestroy();
 }
 
@@ -228,12 +233,14 @@ std::shared_ptr<Object> Scene::TakeOwnership(Object& object) {
   std::shared_ptr<Object> owned = std::move(*it);
   siblings.erase(it);
   object.transform_.parent_ = nullptr;
+  TreeChanged();
   return owned;
 }
 
 void Scene::Adopt(std::shared_ptr<Object> object, Transform* parent, int index) {
   auto& siblings = parent ? parent->children_ : roots_;
   object->transform_.parent_ = parent ? &parent->object() : nullptr;
+  TreeChanged();
   if (index < 0 || index > static_cast<int>(siblings.size()))
     siblings.push_back(std::move(object));
   else

@@ -135,6 +135,10 @@ class Scene {
   // How many times any object of the scene was moved, turned, scaled or re-parented: a
   // count that stays the same while nothing moves.
   uint64_t placementChanges() const { return placementChanges_; }
+  // How many times an object was activated, deactivated, moved in the tree, or given or
+  // lost a component: what is worked out from the tree's shape (an object's activation, the body a
+  // collider hangs on) holds while it stays the same.
+  uint64_t treeChanges() const { return treeChanges_; }
 
  private:
   friend class Object;
@@ -142,13 +146,15 @@ class Scene {
   friend class Transform;
 
   void Register(Component& component);
+  void TreeChanged() { ++treeChanges_; }
   void TearDown(Object& object);
   void TearDown(Component& component);
   std::shared_ptr<Object> TakeOwnership(Object& object);
   void Adopt(std::shared_ptr<Object> object, Transform* parent, int index = -1);
 
-  template <class F>
-  void ForEachLive(F&& f);
+  // Calls `f` on every live component that `wants` (of its own flags) picks.
+  template <class Wants, class F>
+  void ForEachLive(Wants&& wants, F&& f);
   template <class F>
   void ForEachSystem(F&& f);
 
@@ -166,6 +172,8 @@ class Scene {
   std::vector<std::function<void()>> betweenFrames_;
   int wakeDeferrals_ = 0;
   uint64_t placementChanges_ = 0;
+  // Starts above the count a new object remembers (0), so that it works its activation out.
+  uint64_t treeChanges_ = 1;
 };
 
 }  // namespace engine

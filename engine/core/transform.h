@@ -2,6 +2,7 @@
 // tree itself: a parent owns its children, so destroying or moving it takes them along.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -81,6 +82,8 @@ class Transform {
   // Counts a change of placement on the scene, so that what mirrors placements (the
   // physics) can tell when nothing has moved since it last looked.
   void Moved();
+  // The placement count at which this transform or one above it last moved.
+  uint64_t chainMovedAt() const;
 
   Object& owner_;
   Object* parent_ = nullptr;
@@ -88,6 +91,12 @@ class Transform {
   Vec2 localPosition_{0, 0};
   float localRotation_ = 0;
   Vec2 localScale_{1, 1};
+  uint64_t movedAt_ = 0;
+  // localToWorld() as last worked out, at that placement count: good until something in the
+  // chain moves, and the same as working it out again, as it is worked out the same way.
+  mutable Affine2 localToWorld_;
+  mutable uint64_t localToWorldAt_ = 0;
+  mutable bool hasLocalToWorld_ = false;
 };
 
 }  // namespace engine

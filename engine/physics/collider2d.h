@@ -90,6 +90,8 @@ class Collider2D : public Component {
   bool Refresh();
   // The part of Refresh that follows a new layer, for when nothing has moved.
   void RefreshLayer();
+  // The nearest Rigidbody2D up the tree, or nullptr.
+  Rigidbody2D* BodyComponent();
   Affine2 FrameOnBody(const Rigidbody2D* body) const;
   void Rebuild(Rigidbody2D* rigidbody, b2Body* body, const Affine2& toBody);
   void DestroyShapes();
@@ -118,6 +120,11 @@ class Collider2D : public Component {
   bool built_ = false;  // fixtures made for body_ and toBody_
   b2Body* body_ = nullptr;
   Handle<Rigidbody2D> attached_;
+  // BodyComponent() as last looked up, at that count of the scene's tree changes: the search
+  // casts every component on the way up, every physics step, and its answer changes only
+  // with the tree.
+  Handle<Rigidbody2D> bodyComponent_;
+  uint64_t bodyComponentAt_ = 0;
   Affine2 toBody_;
   int layer_ = 0;
   std::vector<Shape> shapes_;
