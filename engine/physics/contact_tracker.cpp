@@ -5,6 +5,7 @@
 #include <box2d/b2_fixture.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/physics/box2d_bridge.h"
 #include "engine/physics/collider2d.h"
@@ -67,7 +68,26 @@ void ContactTracker::BeginContact(b2Contact* contact) {
   begun_.push_back(std::move(began));
 }
 
+void ContactTracker::BeginStep() {
+  subSteps_.clear();
+  solved_ = false;
+}
+
+void ContactTracker::PreSolve(b2Contact* contact, const b2Manifold*) {
+  if (std::exchange(solved_, false)) {
+    if (++subSteps_[contact] > kSubStepsAContact) contact->SetEnabled(false);
+    return;
+  }
+  // Another contact's sub-step, at one of this contact's bodies.
+  if (const auto taken = subSteps_.find(contact);
+      taken != subSteps_.end() && taken->second > kSubStepsAContact)
+    contact->SetEnabled(false);
+}
+
+void ContactTracker::PostSolve(b2Contact*, const b2ContactImpulse*) { solved_ = true; }
+
 void ContactTracker::EndContact(b2Contact* contact) {
+  subSteps_.erase(contact);
   auto it = touching_.find(KeyOf(contact));
   if (it == touching_.end() || --it->second > 0) return;
   if (rebuilding_ > 0)
@@ -80,6 +100,7 @@ void ContactTracker::ForgetContacts() {
   touching_.clear();
   held_.clear();
   begun_.clear();
+  BeginStep();
 }
 
 std::vector<ContactTracker::Began> ContactTracker::TakeBegun() {

@@ -1,6 +1,7 @@
 // Box2D's contact filter and listener for one world. It filters fixture pairs by the layer
-// ignore matrix, counts the touching fixture pairs of each pair of colliders, and collects
-// the collider pairs that began touching during a step, for the world to deliver after it.
+// ignore matrix, counts the touching fixture pairs of each pair of colliders, collects the
+// collider pairs that began touching during a step, for the world to deliver after it, and
+// keeps continuous collision to a budget of sub-steps a contact each step.
 #pragma once
 
 #include <box2d/b2_world_callbacks.h>
@@ -48,6 +49,17 @@ class ContactTracker : public b2ContactFilter, public b2ContactListener {
   // The world started afresh: no pair touches, none is held, none began.
   void ForgetContacts();
 
+  // Continuous collision takes one sub-step at a contact in a step. One that Box2D would
+  // take there again is refused, and the contact then sits out the rest of the step's
+  // continuous collision, the sub-steps at its bodies' other contacts included. Box2D takes
+  // up to nine sub-steps at a contact, each of twenty position iterations, and at a pair it
+  // cannot pull apart (a dog pressed between the ground and a drawn line) it takes all nine
+  // every step, at ten times a swarm's cost, to no effect: the pair stays where it was. The
+  // sub-step that finds where a pair meets within a step is the first.
+  static constexpr int kSubStepsAContact = 1;
+  // A new step: every contact may take its sub-step again.
+  void BeginStep();
+
   // The pairs that began since the last call, in a stable order (by the two collider ids);
   // held pairs that did not touch again are forgotten.
   std::vector<Began> TakeBegun();
@@ -55,6 +67,12 @@ class ContactTracker : public b2ContactFilter, public b2ContactListener {
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
   void BeginContact(b2Contact* contact) override;
   void EndContact(b2Contact* contact) override;
+  // Box2D pre-solves every touching contact at the start of a step, then solves them (post-
+  // solve); in its sub-steps, it pre-solves the contact where the bodies meet first, then
+  // the others of those bodies, and solves them all. So a contact pre-solved right after a
+  // solve is where a sub-step is being taken.
+  void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
+  void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override;
 
  private:
   struct PairKey {
@@ -73,6 +91,8 @@ class ContactTracker : public b2ContactFilter, public b2ContactListener {
   std::vector<PairKey> held_;
   std::vector<Began> begun_;
   int rebuilding_ = 0;
+  std::unordered_map<const b2Contact*, int> subSteps_;  // this step's, per contact
+  bool solved_ = false;                                 // the last call of this step was a post-solve
 };
 
 }  // namespace engine

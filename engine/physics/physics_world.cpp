@@ -193,6 +193,7 @@ void PhysicsWorld::Step(float step) {
   // Joints matter only to the step, so queries leave them be.
   Compact(joints_);
   for (auto& h : joints_) h->Prepare();
+  contacts_->BeginStep();
   world_->Step(step, kVelocityIterations, kPositionIterations);
   for (auto& h : bodies_)
     if (Rigidbody2D* body = h.get()) body->SyncToTransform();
