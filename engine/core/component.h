@@ -97,6 +97,12 @@ class Component : public std::enable_shared_from_this<Component> {
   uint8_t emptyPhases_ = 0;  // the phases whose call is the base's, which does nothing
 };
 
+// The handle of a component where its type is known: HandleOf<T>() without the cast.
+template <class T>
+Handle<T> HandleTo(T& component) {
+  return Handle<T>(&component, component.weak_from_this());
+}
+
 }  // namespace engine
 
 // Object's definition completes Component::GetComponent.

@@ -33,6 +33,7 @@ Object& Scene::CreateObject(std::string name, Transform* parent) {
 
 void Scene::Register(Component& component) {
   components_.push_back(component.handle());
+  for (auto& members : passes_) members.push_back(component.handle());
   TreeChanged();
 }
 
@@ -110,16 +111,31 @@ void Scene::ForEachSystem(F&& f) {
     if (SceneSystem* system = systems_[i]) f(*system);
 }
 
-template <class Wants, class F>
-void Scene::ForEachLive(Wants&& wants, F&& f) {
+template <class F>
+void Scene::ForEachLive(F&& f) {
   // Components added during the pass wait for the next one.
   const size_t count = components_.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = components_[i].get();
-    // The component's own flags go first: most components are passed over on them, and
-    // they are cheaper to read than its activation.
-    if (c && wants(*c) && c->isActiveAndEnabled()) f(*c);
+    if (c && c->isActiveAndEnabled()) f(*c);
   }
+}
+
+template <class Done, class Wants, class F>
+void Scene::RunPass(std::vector<Handle<Component>>& members, Done&& done, Wants&& wants, F&& f) {
+  // Components added during the pass wait for the next one; those the pass is done with
+  // leave its list as it goes.
+  const size_t count = members.size();
+  size_t kept = 0;
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = members[i].get();
+    if (!c || done(*c)) continue;
+    if (wants(*c) && c->isActiveAndEnabled()) f(*c);
+    if (kept != i) members[kept] = std::move(members[i]);
+    ++kept;
+  }
+  members.erase(members.begin() + static_cast<std::ptrdiff_t>(kept),
+                members.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 void Scene::BeginFrame(float realSeconds) {
@@ -152,39 +168,43 @@ int Scene::TakeFixedSteps() {
 }
 
 void Scene::FixedUpdate() {
-  ForEachLive(
-      [](const Component& c) { return c.started_ && !(c.emptyPhases_ & Component::kFixedUpdatePhase); },
-      [](Component& c) { c.FixedUpdate(); });
+  RunPass(
+      passes_[kFixedUpdatePass],
+      [](const Component& c) { return c.emptyPhases_ & Component::kFixedUpdatePhase; },
+      [](const Component& c) { return c.started_; }, [](Component& c) { c.FixedUpdate(); });
 }
 
 void Scene::StartPending() {
-  ForEachLive([](const Component& c) { return !c.started_ && c.awoken_; },
-              [](Component& c) {
-                c.started_ = true;
-                c.Start();
-              });
+  RunPass(
+      passes_[kStartPass], [](const Component& c) { return c.started_; },
+      [](const Component& c) { return c.awoken_; },
+      [](Component& c) {
+        c.started_ = true;
+        c.Start();
+      });
 }
 
 void Scene::Update() {
-  ForEachLive([](const Component& c) { return c.started_ && !(c.emptyPhases_ & Component::kUpdatePhase); },
-              [](Component& c) { c.Update(); });
+  RunPass(
+      passes_[kUpdatePass], [](const Component& c) { return c.emptyPhases_ & Component::kUpdatePhase; },
+      [](const Component& c) { return c.started_; }, [](Component& c) { c.Update(); });
 }
 
 void Scene::ResumeRoutines() { routines_.ResumeDue(); }
 
 void Scene::LateUpdate() {
-  ForEachLive(
-      [](const Component& c) { return c.started_ && !(c.emptyPhases_ & Component::kLateUpdatePhase); },
-      [](Component& c) { c.LateUpdate(); });
+  RunPass(
+      passes_[kLateUpdatePass],
+      [](const Component& c) { return c.emptyPhases_ & Component::kLateUpdatePhase; },
+      [](const Component& c) { return c.started_; }, [](Component& c) { c.LateUpdate(); });
 }
 
 void Scene::SendApplicationFocus(bool focus) {
-  ForEachLive([](const Component&) { return true; }, [focus](Component& c) { c.OnApplicationFocus(focus); });
+  ForEachLive([focus](Component& c) { c.OnApplicationFocus(focus); });
 }
 
 void Scene::SendApplicationPause(bool paused) {
-  ForEachLive([](const Component&) { return true; },
-              [paused](Component& c) { c.OnApplicationPause(paused); });
+  ForEachLive([paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void Scene::TearDown(Component& c) {

@@ -2,6 +2,7 @@
 // the game time, the random source and the routines of everything in it.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -152,15 +153,22 @@ class Scene {
   std::shared_ptr<Object> TakeOwnership(Object& object);
   void Adopt(std::shared_ptr<Object> object, Transform* parent, int index = -1);
 
-  // Calls `f` on every live component that `wants` (of its own flags) picks.
-  template <class Wants, class F>
-  void ForEachLive(Wants&& wants, F&& f);
+  template <class F>
+  void ForEachLive(F&& f);
+  // Calls `f` on every live member of the pass that `wants` (of its own flags) picks, and
+  // drops from the pass the members it is `done` with for good.
+  template <class Done, class Wants, class F>
+  void RunPass(std::vector<Handle<Component>>& members, Done&& done, Wants&& wants, F&& f);
   template <class F>
   void ForEachSystem(F&& f);
 
   uint32_t seed_;
   std::vector<std::shared_ptr<Object>> roots_;
   std::vector<Handle<Component>> components_;  // in creation order
+  // What each pass over the components may call, in creation order: every component but
+  // those the pass has nothing more for (their call is the base's, or they have started).
+  enum Pass { kFixedUpdatePass, kStartPass, kUpdatePass, kLateUpdatePass, kPassCount };
+  std::array<std::vector<Handle<Component>>, kPassCount> passes_;
   std::vector<Handle<Object>> doomedObjects_;
   std::vector<Handle<Component>> doomedComponents_;
   std::map<std::type_index, std::vector<Handle<Component>>> rosters_;

@@ -47,8 +47,8 @@ void ContactTracker::BeginContact(b2Contact* contact) {
   Began began;
   began.firstId = key.first;
   began.secondId = key.second;
-  began.first = (swapped ? b : a).HandleOf<Collider2D>();
-  began.second = (swapped ? a : b).HandleOf<Collider2D>();
+  began.first = HandleTo(swapped ? b : a);
+  began.second = HandleTo(swapped ? a : b);
   began.trigger = fixtureA->IsSensor() || fixtureB->IsSensor();
 
   b2WorldManifold manifold;

@@ -51,10 +51,14 @@ void Notify(Collider2D& side, F&& deliver) {
     objects[1] = &body->object();
   for (Object* object : objects) {
     if (!object || !object->activeInHierarchy()) continue;
-    // Disabled components hear contacts too, so that a contact can enable them.
-    const auto components = object->components();
-    for (const auto& component : components)
-      if (!component->destroyed()) deliver(*component);
+    // Disabled components hear contacts too, so that a contact can enable them. Components
+    // leave an object only between frames; those a callback adds hear the next contact.
+    const auto& components = object->components();
+    const size_t count = components.size();
+    for (size_t i = 0; i < count; ++i) {
+      Component& component = *components[i];
+      if (!component.destroyed()) deliver(component);
+    }
   }
 }
 
@@ -214,11 +218,10 @@ void PhysicsWorld::Deliver() {
     }
     auto collisionFor = [&](Collider2D& self, Collider2D& other, bool selfIsFirst) {
       Collision2D collision;
-      collision.collider = other.HandleOf<Collider2D>();
-      collision.otherCollider = self.HandleOf<Collider2D>();
-      if (Rigidbody2D* body = other.attachedRigidbody()) collision.rigidbody = body->HandleOf<Rigidbody2D>();
-      if (Rigidbody2D* body = self.attachedRigidbody())
-        collision.otherRigidbody = body->HandleOf<Rigidbody2D>();
+      collision.collider = HandleTo(other);
+      collision.otherCollider = HandleTo(self);
+      if (Rigidbody2D* body = other.attachedRigidbody()) collision.rigidbody = HandleTo(*body);
+      if (Rigidbody2D* body = self.attachedRigidbody()) collision.otherRigidbody = HandleTo(*body);
       collision.relativeVelocity = selfIsFirst ? began.secondVelocity - began.firstVelocity
                                                : began.firstVelocity - began.secondVelocity;
       for (ContactPoint2D point : began.points) {
