@@ -95,6 +95,7 @@ class Component : public std::enable_shared_from_this<Component> {
   bool destroyed_ = false;
   bool doomed_ = false;      // marked for destruction at the end of the frame
   uint8_t emptyPhases_ = 0;  // the phases whose call is the base's, which does nothing
+  uint64_t serial_ = 0;      // its place in the scene's creation order
 };
 
 // The handle of a component where its type is known: HandleOf<T>() without the cast.

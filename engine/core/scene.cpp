@@ -32,8 +32,8 @@ Object& Scene::CreateObject(std::string name, Transform* parent) {
 }
 
 void Scene::Register(Component& component) {
+  component.serial_ = nextSerial_++;
   components_.push_back(component.handle());
-  for (auto& members : passes_) members.push_back(component.handle());
   TreeChanged();
 }
 
@@ -121,21 +121,25 @@ void Scene::ForEachLive(F&& f) {
   }
 }
 
-template <class Done, class Wants, class F>
-void Scene::RunPass(std::vector<Handle<Component>>& members, Done&& done, Wants&& wants, F&& f) {
-  // Components added during the pass wait for the next one; those the pass is done with
-  // leave its list as it goes.
+void Scene::Enlist(PassList& list, Component& component) {
+  const auto at = std::upper_bound(list.begin(), list.end(), component.serial_,
+                                   [](uint64_t serial, const PassMember& m) { return serial < m.serial; });
+  list.insert(at, {component.serial_, component.handle()});
+}
+
+template <class F>
+void Scene::RunUpdatePass(PassList& members, uint8_t emptyPhase, F&& f) {
+  // Nothing joins the list during the pass: components start in the start pass only.
   const size_t count = members.size();
   size_t kept = 0;
   for (size_t i = 0; i < count; ++i) {
-    Component* c = members[i].get();
-    if (!c || done(*c)) continue;
-    if (wants(*c) && c->isActiveAndEnabled()) f(*c);
+    Component* c = members[i].component.get();
+    if (!c || (c->emptyPhases_ & emptyPhase)) continue;
+    if (c->isActiveAndEnabled()) f(*c);
     if (kept != i) members[kept] = std::move(members[i]);
     ++kept;
   }
-  members.erase(members.begin() + static_cast<std::ptrdiff_t>(kept),
-                members.begin() + static_cast<std::ptrdiff_t>(count));
+  members.erase(members.begin() + static_cast<std::ptrdiff_t>(kept), members.end());
 }
 
 void Scene::BeginFrame(float realSeconds) {
@@ -168,35 +172,46 @@ int Scene::TakeFixedSteps() {
 }
 
 void Scene::FixedUpdate() {
-  RunPass(
-      passes_[kFixedUpdatePass],
-      [](const Component& c) { return c.emptyPhases_ & Component::kFixedUpdatePhase; },
-      [](const Component& c) { return c.started_; }, [](Component& c) { c.FixedUpdate(); });
+  RunUpdatePass(fixedUpdaters_, Component::kFixedUpdatePhase, [](Component& c) { c.FixedUpdate(); });
 }
 
 void Scene::StartPending() {
-  RunPass(
-      passes_[kStartPass], [](const Component& c) { return c.started_; },
-      [](const Component& c) { return c.awoken_; },
-      [](Component& c) {
-        c.started_ = true;
-        c.Start();
-      });
+  // In creation order, as components that wake meanwhile join the list: one that woke
+  // before the pass reached its place starts in this pass, as does one created before the
+  // pass began; those created during the pass wait for the next one.
+  const uint64_t createdBefore = nextSerial_;
+  uint64_t reached = 0;
+  bool started = false;
+  for (;;) {
+    const auto next =
+        std::lower_bound(awake_.begin(), awake_.end(), reached,
+                         [](const PassMember& m, uint64_t serial) { return m.serial < serial; });
+    if (next == awake_.end() || next->serial >= createdBefore) break;
+    reached = next->serial + 1;
+    Component* c = next->component.get();
+    if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
+    c->started_ = true;
+    started = true;
+    Enlist(fixedUpdaters_, *c);
+    Enlist(updaters_, *c);
+    Enlist(lateUpdaters_, *c);
+    c->Start();
+  }
+  if (started || !awake_.empty())
+    std::erase_if(awake_, [](const PassMember& m) {
+      const Component* c = m.component.get();
+      return !c || c->started_;
+    });
 }
 
 void Scene::Update() {
-  RunPass(
-      passes_[kUpdatePass], [](const Component& c) { return c.emptyPhases_ & Component::kUpdatePhase; },
-      [](const Component& c) { return c.started_; }, [](Component& c) { c.Update(); });
+  RunUpdatePass(updaters_, Component::kUpdatePhase, [](Component& c) { c.Update(); });
 }
 
 void Scene::ResumeRoutines() { routines_.ResumeDue(); }
 
 void Scene::LateUpdate() {
-  RunPass(
-      passes_[kLateUpdatePass],
-      [](const Component& c) { return c.emptyPhases_ & Component::kLateUpdatePhase; },
-      [](const Component& c) { return c.started_; }, [](Component& c) { c.LateUpdate(); });
+  RunUpdatePass(lateUpdaters_, Component::kLateUpdatePhase, [](Component& c) { c.LateUpdate(); });
 }
 
 void Scene::SendApplicationFocus(bool focus) {

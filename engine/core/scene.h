@@ -2,7 +2,6 @@
 // the game time, the random source and the routines of everything in it.
 #pragma once
 
-#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -155,20 +154,34 @@ class Scene {
 
   template <class F>
   void ForEachLive(F&& f);
-  // Calls `f` on every live member of the pass that `wants` (of its own flags) picks, and
-  // drops from the pass the members it is `done` with for good.
-  template <class Done, class Wants, class F>
-  void RunPass(std::vector<Handle<Component>>& members, Done&& done, Wants&& wants, F&& f);
+  // A component of a pass's list, by its place in creation order.
+  struct PassMember {
+    uint64_t serial;
+    Handle<Component> component;
+  };
+  using PassList = std::vector<PassMember>;
+  // Adds the component to a list kept in creation order.
+  static void Enlist(PassList& list, Component& component);
+  // Calls `f` on every live member of an update pass, and drops from the list those whose
+  // call there was found to be the base's (phase `emptyPhase`).
+  template <class F>
+  void RunUpdatePass(PassList& members, uint8_t emptyPhase, F&& f);
+  // A component woke: from the next start pass on, it may start.
+  void Woke(Component& component) { Enlist(awake_, component); }
   template <class F>
   void ForEachSystem(F&& f);
 
   uint32_t seed_;
   std::vector<std::shared_ptr<Object>> roots_;
   std::vector<Handle<Component>> components_;  // in creation order
-  // What each pass over the components may call, in creation order: every component but
-  // those the pass has nothing more for (their call is the base's, or they have started).
-  enum Pass { kFixedUpdatePass, kStartPass, kUpdatePass, kLateUpdatePass, kPassCount };
-  std::array<std::vector<Handle<Component>>, kPassCount> passes_;
+  // What the passes over the components call, in creation order, so that they walk past
+  // neither the many components that never woke (those of the screens not shown) nor those
+  // whose updates do nothing: the components that woke and have not started, and the
+  // started ones whose update, fixed update or late update has not been found to be the
+  // base's.
+  uint64_t nextSerial_ = 0;
+  PassList awake_;
+  PassList fixedUpdaters_, updaters_, lateUpdaters_;
   std::vector<Handle<Object>> doomedObjects_;
   std::vector<Handle<Component>> doomedComponents_;
   std::map<std::type_index, std::vector<Handle<Component>>> rosters_;

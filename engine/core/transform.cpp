@@ -44,11 +44,23 @@ uint64_t Transform::chainMovedAt() const {
   return latest;
 }
 
+uint64_t Transform::chainReshapedAt() const {
+  uint64_t latest = reshapedAt_;
+  for (Object* p = parent_; p; p = p->transform_.parent_)
+    latest = std::max(latest, p->transform_.reshapedAt_);
+  return latest;
+}
+
 Vec2 Transform::position() const {
   return parent_ ? parent_->transform_.TransformPoint(localPosition_) : localPosition_;
 }
 
 void Transform::Moved() { movedAt_ = ++owner_.scene().placementChanges_; }
+
+void Transform::Reshaped() {
+  Moved();
+  reshapedAt_ = movedAt_;
+}
 
 void Transform::SetPosition(Vec2 world) {
   localPosition_ = parent_ ? parent_->transform_.InverseTransformPoint(world) : world;
@@ -94,13 +106,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
   Scene& scene = owner_.scene();
   scene.Adopt(scene.TakeOwnership(owner_), newParent);
-  Moved();
+  Reshaped();
 
   if (worldPositionStays) {
     SetRotation(worldRotation);
     const Vec2 parentScale = parent_ ? parent_->transform_.lossyScale() : Vec2{1, 1};
     localScale_ = {parentScale.x != 0 ? worldScale.x / parentScale.x : worldScale.x,
                    parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y};
+    Reshaped();
     SetPosition(worldPosition);
   }
   // Moving under an inactive parent (or out from under one) changes what is active.

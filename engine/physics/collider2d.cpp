@@ -110,12 +110,30 @@ bool Collider2D::Refresh() {
     return false;
   }
   const Affine2 toBody = FrameOnBody(rigidbody);
+  refreshedAt_ = scene().placementChanges();
   if (built_ && body == body_ && toBody == toBody_) {
     RefreshLayer();
     return true;
   }
   Rebuild(rigidbody, body, toBody);
   return false;
+}
+
+void Collider2D::RefreshUnlessSettled(bool membersStayed) {
+  const auto settled = [&] {
+    if (!membersStayed || !world_ || !live_ || !built_ || bodyComponentAt_ != scene().treeChanges())
+      return false;
+    const Rigidbody2D* rigidbody = bodyComponent_.get();
+    if (!rigidbody) return transform().chainMovedAt() <= refreshedAt_;
+    const Transform* t = &transform();
+    for (; t && &t->object() != &rigidbody->object(); t = t->parent())
+      if (t->movedAt() > refreshedAt_) return false;
+    return t && t->chainReshapedAt() <= refreshedAt_;
+  };
+  if (settled())
+    RefreshLayer();
+  else
+    Refresh();
 }
 
 void Collider2D::RefreshLayer() {

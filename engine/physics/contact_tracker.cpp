@@ -56,7 +56,8 @@ void ContactTracker::BeginContact(b2Contact* contact) {
   const int count = began.trigger ? 0 : contact->GetManifold()->pointCount;
   const Vec2 normal = FromB2(manifold.normal) * (swapped ? -1.0f : 1.0f);
   for (int i = 0; i < count; ++i)
-    began.points.push_back({FromB2(manifold.points[i]), normal, manifold.separations[i]});
+    began.points[static_cast<size_t>(i)] = {FromB2(manifold.points[i]), normal, manifold.separations[i]};
+  began.pointCount = count;
   // Velocities where they touch, before the solver pushes them apart.
   b2Body* bodyA = fixtureA->GetBody();
   b2Body* bodyB = fixtureB->GetBody();
@@ -65,6 +66,7 @@ void ContactTracker::BeginContact(b2Contact* contact) {
   const Vec2 velocityB = FromB2(bodyB->GetLinearVelocityFromWorldPoint(at));
   began.firstVelocity = swapped ? velocityB : velocityA;
   began.secondVelocity = swapped ? velocityA : velocityB;
+  began.order = begun_.size();
   begun_.push_back(std::move(began));
 }
 
@@ -103,16 +105,18 @@ void ContactTracker::ForgetContacts() {
   BeginStep();
 }
 
-std::vector<ContactTracker::Began> ContactTracker::TakeBegun() {
+const std::vector<ContactTracker::Began>& ContactTracker::TakeBegun() {
   for (const PairKey& key : held_)
     if (auto it = touching_.find(key); it != touching_.end() && it->second == 0) touching_.erase(it);
   held_.clear();
-  std::vector<Began> begun = std::move(begun_);
-  begun_.clear();
-  std::stable_sort(begun.begin(), begun.end(), [](const Began& x, const Began& y) {
-    return x.firstId != y.firstId ? x.firstId < y.firstId : x.secondId < y.secondId;
+  // The buffers trade places, so that neither is allocated again step after step.
+  taken_.clear();
+  taken_.swap(begun_);
+  std::sort(taken_.begin(), taken_.end(), [](const Began& x, const Began& y) {
+    if (x.firstId != y.firstId) return x.firstId < y.firstId;
+    return x.secondId != y.secondId ? x.secondId < y.secondId : x.order < y.order;
   });
-  return begun;
+  return taken_;
 }
 
 }  // namespace engine

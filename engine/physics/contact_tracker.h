@@ -25,8 +25,11 @@ class ContactTracker : public b2ContactFilter, public b2ContactListener {
     uint64_t firstId = 0, secondId = 0;
     Handle<Collider2D> first, second;
     bool trigger = false;
-    std::vector<ContactPoint2D> points;  // normals from the first towards the second
+    // Normals from the first towards the second; Box2D's manifolds hold two points at most.
+    std::array<ContactPoint2D, 2> points{};
+    int pointCount = 0;
     Vec2 firstVelocity{0, 0}, secondVelocity{0, 0};
+    size_t order = 0;  // among the step's
   };
 
   // While a guard lives, colliders replace fixtures (a shape rebuilt, a body re-typed): pairs
@@ -60,9 +63,9 @@ class ContactTracker : public b2ContactFilter, public b2ContactListener {
   // A new step: every contact may take its sub-step again.
   void BeginStep();
 
-  // The pairs that began since the last call, in a stable order (by the two collider ids);
-  // held pairs that did not touch again are forgotten.
-  std::vector<Began> TakeBegun();
+  // The pairs that began since the last call, in a stable order (by the two collider ids),
+  // good until the next call; held pairs that did not touch again are forgotten.
+  const std::vector<Began>& TakeBegun();
 
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
   void BeginContact(b2Contact* contact) override;
@@ -90,6 +93,7 @@ class ContactTracker : public b2ContactFilter, public b2ContactListener {
   std::unordered_map<PairKey, int, PairHash> touching_;  // touching fixture pairs per collider pair
   std::vector<PairKey> held_;
   std::vector<Began> begun_;
+  std::vector<Began> taken_;  // the last TakeBegun's
   int rebuilding_ = 0;
   std::unordered_map<const b2Contact*, int> subSteps_;  // this step's, per contact
   bool solved_ = false;                                 // the last call of this step was a post-solve

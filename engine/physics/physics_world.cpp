@@ -157,7 +157,7 @@ void PhysicsWorld::SyncTransforms() {
   Compact(bodies_);
   Compact(colliders_);
   for (auto& h : bodies_) h->SyncFromTransform();
-  for (auto& h : colliders_) h->Refresh();
+  for (auto& h : colliders_) h->RefreshUnlessSettled(!membersChanged_);
   syncedPlacements_ = scene_.placementChanges();
   membersChanged_ = false;
 }
@@ -224,7 +224,8 @@ void PhysicsWorld::Deliver() {
       if (Rigidbody2D* body = self.attachedRigidbody()) collision.otherRigidbody = HandleTo(*body);
       collision.relativeVelocity = selfIsFirst ? began.secondVelocity - began.firstVelocity
                                                : began.firstVelocity - began.secondVelocity;
-      for (ContactPoint2D point : began.points) {
+      for (int i = 0; i < began.pointCount; ++i) {
+        ContactPoint2D point = began.points[static_cast<size_t>(i)];
         // Stored from the first towards the second; each side gets it pointing at itself.
         if (selfIsFirst) point.normal = -point.normal;
         collision.contacts.push_back(point);
