@@ -1,6 +1,7 @@
 #include "engine/core/scene.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace engine {
 
@@ -9,6 +10,11 @@ Scene* activeScene = nullptr;
 }
 
 Scene* Scene::Active() { return activeScene; }
+
+size_t Scene::NextLocalIndex() {
+  static std::atomic<size_t> next = 0;
+  return next++;
+}
 void Scene::SetActive(Scene* scene) { activeScene = scene; }
 
 Scene::Scene(uint32_t seed) : random(seed), seed_(seed), routines_(time) {}

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/scene.h"
+#include "tests/support/active_scene.h"
 
 namespace inkwall {
 namespace {
 
 TEST(UINavigation, TouchIsClearOnlyAtSevenTenthsFromEveryInLevelButton) {
   engine::Scene scene;
+  test_support::ActiveScene active{scene};
   auto& nav = scene.CreateObject("UINavigation").AddComponent<UINavigation>();
   auto& replay = scene.CreateObject("Replay");
   replay.transform().SetPosition({0, 0});
