@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <utility>
 
 namespace engine {
 
@@ -15,7 +16,7 @@ size_t Scene::NextLocalIndex() {
   static std::atomic<size_t> next = 0;
   return next++;
 }
-void Scene::SetActive(Scene* scene) { activeScene = scene; }
+Scene* Scene::SetActive(Scene* scene) { return std::exchange(activeScene, scene); }
 
 Scene::Scene(uint32_t seed) : random(seed), seed_(seed), routines_(time) {}
 

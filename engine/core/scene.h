@@ -30,9 +30,10 @@ class Scene {
   uint32_t seed() const { return seed_; }
 
   // The scene that code without a scene at hand (lazily created singletons) works in:
-  // the one a run installed (engine/app/run_context.h); empty once it is gone.
+  // the one a run installed (engine/app/run_context.h); empty once it is gone. SetActive
+  // returns the one it replaces.
   static Scene* Active();
-  static void SetActive(Scene* scene);
+  static Scene* SetActive(Scene* scene);
 
   // A new empty object, active, at the parent's origin (or the world's).
   Object& CreateObject(std::string name, Transform* parent = nullptr);
