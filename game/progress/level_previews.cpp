@@ -52,11 +52,20 @@ bool Cached(const fs::path& file) {
   return fs::is_regular_file(file, error) && fs::file_size(file, error) > 0 && !error;
 }
 
+// A preview's name is its file's path, which the sprites would take as under their own
+// folder were it relative (a data folder given as a relative path).
+LevelPreviews::Def AbsoluteCache(LevelPreviews::Def def) {
+  std::error_code error;
+  const fs::path absolute = fs::absolute(def.cacheFolder, error);
+  if (!error) def.cacheFolder = absolute;
+  return def;
+}
+
 }  // namespace
 
 LevelPreviews::LevelPreviews(engine::Scene& scene, Def def)
     : scene_(scene),
-      def_(std::move(def)),
+      def_(AbsoluteCache(std::move(def))),
       shelf_(std::make_shared<PreviewShelf>(PreviewShelf::Def{
           .folder = def_.cacheFolder, .mostBytes = def_.mostBytes, .keepFree = def_.keepFree})) {
   scene_.AddSystem(*this);
