@@ -137,7 +137,7 @@ bool LevelPreviews::Make(int index) {
   try {
     Save(Draw(*level), name, index);
   } catch (const std::exception& e) {
-    NoteFailure(index, e.what());
+    NoteFailure(fmt::format("level {} not drawn: {}", index + 1, e.what()));
   }
   ++drawn_;
   return true;
@@ -161,16 +161,15 @@ void LevelPreviews::Save(engine::Picture picture, const std::string& name, int i
       if (failure.empty())
         self->pictures_[static_cast<size_t>(index)] = (self->def_.cacheFolder / name).string();
       else
-        self->NoteFailure(index, failure);
+        self->NoteFailure(fmt::format("level {} not saved: {}", index + 1, failure));
     });
   });
 }
 
-void LevelPreviews::NoteFailure(int index, const std::string& reason) {
+void LevelPreviews::NoteFailure(const std::string& what) {
   if (failureNoted_) return;
   failureNoted_ = true;
-  engine::Log::Warning(fmt::format("level previews: level {} not saved: {} (no further failure is logged)",
-                                   index + 1, reason));
+  engine::Log::Warning(fmt::format("level previews: {} (no further failure is logged)", what));
 }
 
 std::string LevelPreviews::CacheName(const engine::Template& level) const {
@@ -189,12 +188,14 @@ bool LevelPreviews::WarmUp() {
   std::set<std::string> current;
   for (const engine::Template* level : Levels())
     if (level) current.insert(CacheName(*level));
-  engine::AsyncTasks::Current().RunInBackground([shelf = shelf_, current = std::move(current)] {
-    const engine::Result<uintmax_t> held = shelf->Tidy(current);
-    if (!held)
-      engine::AsyncTasks::Current().RunOnMainThread(
-          [reason = held.reason()] { engine::Log::Warning("level previews: " + reason); });
-  });
+  engine::AsyncTasks::Current().RunInBackground(
+      [self = this, shelf = shelf_, current = std::move(current), alive = std::weak_ptr<int>(alive_)] {
+        const engine::Result<uintmax_t> held = shelf->Tidy(current);
+        if (!held)
+          engine::AsyncTasks::Current().RunOnMainThread([self, alive, reason = held.reason()] {
+            if (alive.lock()) self->NoteFailure(reason);
+          });
+      });
   try {
     painter_ = std::make_unique<engine::OffscreenRenderer>(def_.width, def_.height, def_.look);
     engine::IsolatedScene backdrop;
@@ -204,7 +205,7 @@ bool LevelPreviews::WarmUp() {
     });
   } catch (const std::exception& e) {
     painter_.reset();
-    engine::Log::Warning(fmt::format("level previews: cannot draw: {}", e.what()));
+    NoteFailure(fmt::format("cannot draw: {}", e.what()));
   }
   return painter_ != nullptr;
 }

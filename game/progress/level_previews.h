@@ -73,8 +73,9 @@ class LevelPreviews : public engine::SceneSystem {
   // Encodes and writes the picture in the background; the preview shows from the frame
   // after its file is whole.
   void Save(engine::Picture picture, const std::string& name, int index);
-  // The first preview that cannot be made or saved is logged; the rest are not.
-  void NoteFailure(int index, const std::string& reason);
+  // The first failure (a preview that cannot be drawn or saved, a folder that cannot be
+  // made) is logged; the rest are not.
+  void NoteFailure(const std::string& what);
   const std::vector<const engine::Template*>& Levels();
 
   engine::Scene& scene_;

@@ -219,6 +219,24 @@ TEST_F(Screens, PreviewsAreMadeOnlyForTheTilesTheOpenedLevelSelectShows) {
   }
 }
 
+// Previews that cannot be saved (a file where their folder should be) are logged once, leave
+// nothing behind, and the program ends cleanly (no leak of the failed encoding either).
+TEST_F(Screens, PreviewsThatCannotBeSavedAreLoggedOnce) {
+  const auto won = RunProgram({"--headless", "--level", "0", "--hint", "--data-dir", data.path().string()});
+  ASSERT_EQ(won.exitCode, 0) << won.err;
+  data.Write("previews", "");
+  const auto run = Play("0.7 tap LevelsButton\n", 2);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  size_t lines = 0;
+  for (size_t at = run.err.find("level previews: "); at != std::string::npos;
+       at = run.err.find("level previews: ", at + 1))
+    ++lines;
+  EXPECT_EQ(lines, 1u) << run.err;
+  EXPECT_NE(run.err.find("(no further failure is logged)"), std::string::npos) << run.err;
+  EXPECT_TRUE(std::filesystem::is_regular_file(data.path() / "previews"));
+  EXPECT_EQ(std::filesystem::file_size(data.path() / "previews"), 0u);
+}
+
 TEST_F(Screens, ATapOnANameNoButtonHasIsRefusedWithItsLine) {
   const auto run = Play("0.7 tap PlayButton\n0.9 tap PlayButon\n", 2);
   EXPECT_NE(run.exitCode, 0);

@@ -5,9 +5,7 @@
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -23,6 +21,7 @@
 #include "engine/store/prefs.h"
 #include "game/level/game_manager.h"
 #include "tests/support/active_scene.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
 
@@ -183,26 +182,6 @@ TEST_F(Previews, AChangedLevelIsDrawnAgainUnderANewNameAndTheOldOneGoes) {
   EXPECT_EQ(FilesInCache(), std::vector<std::string>{fs::path(changed->Picture(0)).filename().string()});
 }
 
-// Lowers the largest file this process may write while it lives, as a full disk would refuse
-// the rest of a file.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) : ignored_(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &before_);
-    rlimit lowered = before_;
-    lowered.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &lowered);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &before_);
-    std::signal(SIGXFSZ, ignored_);
-  }
-
- private:
-  void (*ignored_)(int);
-  rlimit before_{};
-};
-
 TEST_F(Previews, OnesThatFindNoRoomAreNotSavedLeaveNoFileAndOneLineIsLogged) {
   struct Case {
     const char* name;
@@ -223,7 +202,7 @@ TEST_F(Previews, OnesThatFindNoRoomAreNotSavedLeaveNoFileAndOneLineIsLogged) {
     auto previews = Make(c.def);
     test_support::LogCapture log;
     {
-      std::optional<FileSizeLimit> fullDisk;
+      std::optional<test_support::FileSizeLimit> fullDisk;
       if (c.fullDisk) fullDisk.emplace(100);
       previews->MakeAll();
     }
