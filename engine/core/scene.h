@@ -163,7 +163,7 @@ class Scene {
   void ForEachSystem(F&& f);
 
   uint32_t seed_;
-  // Declared first, so gone last: what they hold may name objects, never the other way.
+  // Declared before the objects, so gone after them: what they hold may name objects.
   std::vector<std::shared_ptr<void>> locals_;
   std::vector<std::shared_ptr<Object>> roots_;
   std::vector<Handle<Component>> components_;  // in creation order

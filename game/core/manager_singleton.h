@@ -28,6 +28,7 @@ class ManagerSingleton {
     const engine::Scene* scene = engine::Scene::Active();
     return scene ? Of(*scene) : nullptr;
   }
+  // The manager that scene has, if any.
   static T* Of(const engine::Scene& scene) {
     const Claim* claim = scene.FindLocal<Claim>();
     return claim ? claim->instance.get() : nullptr;

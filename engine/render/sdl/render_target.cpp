@@ -3,7 +3,6 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -54,29 +53,24 @@ SurfaceTarget::SurfaceTarget(int width, int height, const SceneRendererDef& def)
   surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!surface_)
     throw RenderError(fmt::format("cannot make a {} x {} surface: {}", width, height, SDL_GetError()));
-  renderer_ = SDL_CreateSoftwareRenderer(surface_.get());
+  renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
   if (!renderer_)
     throw RenderError(fmt::format("cannot draw on a {} x {} surface: {}", width, height, SDL_GetError()));
-  painter_ = std::make_unique<SceneRenderer>(renderer_, def);
+  painter_ = std::make_unique<SceneRenderer>(renderer_.get(), def);
 }
 
-SurfaceTarget::~SurfaceTarget() {
-  // The textures belong to the renderer: they go first.
-  painter_.reset();
-  if (renderer_) SDL_DestroyRenderer(renderer_);
-}
+SurfaceTarget::~SurfaceTarget() = default;
 
 SDL_Surface& SurfaceTarget::Draw(Scene& scene) {
   if (!painter_) throw std::logic_error("a surface target drawn with after its surface was taken");
   painter_->Draw(scene);
-  SDL_RenderFlush(renderer_);
+  SDL_RenderFlush(renderer_.get());
   return *surface_;
 }
 
 SurfacePtr SurfaceTarget::TakeSurface() {
   painter_.reset();
-  SDL_DestroyRenderer(renderer_);
-  renderer_ = nullptr;
+  renderer_.reset();
   return std::move(surface_);
 }
 

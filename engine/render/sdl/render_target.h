@@ -19,6 +19,10 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
+struct RendererDeleter {
+  void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+};
+
 // An ARGB8888 surface of a given size and the software renderer that draws scenes into it.
 // Its scene renderer keeps the sprites' textures from one frame to the next. Needs no video
 // driver.
@@ -36,8 +40,9 @@ class SurfaceTarget {
   SurfacePtr TakeSurface();
 
  private:
+  // In the order they are made; the scene renderer's textures go before their renderer.
   SurfacePtr surface_;
-  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
   std::unique_ptr<SceneRenderer> painter_;
 };
 

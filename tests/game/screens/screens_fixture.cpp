@@ -18,7 +18,7 @@ const GameContent& ScreensFixture::Content() {
   return *content;
 }
 
-ScreensFixture::ScreensFixture(Opening opening) {
+ScreensFixture::ScreensFixture(Opening opening, bool dataFolder) {
   engine::Log::SetStderr(false);
   mediation.fill = false;
   engine::AdMediation::Use(&mediation);
@@ -26,8 +26,9 @@ ScreensFixture::ScreensFixture(Opening opening) {
       [this](std::string_view type, const nlohmann::json& fields) { records.emplace_back(type, fields); });
   engine::EngineOptions options;
   options.headless = true;
-  session = std::make_unique<GameSession>(Content(), options, engine::RunSetup{.playerData = false}, nullptr,
-                                          opening);
+  if (dataFolder) options.dataDir = data.emplace().path().string();
+  session = std::make_unique<GameSession>(Content(), options, engine::RunSetup{.playerData = dataFolder},
+                                          nullptr, opening);
 }
 
 ScreensFixture::~ScreensFixture() {
