@@ -19,10 +19,10 @@ class PreviewShelf {
   struct Def {
     std::filesystem::path folder;
     // The most the folder may hold, in bytes.
-    uintmax_t mostBytes = 16u << 20;
+    uintmax_t mostBytes = 16'000'000;
     // What a preview may never take of its disk: the room a win's store write needs, with a
     // wide margin.
-    uintmax_t keepFree = 32u << 20;
+    uintmax_t keepFree = 32'000'000;
   };
 
   explicit PreviewShelf(Def def);
