@@ -123,6 +123,24 @@ void Scene::ForEachLive(F&& f) {
   }
 }
 
+void Scene::BeginFrame(float realSeconds) {
+  time.BeginFrame(realSeconds);
+  frameUnderWay_ = true;
+}
+
+void Scene::EndFrame() {
+  FlushDestroyed();
+  frameUnderWay_ = false;
+  for (auto& call : std::exchange(betweenFrames_, {})) call();
+}
+
+void Scene::BetweenFrames(std::function<void()> call) {
+  if (frameUnderWay_)
+    betweenFrames_.push_back(std::move(call));
+  else
+    call();
+}
+
 int Scene::TakeFixedSteps() {
   fixedAccumulator_ += time.deltaTime;
   const double step = time.fixedDeltaTime;

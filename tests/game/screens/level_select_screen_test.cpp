@@ -24,7 +24,8 @@ using engine::Prefs;
 
 class LevelSelectScreen : public ScreensFixture {
  protected:
-  explicit LevelSelectScreen(bool dataFolder = false) : ScreensFixture(Opening::Game, dataFolder) {}
+  explicit LevelSelectScreen(bool dataFolder = false)
+      : ScreensFixture(Opening::Game, Adverts::Fake, dataFolder) {}
   void Open() {
     ASSERT_TRUE(Tap("LevelsButton"));
     Frames(20);

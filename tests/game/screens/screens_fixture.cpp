@@ -11,6 +11,12 @@ namespace {
 // Played strokes and results are given this long before a test gives up on them.
 constexpr int kPatienceFrames = 60 * 30;
 
+// The services settings the game ships, laid over themselves: a player's own never reach a
+// test.
+std::filesystem::path ShippedSettings() {
+  return std::filesystem::path(INKWALL_SOURCE_DIR) / "content" / ServiceSettings::kFileName;
+}
+
 }  // namespace
 
 const GameContent& ScreensFixture::Content() {
@@ -18,7 +24,7 @@ const GameContent& ScreensFixture::Content() {
   return *content;
 }
 
-ScreensFixture::ScreensFixture(Opening opening, bool dataFolder) {
+ScreensFixture::ScreensFixture(Opening opening, Adverts adverts, bool dataFolder) {
   engine::Log::SetStderr(false);
   mediation.fill = false;
   engine::AdMediation::Use(&mediation);
@@ -27,8 +33,9 @@ ScreensFixture::ScreensFixture(Opening opening, bool dataFolder) {
   engine::EngineOptions options;
   options.headless = true;
   if (dataFolder) options.dataDir = data.emplace().path().string();
+  static const ServiceSettings shipped = ServiceSettings::Load(ShippedSettings(), ShippedSettings());
   session = std::make_unique<GameSession>(Content(), options, engine::RunSetup{.playerData = dataFolder},
-                                          nullptr, opening);
+                                          adverts == Adverts::House ? &shipped : nullptr, opening);
 }
 
 ScreensFixture::~ScreensFixture() {

@@ -22,10 +22,15 @@
 
 namespace inkwall {
 
+// What stands in for the ad network: a fake that tests fill by hand, or the game's own
+// services with their house adverts, as the program runs them.
+enum class Adverts { Fake, House };
+
 class ScreensFixture : public testing::Test {
  protected:
   // With `dataFolder` the run keeps its data in a folder of its own, previews included.
-  explicit ScreensFixture(Opening opening = Opening::Game, bool dataFolder = false);
+  explicit ScreensFixture(Opening opening = Opening::Game, Adverts adverts = Adverts::Fake,
+                          bool dataFolder = false);
   ~ScreensFixture() override;
 
   // Frames of 1/60 s.
