@@ -36,7 +36,11 @@ bool GameAcceptsDrawing() {
 void DrawingManager::Start() {
   const int onDraw = engine::Layers::NameToLayer("OnDraw");
   engine::PhysicsWorld::Of(scene()).IgnoreLayerCollision(onDraw, onDraw, true);
-  DrawingShared::Of(scene()).cloneNumber = 0;
+  // A new level's drawing part: the count and the flag start again, whatever the level
+  // before left them at (a tap abandoned as the level was left keeps the flag set).
+  DrawingShared& shared = DrawingShared::Of(scene());
+  shared.cloneNumber = 0;
+  shared.freeze = false;
   mStartDraw = false;
   posCount = 0;
   isHitPlayer = false;

@@ -11,7 +11,8 @@ namespace inkwall {
 struct DrawingShared {
   // Set to 0 when a DrawingManager starts; a stroke object is named "Drawing" + cloneNumber.
   int cloneNumber = 0;
-  // Set from a press that is not refused until the stroke is finished (FreezeMoving).
+  // Set from a press that is not refused until the stroke is finished (FreezeMoving); cleared
+  // when a DrawingManager starts.
   bool freeze = false;
 
   static DrawingShared& Of(engine::Scene& scene) { return scene.Local<DrawingShared>(); }

@@ -2,6 +2,7 @@
 
 #include "drawing_fixture.h"
 #include "engine/audio/audio_clips.h"
+#include "engine/content/instantiate.h"
 #include "engine/core/layers.h"
 #include "engine/core/trace.h"
 #include "engine/physics/polygon_collider2d.h"
@@ -95,6 +96,19 @@ TEST(DrawingManager, TapIsAbandonedAndLeavesItsOnePointObjectUnseen) {
   EXPECT_NE(stroke->tag, "drawingobject");
   EXPECT_FALSE(stroke->GetComponent<engine::LineRenderer>()->visible()) << "no ink dot is left";
   EXPECT_TRUE(DrawingShared::Of(f.scene).freeze) << "an abandoned stroke leaves the freeze flag set";
+}
+
+// The flag belongs to the level being drawn: the next level's drawing part starts with the
+// finished bodies free, whatever the tap before it left.
+TEST(DrawingManager, TheNextLevelStartsWithTheFreezeFlagClear) {
+  DrawingFixture f;
+  f.Press({1, 1});
+  f.Release();
+  ASSERT_TRUE(DrawingShared::Of(f.scene).freeze);
+  f.scene.Destroy(*f.level);
+  engine::Instantiate(f.scene, f.library.Get("Level"), engine::Vec2{0, 0});
+  f.Frame();
+  EXPECT_FALSE(DrawingShared::Of(f.scene).freeze);
 }
 
 TEST(DrawingManager, PointerIsSeenOnlyWhileAStrokeIsDrawn) {
