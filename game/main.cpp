@@ -37,16 +37,19 @@
 #include "game/boot/demo_tour.h"
 #include "game/boot/game_content.h"
 #include "game/boot/game_session.h"
+#include "game/boot/sprite_preparation.h"
+#include "game/boot/stroke_script.h"
+#include "game/services/event_listing.h"
+// The author's tools; a player's page does not carry them.
+#ifndef __EMSCRIPTEN__
 #include "game/boot/hint_wiring.h"
 #include "game/boot/level_check.h"
 #include "game/boot/level_generator.h"
 #include "game/boot/level_snapshot.h"
 #include "game/boot/level_solver.h"
-#include "game/boot/sprite_preparation.h"
-#include "game/boot/stroke_script.h"
 #include "game/boot/swarm_report.h"
 #include "game/boot/take_level.h"
-#include "game/services/event_listing.h"
+#endif
 
 namespace {
 
@@ -199,6 +202,7 @@ int Play(const engine::EngineOptions& options, const GameOptions& game,
   return 0;
 }
 
+#ifndef __EMSCRIPTEN__
 int CheckLevels(const engine::EngineOptions& options, const GameOptions& game, bool verbose, int workers) {
   const auto content = inkwall::LoadGameContent(game.contentDir);
   engine::TemplateLibrary levelFiles(content->registry, content->library);
@@ -225,6 +229,7 @@ int Snapshot(const engine::EngineOptions& options, const GameOptions& game, inkw
   inkwall::SnapshotCommand(*content, options, def);
   return 0;
 }
+#endif
 
 }  // namespace
 
@@ -255,6 +260,7 @@ int main(int argc, char** argv) {
   app.add_option("--at", game.screenshotTimes,
                  "Seconds of the run at which the matching --screenshot is taken")
       ->check(engine::MomentInSeconds());
+#ifndef __EMSCRIPTEN__
   auto* check = app.add_subcommand(
       "check-levels",
       "Play every level headless with its hint, which must win, and with a trivial stroke, which must not");
@@ -265,6 +271,7 @@ int main(int argc, char** argv) {
   int workers = 0;
   check->add_option("--jobs", workers, "Plays at once, each in a process of its own (default: one a core)")
       ->check(CLI::PositiveNumber);
+#endif
   auto* events =
       app.add_subcommand("events", "Print the analytics events kept in the data folder, as JSON lines");
   // Options of the whole program (--data-dir) may follow the subcommand's name too.
@@ -273,6 +280,7 @@ int main(int argc, char** argv) {
   events->add_option("--name", eventName, "Only events of this name");
   events->add_option("--since", eventsSince, "Only events from this UTC time on (YYYY-MM-DD[THH:MM:SSZ])");
   events->add_option("--until", eventsUntil, "Only events before this UTC time");
+#ifndef __EMSCRIPTEN__
   auto* swarm = app.add_subcommand("swarm", "Play levels with their hints and measure how the bees swarm");
   swarm->fallthrough();
   std::vector<int> swarmLevels;
@@ -329,6 +337,7 @@ int main(int argc, char** argv) {
   generate->add_option("--jobs", generateDef.workers, "Plays at once (default: one a core)")
       ->check(CLI::PositiveNumber);
   generate->add_flag("--dry-run", generateDryRun, "Report what would be made, write nothing");
+#endif
   CLI11_PARSE(app, argc, argv);
   try {
     if (game.contentDir.empty() && !events->parsed()) {
@@ -347,6 +356,7 @@ int main(int argc, char** argv) {
       inkwall::PrintEvents(folder, filter, stdout);
       return 0;
     }
+#ifndef __EMSCRIPTEN__
     if (check->parsed()) return CheckLevels(options, game, verbose, workers);
     if (snapshot->parsed()) return Snapshot(options, game, snapshotDef);
     if (generate->parsed()) {
@@ -372,6 +382,7 @@ int main(int argc, char** argv) {
       inkwall::ReportSwarm(*inkwall::LoadGameContent(game.contentDir), swarmLevels, options.seed, stdout);
       return 0;
     }
+#endif
     return Play(options, game, programStart);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "inkwall: %s\n", e.what());

@@ -10,7 +10,8 @@
 set -euo pipefail
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/inkwall-web
 prefix=$cache/prefix
-jobs=$(($(nproc) < 8 ? $(nproc) : 8))
+# At most 8 parallel jobs, fewer where INKWALL_JOBS asks.
+jobs=${INKWALL_JOBS:-$(($(nproc) < 8 ? $(nproc) : 8))}
 
 # Debian's emscripten runs on its own node; its JavaScript tools find acorn through
 # NODE_PATH, and node 20's own fetch confuses emscripten's generated loaders under node.
