@@ -1,9 +1,10 @@
 #include "engine/core/log.h"
 
-#include <cstdio>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "engine/core/log_console.h"
 
 namespace engine {
 namespace {
@@ -35,9 +36,7 @@ std::string_view LogLevelName(LogLevel level) {
 
 void Log::Write(LogLevel level, std::string_view text) {
   auto& s = sinks();
-  if (s.toStderr) {
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
-  }
+  if (s.toStderr) WriteLogLine(level, text);
   // A sink may add or remove sinks; iterate over a copy.
   auto list = s.list;
   for (auto& [id, sink] : list) sink(level, text);
