@@ -361,7 +361,8 @@ async function main() {
     const offline = listen(page);
     await page.goto(`${origin}/?level=0&trace=-&input=${encodeURIComponent(script)}`);
     const wonOffline = await offline.waitFor('level 1 won offline', (r) => r.type === 'stage' && r.stage === 'win', kWinWithin);
-    await page.waitForTimeout(1000);
+    // Once the result card has come in.
+    await page.waitForTimeout(2500);
     await page.screenshot({ path: path.join(outFolder, 'offline-level1-won.png') });
     console.log(`web-test: with no network, the page opened from what the browser kept (${keptFiles[0][0]}: ` +
       `${keptFiles[0][1].length} files) and won level 1 at ${wonOffline.t.toFixed(2)} s of game time`);

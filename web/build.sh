@@ -16,13 +16,23 @@ emcmake cmake -S . -B build-web "${generator[@]}" -DCMAKE_BUILD_TYPE=MinSizeRel 
   -DCMAKE_CXX_FLAGS_MINSIZEREL="-Oz -DNDEBUG" -DINKWALL_TESTS=OFF \
   -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" >/dev/null
 cmake --build build-web -j "$jobs" --target site
-total=0 gzipped=0 brotli=0
+# Adds up the sizes of files of the site, printing each: served as it is, gzip and brotli.
+sizes() { # label files...
+  local label=$1 total=0 gzipped=0 brotli=0 file size gz br
+  shift
+  for file in "$@"; do
+    # A file kept as it is (a PNG) is sent as it is.
+    size=$(stat -c %s "$file") gz=$size br=$size
+    [ -f "$file.gz" ] && gz=$(stat -c %s "$file.gz") br=$(stat -c %s "$file.br")
+    total=$((total + size)) gzipped=$((gzipped + gz)) brotli=$((brotli + br))
+    [ -n "$label" ] || printf 'web: %-36s %9d bytes, %9d gzip, %9d brotli\n' "$file" "$size" "$gz" "$br"
+  done
+  [ -z "$label" ] || printf 'web: %-36s %9d bytes, %9d gzip, %9d brotli\n' "$label" "$total" "$gzipped" "$brotli"
+}
+served=()
 for file in build-web/site/*; do
-  case "$file" in *.gz | *.br) continue ;; esac
-  # A file kept as it is (a PNG) is sent as it is.
-  size=$(stat -c %s "$file") gz=$size br=$size
-  [ -f "$file.gz" ] && gz=$(stat -c %s "$file.gz") br=$(stat -c %s "$file.br")
-  total=$((total + size)) gzipped=$((gzipped + gz)) brotli=$((brotli + br))
-  printf 'web: %-36s %9d bytes, %9d gzip, %9d brotli\n' "$file" "$size" "$gz" "$br"
+  case "$file" in *.gz | *.br) ;; *) served+=("$file") ;; esac
 done
-printf 'web: the site                             %9d bytes, %9d gzip, %9d brotli\n' "$total" "$gzipped" "$brotli"
+sizes "" "${served[@]}"
+sizes "the site" "${served[@]}"
+sizes "the page's download" build-web/site/{index.html,inkwall.js,inkwall.wasm,inkwall.data}
