@@ -7,9 +7,9 @@
 #include <cstdio>
 
 #include "engine/core/log.h"
+#include "game/authoring/level_check.h"
+#include "game/authoring/level_run.h"
 #include "game/boot/game_content.h"
-#include "game/boot/level_check.h"
-#include "game/boot/level_run.h"
 
 namespace {
 

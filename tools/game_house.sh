@@ -7,7 +7,7 @@
 #   tools/game_house.sh [SOURCE_DIR]
 set -euo pipefail
 root=${1:-$(dirname "$0")/..}
-order=(core audio services drawing actors level progress screens boot program)
+order=(core audio services drawing actors level progress screens boot authoring program)
 
 rank() {
   local i

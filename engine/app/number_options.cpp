@@ -12,15 +12,22 @@
 namespace engine {
 namespace {
 
+// Below 3 frames a second the game clock cuts every frame to 1/3 s; above 1000 a frame is
+// shorter than any display's.
+constexpr int kLowestFrameRate = 3, kHighestFrameRate = 1000;
+
 std::string Shown(const std::string& text) { return "'" + Printable(text) + "'"; }
 
-// A plain number of seconds, above 0 or from 0; `tooSmall` leads the message for one below.
-CLI::Validator Seconds(bool fromZero, std::string tooSmall, std::string description) {
+// A plain number of seconds, above 0 or from 0, and up to `most`; `tooSmall` leads the
+// message for one below.
+CLI::Validator Seconds(bool fromZero, std::string tooSmall, std::string description,
+                       double most = std::numeric_limits<double>::infinity()) {
   return CLI::Validator(
-      [fromZero, tooSmall](std::string& text) -> std::string {
+      [fromZero, tooSmall, most](std::string& text) -> std::string {
         const std::optional<double> value = ParseDecimal<double>(text);
         if (!value) return Shown(text) + " is not a number of seconds";
         if (*value < 0 || (*value == 0 && !fromZero)) return tooSmall + Shown(text);
+        if (*value > most) return fmt::format("seconds are at most {:g}, got {}", most, Shown(text));
         return {};
       },
       std::move(description));
@@ -34,6 +41,24 @@ CLI::Validator PositiveSeconds() {
 
 CLI::Validator MomentInSeconds() {
   return Seconds(true, "seconds count from the start of the run, at 0; got ", "SECONDS >= 0");
+}
+
+CLI::Validator MomentInSeconds(double latest) {
+  return Seconds(true, "seconds count from the start of the run, at 0; got ", fmt::format("0..{:g}", latest),
+                 latest);
+}
+
+CLI::Validator HeadlessFrameRate() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        const std::optional<double> value = ParseDecimal<double>(text);
+        if (!value) return Shown(text) + " is not a number of frames a second";
+        if (*value < kLowestFrameRate || *value > kHighestFrameRate)
+          return fmt::format("frames a second are {} to {}, got {}", kLowestFrameRate, kHighestFrameRate,
+                             Shown(text));
+        return {};
+      },
+      fmt::format("HZ {}..{}", kLowestFrameRate, kHighestFrameRate));
 }
 
 CLI::Validator DecimalSeed() {
@@ -63,6 +88,20 @@ CLI::Validator DecimalIndex(const std::string& what) {
         return {};
       },
       "N >= 0");
+}
+
+CLI::Validator DecimalInRange(const std::string& what, int least, int most) {
+  return CLI::Validator(
+      [what, least, most](std::string& text) -> std::string {
+        const std::optional<long long> value = ParseDecimal<long long>(text);
+        if (!value)
+          return fmt::format("{} is not a {} (a whole number from {} to {})", Shown(text), what, least, most);
+        if (*value < least || *value > most)
+          return fmt::format("a {} is from {} to {}, got {}", what, least, most, Shown(text));
+        text = std::to_string(*value);
+        return {};
+      },
+      fmt::format("{}..{}", least, most));
 }
 
 }  // namespace engine

@@ -17,10 +17,10 @@
 namespace engine {
 
 RunContext::RunContext(const EngineOptions& options, RunSetup setup) {
-  if (!options.tracePath.empty()) trace_ = std::make_unique<TraceFile>(options.tracePath);
-  // A bad script is refused before the player's data folder and store are touched.
+  // A bad script is refused before the trace, the player's data folder and store are touched.
   std::vector<InputEvent> script;
   if (!options.inputPath.empty()) script = InputScript::Load(options.inputPath).events();
+  if (!options.tracePath.empty()) trace_ = std::make_unique<TraceFile>(options.tracePath);
 
   if (setup.playerData) {
     const auto folder = DataFolder::Resolve(
@@ -41,14 +41,7 @@ RunContext::RunContext(const EngineOptions& options, RunSetup setup) {
   physics_ = std::make_unique<PhysicsWorld>(*scene_);
   tweens_ = std::make_unique<TweenSystem>(*scene_);
   ui_ = std::make_unique<UIInput>(*scene_);
-  if (!options.inputPath.empty()) {
-    auto source = std::make_unique<ScriptedInputSource>(std::move(script), options.inputPath);
-    // The UI says itself why a button cannot take a tap now; the script refuses a name that
-    // no button has.
-    source->SetTapHandler(
-        [this](const std::string& name) { return ui_->ClickNamed(name) != UIInput::TapOutcome::Unknown; });
-    SetInputSource(std::move(source));
-  }
+  if (!options.inputPath.empty()) PlayScript(std::move(script), options.inputPath);
 
   if (!setup.spriteFolder.empty()) spriteSizes_ = std::make_unique<SpriteCache>(nullptr, setup.spriteFolder);
 
@@ -82,6 +75,24 @@ void RunContext::Uninstall() {
   Input::SetActive(nullptr);
   Scene::SetActive(nullptr);
   Prefs::Use(nullptr);
+}
+
+void RunContext::PlayScript(std::vector<InputEvent> events, std::string sourceName) {
+  auto source = std::make_unique<ScriptedInputSource>(std::move(events), std::move(sourceName));
+  // The UI says itself why a button cannot take a tap now; the script refuses a name that
+  // no button has.
+  source->SetTapHandler(
+      [this](const std::string& name) { return ui_->ClickNamed(name) != UIInput::TapOutcome::Unknown; });
+  ScriptedInputSource* script = source.get();
+  SetInputSource(std::move(source));
+  script_ = script;
+}
+
+void RunContext::AddScriptedInput(const std::vector<InputEvent>& events) {
+  if (script_)
+    script_->Add(events);
+  else
+    PlayScript(events, "input script");
 }
 
 void RunContext::PollInput() {

@@ -5,11 +5,14 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/app/engine_options.h"
 #include "engine/app/trace_file.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
+#include "engine/input/input_event.h"
 #include "engine/input/input_source.h"
 #include "engine/physics/physics_world.h"
 #include "engine/store/key_value_store.h"
@@ -20,6 +23,7 @@ namespace engine {
 
 class AudioBackend;
 class DataFolderLock;
+class ScriptedInputSource;
 class SpriteCache;
 class Vibrator;
 
@@ -42,11 +46,11 @@ struct RunSetup {
 // trace and log sink.
 class RunContext {
  public:
-  // Opens the trace first, so that what goes wrong later is traced too, then reads the input
-  // script before the data folder is touched, then takes the data folder for this run alone
-  // (DataFolderLock) and opens its store. Throws (with a message fit to print) when the trace,
-  // the input script, the data folder or its store is unusable, or another copy of the game
-  // has the folder, leaving nothing installed.
+  // Reads the input script first, so that a bad one leaves nothing written; then opens the
+  // trace, so that what goes wrong later is traced too; then takes the data folder for this
+  // run alone (DataFolderLock) and opens its store. Throws (with a message fit to print) when
+  // the trace, the input script, the data folder or its store is unusable, or another copy of
+  // the game has the folder, leaving nothing installed.
   explicit RunContext(const EngineOptions& options, RunSetup setup = {});
   ~RunContext();
   RunContext(const RunContext&) = delete;
@@ -63,12 +67,18 @@ class RunContext {
   void SetInputSource(std::unique_ptr<InputSource> source) {
     ownedSource_ = std::move(source);
     source_ = ownedSource_.get();
+    script_ = nullptr;
   }
   // A source that lives elsewhere (the window) and outlives the run.
   void SetInputSource(InputSource& source) {
     ownedSource_.reset();
     source_ = &source;
+    script_ = nullptr;
   }
+  // Plays these events (in non-decreasing time order) as scripted input: among the events
+  // of the script the run plays, when it plays one (a stroke drawn beside the script's own
+  // taps), else as the run's input from now on.
+  void AddScriptedInput(const std::vector<InputEvent>& events);
 
   // Reads this frame's input, places the pointer in the world, tells the scene's components
   // what happened to the application (focus, background) and routes pointer presses and
@@ -84,6 +94,8 @@ class RunContext {
   // Finish without the throw, for the destructor.
   void End();
   void Install(AudioBackend* audio, Vibrator* vibrator);
+  // Makes the script the run's input; its taps go to the UI's buttons by name.
+  void PlayScript(std::vector<InputEvent> events, std::string sourceName);
   void Uninstall();
 
   // Declared in the order they are needed; the scene is cleared before its systems go.
@@ -99,6 +111,8 @@ class RunContext {
   std::unique_ptr<SpriteCache> spriteSizes_;
   std::unique_ptr<InputSource> ownedSource_;
   InputSource* source_ = nullptr;
+  // The owned source when it is a script, which more scripted input can join.
+  ScriptedInputSource* script_ = nullptr;
   std::filesystem::path dataFolder_;
   bool finished_ = false;
 };

@@ -16,8 +16,11 @@ class InputScriptPlayer {
   explicit InputScriptPlayer(std::vector<InputEvent> events);
 
   // The events not yet handed out whose time is at or before `now` (give or take
-  // Time::kTolerance); the view stays valid while the player lives.
+  // Time::kTolerance); the view stays valid until the player is next changed.
   std::span<const InputEvent> Due(double now);
+  // Plays `more` too (in non-decreasing time order), each at its time among the events not
+  // yet handed out; at the same time, the events it already had come first.
+  void Add(const std::vector<InputEvent>& more);
   bool finished() const { return next_ == events_.size(); }
 
  private:

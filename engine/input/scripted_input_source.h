@@ -24,6 +24,8 @@ class ScriptedInputSource : public InputSource {
       : player_(std::move(events)), sourceName_(std::move(sourceName)) {}
 
   void SetTapHandler(TapHandler onTap) { onTap_ = std::move(onTap); }
+  // Plays these events too, among the script's own by time (InputScriptPlayer::Add).
+  void Add(const std::vector<InputEvent>& events) { player_.Add(events); }
 
   // A tap with no handler is dropped with a log line naming the script line; a tap on a
   // name that no button has throws InputScriptError.

@@ -2,7 +2,10 @@
 
 #include "engine/audio/sound_recipes.h"
 #include "engine/content/content_error.h"
+#include "engine/content/instantiate.h"
 #include "engine/content/required_fields.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
 #include "engine/registry/engine_components.h"
 #include "game/actors/bee_components.h"
 #include "game/actors/dog_components.h"
@@ -14,6 +17,7 @@
 #include "game/core/event_dispatcher.h"
 #include "game/drawing/companion_components.h"
 #include "game/drawing/drawing_components.h"
+#include "game/level/game_manager.h"
 #include "game/level/hint_stroke.h"
 #include "game/level/level_components.h"
 #include "game/progress/progress_components.h"
@@ -57,6 +61,15 @@ std::unique_ptr<GameContent> LoadGameContent(const std::filesystem::path& conten
                                                                       kGameScreen + "\" (the game's screen)");
   engine::CheckRequiredFields(*game);
   return content;
+}
+
+std::vector<const engine::Template*> ShippedLevels(const GameContent& content) {
+  engine::Scene dormant;
+  engine::Object& screen = engine::BuildDormant(dormant, content.library.Get(kGameScreen));
+  std::vector<const engine::Template*> levels;
+  if (const auto* game = screen.GetComponentInChildren<GameManager>(true))
+    for (const engine::TemplateRef& level : game->levels) levels.push_back(level.get());
+  return levels;
 }
 
 }  // namespace inkwall

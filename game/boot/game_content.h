@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/content/component_registry.h"
 #include "engine/content/template_library.h"
@@ -28,5 +29,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry);
 // names, sets the fields its components require; throws ContentError (or
 // std::runtime_error for a sound) naming the file and what is wrong.
 std::unique_ptr<GameContent> LoadGameContent(const std::filesystem::path& contentDir);
+
+// The templates of the game's level list, in order, as the game screen lists them (read from
+// the screen as its template makes it, without running any of it).
+std::vector<const engine::Template*> ShippedLevels(const GameContent& content);
 
 }  // namespace inkwall

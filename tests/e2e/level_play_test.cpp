@@ -40,6 +40,19 @@ TEST(LevelPlay, TheFirstLevelsHintWinsWithStarsCoinsAndProgress) {
   EXPECT_GE(store["game_coin"].get<int>(), 1);
 }
 
+// The hint is drawn beside the script's own input: its tap on Next after the win is played.
+TEST(LevelPlay, TheHintAndAnInputScriptsTapsPlayTogether) {
+  TempFolder data;
+  const auto script = data.Write("script.txt", "13.5 tap NextButton\n");
+  auto run = RunProgram({"--headless", "--level", "0", "--hint", "--input", script.string(), "--seconds",
+                         "14", "--trace", "-", "--data-dir", data.path().string()});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const Trace trace = run.Trace();
+  EXPECT_TRUE(Has(trace, "stage", {{"stage", "win"}})) << "the hint was drawn";
+  EXPECT_TRUE(Has(trace, "tap", {{"name", "NextButton"}})) << "the script's tap was played";
+  EXPECT_TRUE(Has(trace, "analytics", {{"event", "start_level_001"}})) << "Next started level 2";
+}
+
 TEST(LevelPlay, AStrokeThatLeavesTheDogOpenLosesAndChangesNoProgress) {
   TempFolder data;
   auto run = RunProgram({"--headless", "--level", "0", "--stroke", "3,-1 3.2,-1 3.4,-1 3.6,-1", "--trace",
@@ -115,6 +128,21 @@ TEST(LevelPlay, CheckLevelsTakesTheProgramsOptionsAfterItAndFailsALosingHint) {
   ASSERT_EQ(LevelLines(failing.out).size(), 1u) << failing.out;
   EXPECT_NE(LevelLines(failing.out)[0].find("hint lost"), std::string::npos) << failing.out;
   EXPECT_EQ(TableCount(failing.out, "failing"), 1) << failing.out;
+}
+
+// --attempt starts the level at that attempt, named in the trace; it needs a level to start.
+TEST(LevelPlay, TheAttemptAskedForIsTheOnePlayedAndNeedsALevel) {
+  TempFolder data;
+  auto run = RunProgram({"--headless", "--level", "3", "--attempt", "7", "--hint", "--trace", "-",
+                         "--data-dir", data.path().string()});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(Has(run.Trace(), "stage", {{"stage", "playing"}, {"level", 3}, {"attempt", 7}}));
+
+  auto alone = RunProgram({"--headless", "--attempt", "7", "--data-dir", data.path().string()});
+  EXPECT_NE(alone.exitCode, 0);
+  EXPECT_NE(alone.err.find("--attempt: starts a level: give it with --level or --level-file"),
+            std::string::npos)
+      << alone.err;
 }
 
 TEST(LevelPlay, RefusesALevelThatDoesNotExistOrABadStroke) {

@@ -64,6 +64,50 @@ TEST(Program, RefusesBadCommandLinesAndInputWithAClearMessage) {
   }
 }
 
+// A value the content or the run cannot take is refused before the run writes anything: no
+// data folder (store, event log, previews), no trace, no snapshot folder.
+TEST(Program, RefusesOptionsBeforeAnythingIsOpenedOrWritten) {
+  TempFolder folder;
+  const auto data = folder.path() / "data";
+  const auto trace = folder.path() / "trace.jsonl";
+  const auto badScript = folder.Write("input.txt", "0.5 down 1 1\n0.6 move 1\n");
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {{"--headless", "--level", "300"}, "--level: no level index 300: the game has levels 0 to 299"},
+      {{"--headless", "--hint"},
+       "--hint: draws a level's hint: give the level with --level N or --level-file"},
+      {{"--headless", "--level", "0", "--input", badScript.string()}, "input.txt:2:"},
+      {{"--headless", "--level", "0", "--screenshot", "a.png"}, "--screenshot: each one needs its --at"},
+      {{"check-levels", "--level", "300"}, "--level: no level index 300"},
+      {{"snapshot", "--level", "300"}, "--level: no level index 300"},
+      {{"snapshot", "--time", "nan"}, "'nan' is not a number of seconds"},
+      {{"snapshot", "--time", "61"}, "seconds are at most 60, got '61'"},
+      {{"swarm", "300"}, "LEVEL: no level index 300"},
+      {{"solve", "0", "--more-seeds", "1000000"}, "a number of seeds is from 0 to 100, got '1000000'"},
+      {{"solve", "300"}, "LEVEL_OR_FILE: no level index 300"},
+      {{"generate-levels", "--from", "300", "--to", "44"}, "a list index is from 44 to 299, got '300'"},
+      {{"generate-levels", "--from", "-5"}, "a list index is from 44 to 299, got '-5'"},
+      {{"generate-levels", "--from", "100", "--to", "44"},
+       "--to: the last index to make comes at or after --from 100, got 44"},
+      {{"check-levels", "--jobs", "0"}, "a number of plays at once is from 1 to 256, got '0'"},
+  };
+  for (const auto& c : cases) {
+    std::string shown;
+    for (const auto& arg : c.args) shown += arg + " ";
+    SCOPED_TRACE(shown);
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--data-dir", data.string(), "--trace", trace.string()});
+    auto run = RunProgram(args);
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(data)) << "the data folder was made";
+    EXPECT_FALSE(std::filesystem::exists(trace)) << "the trace was opened";
+  }
+}
+
 TEST(Program, ALevelIndexIsADecimalWhateverItsLeadingZeros) {
   TempFolder data;
   auto run = RunProgram({"--headless", "--level", "010", "--seconds", "0.5", "--trace", "-", "--data-dir",

@@ -63,6 +63,35 @@ TEST(NumberOptions, MomentsAreFiniteAndNotBeforeTheStart) {
                  {"inf", std::nullopt, "'inf' is not a number of seconds"},
                  {"1e999", std::nullopt, "is not a number of seconds"},
                  {"-1", std::nullopt, "seconds count from the start of the run, at 0; got '-1'"}});
+  Check<double>(MomentInSeconds(120), false,
+                {{"120", 120, ""},
+                 {"nan", std::nullopt, "'nan' is not a number of seconds"},
+                 {"120.5", std::nullopt, "seconds are at most 120, got '120.5'"}});
+}
+
+TEST(NumberOptions, CountsInARangeAreDecimalAndSayTheRange) {
+  Check<int>(
+      DecimalInRange("number of seeds", 0, 100), true,
+      {{"0", 0, ""},
+       {"0100", 100, ""},
+       {"101", std::nullopt, "a number of seeds is from 0 to 100, got '101'"},
+       {"1000000", std::nullopt, "a number of seeds is from 0 to 100, got '1000000'"},
+       {"-5", std::nullopt, "a number of seeds is from 0 to 100, got '-5'"},
+       {"99999999999999999999", std::nullopt, "is not a number of seeds (a whole number from 0 to 100)"},
+       {"2.5", std::nullopt, "'2.5' is not a number of seeds"}});
+}
+
+TEST(NumberOptions, HeadlessFrameRatesAreFromThreeToAThousandFramesASecond) {
+  Check<double>(HeadlessFrameRate(), false,
+                {{"60", 60, ""},
+                 {"144", 144, ""},
+                 {"59.94", 59.94, ""},
+                 {"3", 3, ""},
+                 {"1000", 1000, ""},
+                 {"2.5", std::nullopt, "frames a second are 3 to 1000, got '2.5'"},
+                 {"1001", std::nullopt, "frames a second are 3 to 1000, got '1001'"},
+                 {"0x3c", std::nullopt, "'0x3c' is not a number of frames a second"},
+                 {"inf", std::nullopt, "'inf' is not a number of frames a second"}});
 }
 
 }  // namespace

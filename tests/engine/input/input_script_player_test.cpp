@@ -49,6 +49,28 @@ TEST(InputScriptPlayerTest, RoundTimeFiresOnTheFrameThatReachesIt) {
   EXPECT_EQ(firedOnFrame, 50);
 }
 
+// A stroke added while the script plays takes its place among the events still due: what
+// was handed out stays handed out, and at one time the script's own event comes first.
+TEST(InputScriptPlayerTest, AddedEventsJoinTheOnesStillDueByTime) {
+  InputScriptPlayer player(InputScript::Parse("0 tap a\n"   // line 1
+                                              "1 tap b\n"   // line 2
+                                              "3 tap c\n",  // line 3
+                                              "input.txt")
+                               .events());
+  EXPECT_EQ(Lines(player.Due(0.5)), (std::vector<int>{1}));
+  player.Add(InputScript::Parse("\n\n\n0.2 down 0 0\n"  // line 4, already past: due at once
+                                "1 move 1 0\n"          // line 5, after line 2
+                                "2 up\n",               // line 6
+                                "stroke")
+                 .events());
+  EXPECT_EQ(Lines(player.Due(0.5)), (std::vector<int>{4}));
+  EXPECT_EQ(Lines(player.Due(2)), (std::vector<int>{2, 5, 6}));
+  EXPECT_EQ(Lines(player.Due(3)), (std::vector<int>{3}));
+  EXPECT_TRUE(player.finished());
+  player.Add({});
+  EXPECT_TRUE(player.finished());
+}
+
 TEST(InputScriptPlayerTest, EmptyScriptIsFinishedAtOnce) {
   InputScriptPlayer player({});
   EXPECT_TRUE(player.finished());

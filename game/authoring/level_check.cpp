@@ -1,0 +1,200 @@
+#include "game/authoring/level_check.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "engine/app/trace_file.h"
+#include "engine/content/template.h"
+#include "engine/core/log.h"
+#include "game/authoring/difficulty_curve.h"
+#include "game/authoring/hint_wiring.h"
+#include "game/authoring/level_layout.h"
+#include "game/authoring/level_mechanics.h"
+#include "game/authoring/level_rules.h"
+#include "game/authoring/level_similarity.h"
+#include "game/authoring/play_jobs.h"
+#include "game/authoring/trivial_strokes.h"
+#include "game/boot/game_session.h"
+#include "game/boot/level_choice.h"
+#include "game/level/game_manager.h"
+
+namespace inkwall {
+namespace {
+
+// The plays of one level: its hint first, then each trivial stroke in order.
+constexpr size_t kPlaysALevel = 1 + kTrivialStrokes.size();
+
+struct Summary {
+  int levels = 0, hintsWon = 0, trivialLost = 0, notCopies = 0, keepRules = 0;
+  int byStars[4] = {0, 0, 0, 0};
+};
+
+std::vector<int> IndicesToCheck(int count, const LevelCheckDef& def) {
+  if (def.levelFile) return {count};
+  if (def.level) {
+    CheckLevelIndex(*def.level, count, "--level");
+    return {*def.level};
+  }
+  std::vector<int> indices(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) indices[static_cast<size_t>(i)] = i;
+  return indices;
+}
+
+std::vector<PlayJob> PlaysOf(const std::vector<int>& indices, const LevelCheckDef& def) {
+  std::vector<PlayJob> jobs;
+  for (int index : indices) {
+    const LevelToPlay level{index, def.levelFile, def.attempt};
+    jobs.push_back({level,
+                    def.seed,
+                    [](GameSession& session) { return session.HintPoints(); },
+                    {{"level", index}, {"stroke", "hint"}}});
+    for (const TrivialStrokeName& trivial : kTrivialStrokes)
+      jobs.push_back({level,
+                      def.seed,
+                      [kind = trivial.kind](GameSession& session) { return TrivialStroke(kind, session); },
+                      {{"level", index}, {"stroke", trivial.name}}});
+  }
+  return jobs;
+}
+
+// The shipped level most like `layout`, leaving out the one it stands for (`self`).
+SimilarPair NearestShipped(const LevelLayout& layout, int self, const std::vector<LevelLayout>& shipped) {
+  SimilarPair nearest{self, -1, 0};
+  for (size_t j = 0; j < shipped.size(); ++j) {
+    if (static_cast<int>(j) == self) continue;
+    const double s = std::max(Similarity(layout, shipped[j]), Similarity(shipped[j], layout));
+    if (nearest.b < 0 || s > nearest.similarity) nearest = {self, static_cast<int>(j), s};
+  }
+  return nearest;
+}
+
+void PrintTables(std::FILE* out, const Summary& summary, int failures) {
+  std::fprintf(out, "\n%-24s %6s\n", "summary", "levels");
+  const auto row = [out](const std::string& what, int count) {
+    std::fprintf(out, "%-24s %6d\n", what.c_str(), count);
+  };
+  row("checked", summary.levels);
+  row("hint wins", summary.hintsWon);
+  for (int stars = 3; stars >= 1; --stars)
+    row(fmt::format("  with {} star{}", stars, stars == 1 ? "" : "s"), summary.byStars[stars]);
+  row("trivial strokes lose", summary.trivialLost);
+  row("no near-copy", summary.notCopies);
+  row("keep the screen's rules", summary.keepRules);
+  row("failing", failures);
+}
+
+}  // namespace
+
+int CheckLevels(const GameContent& content, const LevelCheckDef& def, std::FILE* out) {
+  // The game's own log lines would bury the check's: they go to the trace, or to standard
+  // error when asked for.
+  engine::Log::SetStderr(def.verbose);
+  struct StderrBack {
+    ~StderrBack() { engine::Log::SetStderr(true); }
+  } stderrBack;
+  const std::vector<const engine::Template*> shipped = ShippedLevels(content);
+  const std::vector<int> indices = IndicesToCheck(static_cast<int>(shipped.size()), def);
+  std::vector<LevelLayout> layouts;
+  for (const engine::Template* level : shipped) layouts.push_back(ReadLayout(*level));
+
+  std::unique_ptr<engine::TraceFile> trace;
+  if (!def.tracePath.empty()) trace = std::make_unique<engine::TraceFile>(def.tracePath);
+  const std::vector<PlayOutcome> plays = PlayAll(content, PlaysOf(indices, def), def.workers, trace.get());
+  if (trace) trace->Close(nlohmann::json::object());
+
+  const bool wholeList = !def.levelFile && !def.level;
+  Summary summary;
+  int failures = 0;
+  std::vector<int> hintStars(shipped.size(), 0);
+  for (size_t k = 0; k < indices.size(); ++k) {
+    const int index = indices[k];
+    const engine::Template& level = def.levelFile ? *def.levelFile : *shipped[static_cast<size_t>(index)];
+    const LevelLayout layout = def.levelFile ? ReadLayout(level) : layouts[static_cast<size_t>(index)];
+    std::vector<std::string> reasons;
+
+    const PlayOutcome& hint = plays[k * kPlaysALevel];
+    if (!hint.won()) reasons.push_back(fmt::format("the hint {}", OutcomeName(hint)));
+    if (!def.levelFile) hintStars[static_cast<size_t>(index)] = hint.stars;
+    std::vector<std::string> trivialParts;
+    bool trivialLost = true;
+    for (size_t t = 0; t < kTrivialStrokes.size(); ++t) {
+      const PlayOutcome& trivial = plays[k * kPlaysALevel + 1 + t];
+      trivialParts.push_back(
+          fmt::format("{} {} at {:.2f} s", kTrivialStrokes[t].name, OutcomeName(trivial), trivial.decidedAt));
+      // A trivial stroke that could not be drawn proves nothing of the level.
+      if (trivial.won() || !trivial.drawn) {
+        trivialLost = false;
+        reasons.push_back(fmt::format("{} {}", kTrivialStrokes[t].what, OutcomeName(trivial)));
+      }
+    }
+
+    // A level file may be a shipped level being edited: it is not compared with itself.
+    int self = index;
+    if (def.levelFile)
+      for (size_t j = 0; j < shipped.size(); ++j)
+        if (shipped[j]->name() == level.name()) self = static_cast<int>(j);
+    const SimilarPair nearest = NearestShipped(layout, self, layouts);
+    const bool copy = nearest.b >= 0 && nearest.similarity >= kNearCopy;
+    if (copy)
+      reasons.push_back(fmt::format("a near-copy of level {} ({:.2f})", nearest.b, nearest.similarity));
+
+    std::vector<std::string> broken = LayoutFaults(layout);
+    for (const std::string& kind : UnknownKinds(layout))
+      broken.push_back(fmt::format("{} is a prefab the list of mechanics does not know", kind));
+    if (auto wiring = HintWiringFault(level)) broken.push_back("the hint is not wired: " + *wiring);
+    reasons.insert(reasons.end(), broken.begin(), broken.end());
+
+    ++summary.levels;
+    summary.hintsWon += hint.won() ? 1 : 0;
+    summary.trivialLost += trivialLost ? 1 : 0;
+    summary.notCopies += copy ? 0 : 1;
+    summary.keepRules += broken.empty() ? 1 : 0;
+    if (hint.won()) ++summary.byStars[std::clamp(hint.stars, 0, 3)];
+    if (!reasons.empty()) ++failures;
+
+    const std::string nearestPart =
+        nearest.b < 0 ? "" : fmt::format("; nearest level {} ({:.2f})", nearest.b, nearest.similarity);
+    std::fprintf(
+        out,
+        "level %d: hint %s at %.2f s, %d stars, ink left %.0f%%; trivial strokes: %s; difficulty %.2f%s%s\n",
+        index, OutcomeName(hint), hint.decidedAt, hint.stars, hint.inkLeft * 100,
+        fmt::format("{}", fmt::join(trivialParts, ", ")).c_str(), Difficulty(layout, hint.stars),
+        nearestPart.c_str(),
+        reasons.empty() ? "" : fmt::format("  <- FAILS: {}", fmt::join(reasons, "; ")).c_str());
+  }
+  PrintTables(out, summary, failures);
+  if (!wholeList) return failures;
+
+  // The list as a whole: its closest pair, its mechanics, its difficulty curve.
+  int listFaults = 0;
+  const Nearest nearest = NearestLevels(layouts);
+  if (nearest.closest.b >= 0)
+    std::fprintf(out, "\nclosest pair: levels %d and %d (%.2f; near-copies from %.2f)\n", nearest.closest.a,
+                 nearest.closest.b, nearest.closest.similarity, kNearCopy);
+
+  const int owed = LevelsOwedAMechanic(static_cast<int>(layouts.size()));
+  std::fprintf(out, "\n%-24s %6s   (each in %d or more)\n", "mechanic", "levels", owed);
+  for (const MechanicCount& m : CountMechanics(layouts, content.library)) {
+    const bool few = m.levels < owed;
+    listFaults += few ? 1 : 0;
+    std::fprintf(out, "%-24s %6d%s\n", m.name.c_str(), m.levels, few ? "  <- FAILS: too few levels" : "");
+  }
+
+  const CurveVerdict curve = JudgeCurve(layouts, hintStars);
+  std::fprintf(out, "\n%-12s %10s %6s %8s %6s %14s\n", "levels", "difficulty", "ink", "hazards", "bees",
+               "3-star hints");
+  for (const CurveBand& band : curve.bands)
+    std::fprintf(out, "%-12s %10.2f %6.1f %8.2f %6.1f %10d of %d\n",
+                 fmt::format("{}-{}", band.first, band.last).c_str(), band.difficulty, band.ink,
+                 band.mechanicObjects, band.bees, band.threeStarHints, band.last - band.first + 1);
+  if (!curve.judged) std::fprintf(out, "the curve is judged on %d levels or more\n", kShortestCurve);
+  for (const std::string& fault : curve.faults) std::fprintf(out, "curve  <- FAILS: %s\n", fault.c_str());
+  listFaults += static_cast<int>(curve.faults.size());
+  return failures + listFaults;
+}
+
+}  // namespace inkwall

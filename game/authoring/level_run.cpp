@@ -1,0 +1,74 @@
+#include "game/authoring/level_run.h"
+
+#include "engine/app/trace_file.h"
+#include "engine/core/trace.h"
+#include "engine/store/prefs.h"
+#include "game/boot/game_session.h"
+#include "game/core/data.h"
+#include "game/level/game_manager.h"
+
+namespace inkwall {
+namespace {
+
+// A stroke that has not become a body this long after its last point never will.
+constexpr double kUndrawnGrace = 1;
+
+PlayOutcome Play(const GameContent& content, const LevelToPlay& level, uint32_t seed,
+                 const StrokeChoice& choose, engine::TraceFile* trace, const nlohmann::json& what) {
+  engine::EngineOptions options;
+  options.headless = true;
+  options.seed = seed;
+  GameSession session(content, options, engine::RunSetup{.playerData = false});
+  if (trace) {
+    trace->SetClock(&session.run().scene().time);
+    engine::Trace::Emit("check", what);
+  }
+  if (level.file)
+    session.PlayTemplate(*level.file, level.attempt);
+  else
+    session.PlayLevel(level.index, level.attempt);
+  const std::vector<engine::Vec2> stroke = choose ? choose(session) : std::vector<engine::Vec2>{};
+  const double strokeEnds = session.DrawStroke(stroke);
+
+  const engine::Time& time = session.run().scene().time;
+  const GameManager& game = *GameManager::Instance();
+  PlayOutcome outcome;
+  while (!session.loop().quitting() && time.unscaledTime < kLongestPlay) {
+    session.loop().Frame();
+    outcome.stage = session.stage();
+    if (outcome.stage == GameStage::win || outcome.stage == GameStage::lose) break;
+    if (!game._isDrawnCompleted && time.unscaledTime > strokeEnds + kUndrawnGrace) break;
+  }
+  outcome.drawn = game._isDrawnCompleted;
+  outcome.decidedAt = time.time;
+  // The run's store is fresh: the level's best stars are the ones of this win.
+  if (outcome.won()) outcome.stars = engine::Prefs::GetInt(Data::LevelKey(game._currentLevelIndex));
+  if (game.processDrawImg) outcome.inkLeft = game.processDrawImg->fillAmount();
+  if (trace) {
+    nlohmann::json result = what;
+    result["stage"] = OutcomeName(outcome);
+    result["stars"] = outcome.stars;
+    engine::Trace::Emit("check_result", result);
+    trace->SetClock(nullptr);
+  }
+  return outcome;
+}
+
+}  // namespace
+
+PlayOutcome PlayHeadless(const GameContent& content, const LevelToPlay& level, uint32_t seed,
+                         const StrokeChoice& choose) {
+  return Play(content, level, seed, choose, nullptr, {});
+}
+
+PlayOutcome PlayHeadless(const GameContent& content, const LevelToPlay& level, uint32_t seed,
+                         const StrokeChoice& choose, engine::TraceFile& trace, const nlohmann::json& what) {
+  return Play(content, level, seed, choose, &trace, what);
+}
+
+const char* OutcomeName(const PlayOutcome& outcome) {
+  if (!outcome.drawn) return "not drawn";
+  return outcome.stage == GameStage::win ? "won" : outcome.stage == GameStage::lose ? "lost" : "undecided";
+}
+
+}  // namespace inkwall

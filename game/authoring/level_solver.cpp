@@ -1,0 +1,179 @@
+#include "game/authoring/level_solver.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <numeric>
+
+#include "engine/app/forked_jobs.h"
+#include "engine/content/required_fields.h"
+#include "engine/content/template.h"
+#include "engine/content/template_library.h"
+#include "engine/core/object.h"
+#include "engine/core/parse_decimal.h"
+#include "engine/physics/physics_world.h"
+#include "game/authoring/content_json.h"
+#include "game/authoring/level_layout.h"
+#include "game/authoring/play_jobs.h"
+#include "game/boot/finger_path.h"
+#include "game/boot/game_session.h"
+#include "game/boot/level_choice.h"
+#include "game/level/game_manager.h"
+
+namespace inkwall {
+namespace {
+
+// A stroke is cut where the gauge empties and the pointer trails the finger a little: keep
+// candidates this far inside the ink.
+constexpr float kInkMargin = 0.97f;
+// Level units from a portal's exit up to a dog standing by it.
+constexpr float kExitToDog = 0.15f;
+// How many of the best first-seed winners are tried on the other seeds.
+constexpr size_t kFinalists = 16;
+
+// The candidates that can start: a stroke whose first point lies in a wall or on a dog is
+// drawn from its other end, and dropped when both ends are covered.
+std::vector<CandidateStroke> Drawable(const GameContent& content, const engine::Template& level,
+                                      std::vector<CandidateStroke> candidates) {
+  engine::EngineOptions options;
+  options.headless = true;
+  GameSession session(content, options, engine::RunSetup{.playerData = false});
+  session.PlayTemplate(level);
+  engine::PhysicsWorld& physics = engine::PhysicsWorld::Of(session.run().scene());
+  physics.SyncTransforms();
+  const auto covered = [&](engine::Vec2 p) {
+    return physics.OverlapPoint(p * GameManager::kLevelScale) != nullptr;
+  };
+  std::vector<CandidateStroke> drawable;
+  for (CandidateStroke& c : candidates) {
+    if (covered(c.corners.front())) std::reverse(c.corners.begin(), c.corners.end());
+    if (!covered(c.corners.front())) drawable.push_back(std::move(c));
+  }
+  return drawable;
+}
+
+std::vector<PlayJob> Plays(const std::vector<CandidateStroke>& strokes, const std::vector<size_t>& which,
+                           const engine::Template& level, uint32_t seed) {
+  std::vector<PlayJob> jobs;
+  for (size_t i : which)
+    jobs.push_back({LevelToPlay{0, &level}, seed, [corners = strokes[i].corners](GameSession& session) {
+                      return session.HintPointsFor(corners);
+                    }});
+  return jobs;
+}
+
+}  // namespace
+
+SolveResult Solve(const GameContent& content, const engine::Template& level, const SolveDef& def) {
+  const auto started = std::chrono::steady_clock::now();
+  SolveResult result;
+  result.workers = def.workers > 0 ? def.workers : engine::UsableCores();
+  const LevelLayout layout = ReadLayout(level);
+  result.ink = layout.ink;
+  std::vector<engine::Vec2> dogs;
+  for (const PlacedObject& o : layout.objects) {
+    if (o.kind == "Dog" || o.kind == "WalkingDog") dogs.push_back(o.position);
+    // A dog that falls into a portal comes out at its exit and stands there.
+    if (o.kind == "PortalExit") dogs.push_back(o.position + engine::Vec2{0, kExitToDog});
+  }
+
+  std::vector<CandidateStroke> candidates = CandidateStrokes(dogs, layout.ink * kInkMargin);
+  if (!def.families.empty())
+    std::erase_if(candidates, [&](const CandidateStroke& c) {
+      return std::find(def.families.begin(), def.families.end(), c.family) == def.families.end();
+    });
+  const std::vector<CandidateStroke> strokes = Drawable(content, level, std::move(candidates));
+  std::vector<size_t> all(strokes.size());
+  std::iota(all.begin(), all.end(), 0);
+  const std::vector<PlayOutcome> first =
+      PlayAll(content, Plays(strokes, all, level, def.seed), result.workers);
+
+  std::vector<size_t> winners;
+  for (size_t i = 0; i < strokes.size(); ++i) {
+    auto& family = result.byFamily[strokes[i].family];
+    ++family.first;
+    if (!first[i].won()) continue;
+    ++family.second;
+    winners.push_back(i);
+    result.threeStars += first[i].stars == 3 ? 1 : 0;
+  }
+  result.tried = static_cast<int>(strokes.size());
+  result.won = static_cast<int>(winners.size());
+  std::stable_sort(winners.begin(), winners.end(), [&](size_t a, size_t b) {
+    if (first[a].stars != first[b].stars) return first[a].stars > first[b].stars;
+    return strokes[a].Length() < strokes[b].Length();
+  });
+  winners.resize(std::min(winners.size(), kFinalists));
+
+  // The finalists on every further seed at once; the first (best) that wins them all is kept.
+  std::vector<PlayJob> again;
+  for (int s = 1; s <= def.moreSeeds; ++s)
+    for (PlayJob& job : Plays(strokes, winners, level, def.seed + static_cast<uint32_t>(s)))
+      again.push_back(std::move(job));
+  const std::vector<PlayOutcome> more = PlayAll(content, again, result.workers);
+  for (size_t k = 0; k < winners.size() && !result.best; ++k) {
+    bool always = true;
+    for (int s = 0; s < def.moreSeeds; ++s)
+      always = always && more[static_cast<size_t>(s) * winners.size() + k].won();
+    if (!always) continue;
+    result.best = strokes[winners[k]];
+    result.bestStars = first[winners[k]].stars;
+  }
+  result.fragileOnly = !result.best && !winners.empty();
+  result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  return result;
+}
+
+void ReportSolve(const SolveResult& result, const std::string& levelName, std::FILE* out) {
+  std::string families;
+  for (const std::string& family : StrokeFamilies()) {
+    const auto found = result.byFamily.find(family);
+    if (found == result.byFamily.end()) continue;
+    if (!families.empty()) families += ", ";
+    families += fmt::format("{} {} won of {}", family, found->second.second, found->second.first);
+  }
+  std::fprintf(out, "solve: %s: %d strokes tried in %.1f s on %d cores (%s); %d won, %d with 3 stars\n",
+               levelName.c_str(), result.tried, result.seconds, result.workers, families.c_str(), result.won,
+               result.threeStars);
+  if (result.best)
+    std::fprintf(out, "solve: %s: best: %s about %s, %d stars, %.2f units of ink of %.2f\n",
+                 levelName.c_str(), result.best->family.c_str(), result.best->around.c_str(),
+                 result.bestStars, result.best->Length(), result.ink);
+  else if (result.fragileOnly)
+    std::fprintf(out, "solve: %s: every winner lost on another seed\n", levelName.c_str());
+}
+
+int SolveCommand(const GameContent& content, const std::string& levelOrFile, const SolveDef& def, bool dryRun,
+                 std::FILE* out) {
+  std::filesystem::path file = levelOrFile;
+  if (const auto index = engine::ParseDecimal<int>(levelOrFile)) {
+    const std::vector<const engine::Template*> levels = ShippedLevels(content);
+    CheckLevelIndex(*index, static_cast<int>(levels.size()), "LEVEL_OR_FILE");
+    file = content.folder / levels[static_cast<size_t>(*index)]->file();
+  }
+  ContentJson json = ReadContentFile(file);
+  // The level is played with its hint wired, so that a level still without one loads.
+  ContentJson wired = json;
+  WireHint(wired);
+  engine::TemplateLibrary files(content.registry, content.library);
+  files.LoadText(wired.dump(), file.string());
+  const engine::Template& level = files.Get(wired.value("name", file.stem().string()));
+  engine::CheckRequiredFields(level);
+
+  const SolveResult result = Solve(content, level, def);
+  ReportSolve(result, level.name(), out);
+  if (!result.best) {
+    std::fprintf(out, "solve: %s: no stroke won on every seed; the level keeps its hint\n",
+                 level.name().c_str());
+    return 1;
+  }
+  if (!dryRun) {
+    SetHintPoints(json, result.best->corners);
+    WriteContentFile(file, json);
+    std::fprintf(out, "solve: %s: the hint is written to %s\n", level.name().c_str(), file.c_str());
+  }
+  return 0;
+}
+
+}  // namespace inkwall
