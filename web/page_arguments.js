@@ -14,9 +14,9 @@
 // refused, and the game starts with the settings it ships.
 (function () {
   // The program's options (its --help, less the subcommands, which the page does not carry).
-  var programOptions = ['headless', 'seconds', 'seed', 'data-dir', 'trace', 'input', 'renderer', 'frame-stats',
-                        'content', 'level', 'level-file', 'stroke', 'hint', 'config', 'screenshot', 'at', 'version',
-                        'help'];
+  var programOptions = ['headless', 'frame-rate', 'seconds', 'seed', 'data-dir', 'trace', 'input', 'renderer',
+                        'frame-stats', 'content', 'level', 'attempt', 'level-file', 'stroke', 'hint', 'config',
+                        'screenshot', 'at', 'version', 'help'];
   var fileOptions = ['input', 'config', 'level-file'];
   var webgl = !!document.createElement('canvas').getContext('webgl');
   var defaults = {'data-dir': '/data', 'content': '/content', 'renderer': webgl ? 'accelerated' : 'software'};
