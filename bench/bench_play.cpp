@@ -109,10 +109,12 @@ void BM_PlayEveryLevel(benchmark::State& state) {
     state.SkipWithError("the content has no levels");
     return;
   }
-  std::sort(costs.begin(), costs.end(),
-            [](const LevelCost& a, const LevelCost& b) { return a.wallMsPerGameSecond > b.wallMsPerGameSecond; });
+  std::sort(costs.begin(), costs.end(), [](const LevelCost& a, const LevelCost& b) {
+    return a.wallMsPerGameSecond > b.wallMsPerGameSecond;
+  });
   const LevelCost& slowest = costs.front();
-  state.SetLabel("slowest: level " + std::to_string(slowest.level) + ", " + std::to_string(slowest.bees) + " bees");
+  state.SetLabel("slowest: level " + std::to_string(slowest.level) + ", " + std::to_string(slowest.bees) +
+                 " bees");
   state.counters["levels"] = static_cast<double>(costs.size());
   state.counters["slowest_game_s_per_wall_s"] = 1000 / slowest.wallMsPerGameSecond;
   state.counters["median_game_s_per_wall_s"] = 1000 / costs[costs.size() / 2].wallMsPerGameSecond;
