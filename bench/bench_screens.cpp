@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 
 #include "engine/core/log.h"
 #include "engine/render/sdl/render_target.h"
@@ -154,9 +155,10 @@ void BM_PreviewDrawn(benchmark::State& state) {
   double worst = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    test_support::TempFolder data;
-    inkwall::GameSession session(*loaded, Options(data), {.playerData = true});
-    auto& previews = *session.run().scene().FindSystem<inkwall::LevelPreviews>();
+    auto data = std::make_unique<test_support::TempFolder>();
+    auto session =
+        std::make_unique<inkwall::GameSession>(*loaded, Options(*data), engine::RunSetup{.playerData = true});
+    auto& previews = *session->run().scene().FindSystem<inkwall::LevelPreviews>();
     // The level select asks for the first level's preview; the first frame readies the drawing.
     previews.Picture(0);
     previews.MakeDue();
@@ -165,7 +167,13 @@ void BM_PreviewDrawn(benchmark::State& state) {
     const auto start = Clock::now();
     previews.MakeDue();
     worst = std::max(worst, MillisecondsSince(start));
+    state.PauseTiming();
     if (previews.drawnCount() != drawn + 1) state.SkipWithError("no preview was drawn");
+    // The session's teardown (it waits for the picture's encoding) and the folder's removal
+    // are no frame's work.
+    session.reset();
+    data.reset();
+    state.ResumeTiming();
   }
   state.counters["worst_ms"] = worst;
   engine::AsyncTasks::Use(nullptr);

@@ -1,6 +1,8 @@
 // A frame's cost while the remote settings are being fetched from a service that takes
 // seconds to answer (on 127.0.0.1), against one with no fetch at all: the fetch runs off
-// the main thread, so the two should not differ (Release build: ./dev.sh bench Frame).
+// the main thread and, as in a window, no frame waits for it, so the two should not differ
+// (Release build: ./dev.sh bench Frame). Each fails unless the fetch was in flight, or not
+// asked for, over every frame it measured.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
@@ -16,6 +18,10 @@
 namespace {
 
 using namespace std::chrono_literals;
+
+bool FetchInFlight() {
+  return engine::RemoteConfig::Current().info().lastFetchStatus == engine::FetchStatus::Pending;
+}
 
 void BM_FrameWhileFetching(benchmark::State& state) {
   engine::Log::SetStderr(false);
@@ -37,18 +43,18 @@ void BM_FrameWhileFetching(benchmark::State& state) {
   engine::EngineOptions options;
   options.headless = true;
   {
-    inkwall::GameSession session(*content, options, {.playerData = false}, &settings);
+    inkwall::GameSession session(*content, options, {.playerData = false}, &settings, inkwall::Opening::Game,
+                                 inkwall::BackgroundWork::Unwaited);
     session.PlayLevel(0);
     // Measured once the request is out and waiting for its answer.
-    for (int i = 0; fetching && i < 2000 &&
-                    engine::RemoteConfig::Current().info().lastFetchStatus != engine::FetchStatus::Pending;
-         ++i)
-      std::this_thread::sleep_for(1ms);
+    for (int i = 0; fetching && i < 2000 && !FetchInFlight(); ++i) std::this_thread::sleep_for(1ms);
+    const bool inFlightBefore = FetchInFlight();
     for (auto _ : state) session.loop().Frame();
-    state.counters["pending"] =
-        engine::RemoteConfig::Current().info().lastFetchStatus == engine::FetchStatus::Pending ? 1 : 0;
+    if (inFlightBefore != fetching || FetchInFlight() != fetching)
+      state.SkipWithError(fetching ? "the fetch was not in flight over every measured frame"
+                                   : "a fetch was in flight without an address to fetch from");
+    ending = true;
   }
-  ending = true;
   slow.stop();
   serving.join();
 }

@@ -34,10 +34,12 @@ engine::RunSetup WithSprites(engine::RunSetup setup, const GameContent& content)
 }  // namespace
 
 GameSession::GameSession(const GameContent& content, const engine::EngineOptions& options,
-                         engine::RunSetup setup, const ServiceSettings* services, Opening opening)
+                         engine::RunSetup setup, const ServiceSettings* services, Opening opening,
+                         BackgroundWork background)
     : run_(options, WithSprites(std::move(setup), content)),
-      services_(services ? std::make_unique<GameServices>(*services, run_.scene(), run_.dataFolder(),
-                                                          INKWALL_VERSION, options.headless)
+      services_(services ? std::make_unique<GameServices>(
+                               *services, run_.scene(), run_.dataFolder(), INKWALL_VERSION,
+                               options.headless && background == BackgroundWork::Settled)
                          : nullptr),
       loop_(run_, options.frameRate) {
   std::vector<const engine::Template*> scenes;

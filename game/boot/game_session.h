@@ -25,6 +25,11 @@ namespace inkwall {
 // game; or the game scene at once, for a level asked for on the command line.
 enum class Opening { Loading, Game };
 
+// How a headless run's frames meet the services' background work (a remote fetch, an
+// upload): each frame waits for what was given before it, so that the run plays the same
+// every time; or no frame waits, as in a window (to measure a window's frame without one).
+enum class BackgroundWork { Settled, Unwaited };
+
 class GameSession {
  public:
   // The build's scenes, by index.
@@ -34,7 +39,8 @@ class GameSession {
   // With `services` the run has the game's own services (house adverts, the event log,
   // remote settings); without, the local ones that only trace.
   GameSession(const GameContent& content, const engine::EngineOptions& options, engine::RunSetup setup,
-              const ServiceSettings* services = nullptr, Opening opening = Opening::Game);
+              const ServiceSettings* services = nullptr, Opening opening = Opening::Game,
+              BackgroundWork background = BackgroundWork::Settled);
 
   engine::RunContext& run() { return run_; }
   engine::MainLoop& loop() { return loop_; }

@@ -8,13 +8,14 @@
 namespace inkwall {
 
 GameServices::GameServices(const ServiceSettings& settings, engine::Scene& scene,
-                           const std::filesystem::path& dataFolder, const std::string& version, bool headless)
+                           const std::filesystem::path& dataFolder, const std::string& version,
+                           bool settleEachFrame)
     : settings_(settings),
       remote_(std::make_unique<engine::RemoteConfig>(
           engine::RemoteConfigDef{settings.remoteSettings.url, settings.remoteSettings.timeout, dataFolder,
                                   settings.remoteSettings.maxAnswerBytes})),
       ads_(std::make_unique<engine::HouseAdNetwork>(settings.houseAds)),
-      tasks_(std::make_unique<engine::WorkerTasks>(headless)) {
+      tasks_(std::make_unique<engine::WorkerTasks>(settleEachFrame)) {
   engine::Object& pumping = scene.CreateObject("ServicePump");
   // The services outlive scene loads; so does their turn in the frame.
   pumping.dontDestroyOnLoad = true;

@@ -26,10 +26,10 @@ class ApplovinManager;
 class GameServices {
  public:
   // Without a data folder (a run kept in memory) events only reach the trace and nothing
-  // is uploaded. A headless run waits each frame for the background work it has given, so
-  // that its trace is the same every time.
+  // is uploaded. With `settleEachFrame` (a headless run) each frame waits for the
+  // background work given before it, so that the trace is the same every time.
   GameServices(const ServiceSettings& settings, engine::Scene& scene, const std::filesystem::path& dataFolder,
-               const std::string& version, bool headless);
+               const std::string& version, bool settleEachFrame);
   // Stops the background work first, then takes the services out of use.
   ~GameServices();
   GameServices(const GameServices&) = delete;
