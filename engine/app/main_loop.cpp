@@ -24,25 +24,32 @@ void MainLoop::Frame() {
   // A window that only shows a scripted run still hears the player close it.
   run_.PollInput();
   if (window_ && !windowDrivesInput_) window_->PumpEvents(nullptr);
-  Tick(scene);
+  const TickTimes ticked = Tick(scene);
+  FrameStats::Phases phases{.physics = ticked.physics, .update = Clock::now() - start - ticked.physics};
+  // A level built between frames starts on an ordinary frame, not on the time its build took.
+  if (window_ && scene.workedBetweenFrames()) window_->StartClockAnew();
   bool shown = false;
-  Clock::duration presenting{0};
   if (window_) {
     // A window away in the background shows nothing; one whose picture would not change
-    // keeps the one it shows.
+    // keeps the one it shows, and one that changed in places presents those places.
     if (window_->TakeRedrawNeed()) renderer_->Invalidate();
-    if (!window_->inBackground() && renderer_->DrawIfChanged(scene)) {
-      const Clock::time_point drawn = Clock::now();
-      window_->Present();
-      presenting = Clock::now() - drawn;
-      pacer_->Presented(presenting);
-      shown = true;
+    if (!window_->inBackground()) {
+      const std::vector<SDL_Rect>& changed = renderer_->DrawChanges(scene);
+      phases.drawList = renderer_->lastWork().listing;
+      phases.blits = renderer_->lastWork().drawing;
+      if (!changed.empty()) {
+        const Clock::time_point drawn = Clock::now();
+        window_->Present(changed);
+        phases.present = Clock::now() - drawn;
+        pacer_->Presented(phases.present);
+        shown = true;
+      }
     }
     if (window_->closed()) quit_ = true;
   }
   if (screenshots_) screenshots_->TakeDue(scene);
   if (window_) {
-    if (stats_) stats_->Add(Clock::now() - start - presenting, presenting, shown);
+    if (stats_) stats_->Add(Clock::now() - start - phases.present, phases, shown);
     pacer_->EndFrame(shown, window_->inBackground() ? kBackgroundPeriods : 1);
   }
 }

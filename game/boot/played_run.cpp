@@ -155,8 +155,11 @@ class PlayedRun {
   void End() {
     screenshots_->TakeAll(session_->run().scene());
     session_->run().Finish();
-    if (options_.engine.frameStats && window_)
-      std::printf("%s\n", engine::FrameStats::Line(stats_.Summarise()).c_str());
+    if (options_.engine.frameStats && window_) {
+      const engine::FrameStats::Summary summary = stats_.Summarise();
+      std::printf("%s\n%s\n", engine::FrameStats::Line(summary).c_str(),
+                  engine::FrameStats::PhasesLine(summary).c_str());
+    }
   }
 
   const ProgramOptions options_;

@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/printable.h"
 #include "engine/core/read_file.h"
+#include "engine/render/sdl/texture_serial.h"
 #include "engine/render/sprite_file_size.h"
 #include "engine/render/sprite_sizes.h"
 
@@ -26,10 +27,23 @@ int PixelSide(float side) {
   return std::clamp(static_cast<int>(std::lround(side)), 1, SpriteCache::kMaxSide);
 }
 
+bool WithinAPixel(int haveWidth, int haveHeight, int width, int height) {
+  return std::abs(haveWidth - width) <= 1 && std::abs(haveHeight - height) <= 1;
+}
+
 }  // namespace
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer, std::filesystem::path folder)
-    : renderer_(renderer), folder_(std::move(folder)) {}
+    : renderer_(renderer), folder_(std::move(folder)), copies_(renderer) {
+  SDL_RendererInfo info{};
+  bakesTints_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+SpriteCache::Tinted SpriteCache::Tint(const SpriteTexture& shown, SDL_Color tint) {
+  if (!bakesTints_) return {shown, tint};
+  const SpriteTexture baked = copies_.Tinted(shown, tint);
+  return {baked, baked.serial == shown.serial ? tint : SDL_Color{255, 255, 255, 255}};
+}
 
 SpriteCache::~SpriteCache() {
   if (lookupInstallation_) SpriteSizes::RemoveLookup(lookupInstallation_);
@@ -91,7 +105,8 @@ void SpriteCache::LoadPicture(Sprite& sprite, std::string_view name) {
     return;
   }
   // Blended as drawn: a picture's pixels are not checked for holes.
-  const SpriteTexture made{SDL_CreateTextureFromSurface(renderer_, picture), picture->w, picture->h, false};
+  const SpriteTexture made{SDL_CreateTextureFromSurface(renderer_, picture), picture->w, picture->h, false,
+                           NextTextureSerial()};
   SDL_FreeSurface(picture);
   if (!made.texture) {
     Log::Error(fmt::format("sprite '{}': cannot make a texture: {}", Printable(name), SDL_GetError()));
@@ -114,12 +129,48 @@ SpriteTexture SpriteCache::Texture(std::string_view name, Vec2 drawnSize) {
   return Texture(Load(name), drawnSize);
 }
 
-SpriteCache::Scaled SpriteCache::TextureScaled(std::string_view name, Vec2 scale) {
+SpriteCache::Scaled SpriteCache::ShownScaled(std::string_view name, Vec2 scale) {
   Sprite& sprite = Load(name);
   if (!sprite.readable) return {};
   const Vec2 drawnSize = sprite.naturalSize * scale;
   if (drawnSize.x <= 0 || drawnSize.y <= 0) return {{}, drawnSize};
-  return {Texture(sprite, drawnSize), drawnSize};
+  return {Shown(sprite, drawnSize), drawnSize};
+}
+
+SpriteTexture SpriteCache::Shown(std::string_view name, Vec2 drawnSize) {
+  return Shown(Load(name), drawnSize);
+}
+
+SpriteTexture SpriteCache::Shown(Sprite& sprite, Vec2 drawnSize) {
+  const SpriteTexture made = Texture(sprite, drawnSize);
+  if (!made.texture) return made;
+  const int width = PixelSide(std::abs(drawnSize.x)), height = PixelSide(std::abs(drawnSize.y));
+  if (WithinAPixel(made.width, made.height, width, height)) return made;
+  if (live_ && !sprite.picture) NoteAsked(sprite, width, height);
+  return copies_.Scaled(made, width, height);
+}
+
+void SpriteCache::NoteAsked(Sprite& sprite, int width, int height) {
+  for (Asked& asked : sprite.asked)
+    if (asked.width == width && asked.height == height) {
+      asked.thisFrame = true;
+      return;
+    }
+  if (sprite.asked.empty()) asking_.push_back(&sprite);
+  sprite.asked.push_back({width, height});
+}
+
+void SpriteCache::EndFrame() {
+  copies_.EndFrame();
+  for (Sprite* sprite : asking_) {
+    std::erase_if(sprite->asked, [](const Asked& a) { return !a.thisFrame; });
+    for (Asked& asked : sprite->asked) {
+      asked.thisFrame = false;
+      // Shown at one size for long enough, a sprite is at rest there: it gets its own raster.
+      if (++asked.frames == kSteadyFrames) Queue(*sprite, asked.width, asked.height, false, true);
+    }
+  }
+  std::erase_if(asking_, [](const Sprite* sprite) { return sprite->asked.empty(); });
 }
 
 SpriteTexture SpriteCache::Texture(Sprite& sprite, Vec2 drawnSize) {
@@ -127,11 +178,17 @@ SpriteTexture SpriteCache::Texture(Sprite& sprite, Vec2 drawnSize) {
   if (sprite.picture) return sprite.rasters.front().made;
   const int width = PixelSide(std::abs(drawnSize.x)), height = PixelSide(std::abs(drawnSize.y));
   ++uses_;
+  // The nearest of the sizes within a tenth.
+  Raster* closest = nullptr;
   for (Raster& raster : sprite.rasters)
-    if (WithinTolerance(raster.width, width) && WithinTolerance(raster.height, height)) {
-      raster.lastUse = uses_;
-      return raster.made;
-    }
+    if (WithinTolerance(raster.width, width) && WithinTolerance(raster.height, height) &&
+        (!closest || std::abs(raster.width - width) + std::abs(raster.height - height) <
+                         std::abs(closest->width - width) + std::abs(closest->height - height)))
+      closest = &raster;
+  if (closest) {
+    closest->lastUse = uses_;
+    return closest->made;
+  }
   // A prepared size whose raster is done is taken now rather than made again.
   for (size_t i = 0; i < sprite.pending.size(); ++i) {
     if (!WithinTolerance(sprite.pending[i].width, width) ||
@@ -142,7 +199,7 @@ SpriteTexture SpriteCache::Texture(Sprite& sprite, Vec2 drawnSize) {
   }
   if (live_)
     if (Raster* nearest = Nearest(sprite, width, height)) {
-      Queue(sprite, width, height);
+      Queue(sprite, width, height, false);
       nearest->lastUse = uses_;
       return nearest->made;
     }
@@ -161,15 +218,23 @@ SpriteCache::Raster* SpriteCache::Nearest(Sprite& sprite, int width, int height)
   return larger ? larger : largest;
 }
 
-void SpriteCache::Queue(Sprite& sprite, int width, int height) {
+void SpriteCache::Queue(Sprite& sprite, int width, int height, bool kept, bool exactly) {
+  const auto same = [&](int w, int h) {
+    return exactly ? WithinAPixel(w, h, width, height)
+                   : WithinTolerance(w, width) && WithinTolerance(h, height);
+  };
   for (const Pending& pending : sprite.pending)
-    if (WithinTolerance(pending.width, width) && WithinTolerance(pending.height, height)) return;
+    if (same(pending.width, pending.height)) return;
+  if (exactly)
+    for (const Raster& raster : sprite.rasters)
+      if (same(raster.width, raster.height)) return;
   const Uint32 format = TextureFormat(), opaqueFormat = OpaqueFormat();
   sprite.pending.push_back(
       {width, height,
        workers_.Run([svg = sprite.svg, natural = sprite.naturalSize, width, height, format, opaqueFormat] {
          return SvgRaster::Make(*svg, natural, width, height, format, opaqueFormat);
-       })});
+       }),
+       kept});
   ++waiting_;
 }
 
@@ -205,7 +270,7 @@ SpriteTexture SpriteCache::Rasterise(Sprite& sprite, int width, int height) {
 SpriteTexture SpriteCache::Add(Sprite& sprite, int width, int height, SvgRaster raster, bool kept) {
   SDL_Surface& surface = *raster.surface;
   const SpriteTexture made{SDL_CreateTextureFromSurface(renderer_, &surface), surface.w, surface.h,
-                           raster.opaque};
+                           raster.opaque, NextTextureSerial()};
   if (!made.texture) return {};
   ++textureChanges_;
   // Sizes made for one frame's need take turns; prepared ones stay.
@@ -215,6 +280,7 @@ SpriteTexture SpriteCache::Add(Sprite& sprite, int width, int height, SvgRaster 
     auto oldest = sprite.rasters.end();
     for (auto r = sprite.rasters.begin(); r != sprite.rasters.end(); ++r)
       if (!r->kept && (oldest == sprite.rasters.end() || r->lastUse < oldest->lastUse)) oldest = r;
+    copies_.Forget(oldest->made);
     SDL_DestroyTexture(oldest->made.texture);
     sprite.rasters.erase(oldest);
   }
@@ -231,7 +297,7 @@ void SpriteCache::Prepare(std::string_view name, Vec2 drawnSize) {
       raster.kept = true;
       return;
     }
-  Queue(sprite, width, height);
+  Queue(sprite, width, height, true);
 }
 
 bool SpriteCache::Upload(Sprite& sprite, size_t index, bool wait) {
@@ -239,10 +305,11 @@ bool SpriteCache::Upload(Sprite& sprite, size_t index, bool wait) {
   if (!wait && pending.raster.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
   SvgRaster raster = pending.raster.get();
   const int width = pending.width, height = pending.height;
+  const bool kept = pending.kept;
   sprite.pending.erase(sprite.pending.begin() + static_cast<std::ptrdiff_t>(index));
   --waiting_;
   if (!raster.surface) return false;
-  if (!Add(sprite, width, height, std::move(raster), true).texture) return false;
+  if (!Add(sprite, width, height, std::move(raster), kept).texture) return false;
   ++prepared_;
   return true;
 }

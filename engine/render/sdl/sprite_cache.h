@@ -7,6 +7,8 @@
 // stretched.
 #pragma once
 
+#include <SDL.h>
+
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -20,18 +22,10 @@
 
 #include "engine/core/vec.h"
 #include "engine/render/sdl/raster_workers.h"
-
-struct SDL_Renderer;
-struct SDL_Texture;
+#include "engine/render/sdl/sprite_texture.h"
+#include "engine/render/sdl/texture_copies.h"
 
 namespace engine {
-
-// One rasterised size of a sprite, owned by the cache.
-struct SpriteTexture {
-  SDL_Texture* texture = nullptr;
-  int width = 0, height = 0;
-  bool opaque = false;  // every pixel fully covered: drawn untinted it needs no blending
-};
 
 class SpriteCache {
  public:
@@ -51,13 +45,31 @@ class SpriteCache {
   // The sprite rasterised at about `drawnSize` pixels (each side at least 1), or no texture
   // when it cannot be read.
   SpriteTexture Texture(std::string_view name, Vec2 drawnSize);
-  // The sprite drawn at its natural size times `scale` on each side, read with one lookup
-  // of its name: that drawn size, and its texture while the size is above zero.
+  // The sprite as it is shown at `drawnSize` pixels: a texture within a pixel of that size
+  // on each side, so that it goes onto the output one to one. A raster of about that size
+  // is scaled into a copy of it (TextureCopies) until the size has been shown for
+  // kSteadyFrames frames in a row; in a window it then gets a raster of its own, so that a
+  // sprite at rest is as sharp as its SVG, while one that grows or pulses costs no
+  // rasterising at every frame.
+  SpriteTexture Shown(std::string_view name, Vec2 drawnSize);
+  static constexpr int kSteadyFrames = 30;
+  // The sprite shown at its natural size times `scale` on each side, read with one lookup
+  // of its name: that drawn size, and its texture (as Shown) while the size is above zero.
   struct Scaled {
     SpriteTexture texture;
     Vec2 drawnSize{0, 0};
   };
-  Scaled TextureScaled(std::string_view name, Vec2 scale);
+  Scaled ShownScaled(std::string_view name, Vec2 scale);
+  // A texture Shown handed out, with `tint` in its pixels where that draws cheaper than
+  // tinting at every copy (a software renderer, whose tinted copies are slow): then the
+  // tint left to apply when it is drawn is white. The texture itself elsewhere.
+  struct Tinted {
+    SpriteTexture texture;
+    SDL_Color tint;
+  };
+  Tinted Tint(const SpriteTexture& shown, SDL_Color tint);
+  // Ends a frame: copies not shown in it go, and the sizes shown in it count.
+  void EndFrame();
 
   // Makes SpriteSizes answer with the SVGs' natural sizes while this cache lives, or until
   // another lookup replaces this one.
@@ -100,6 +112,13 @@ class SpriteCache {
   struct Pending {
     int width = 0, height = 0;
     std::future<SvgRaster> raster;
+    bool kept = false;  // prepared
+  };
+  // A size shown from a scaled copy, and for how many frames in a row.
+  struct Asked {
+    int width = 0, height = 0;
+    int frames = 0;
+    bool thisFrame = true;
   };
   struct Sprite {
     bool readable = false;
@@ -108,6 +127,7 @@ class SpriteCache {
     Vec2 naturalSize{0, 0};
     std::vector<Raster> rasters;
     std::vector<Pending> pending;
+    std::vector<Asked> asked;
   };
 
   Sprite& Load(std::string_view name);
@@ -116,8 +136,11 @@ class SpriteCache {
   // The raster to draw this size from until its own is made: the smallest one at least as
   // large on both sides, else the largest; nullptr when the sprite has none.
   Raster* Nearest(Sprite& sprite, int width, int height);
-  // Queues the size on the workers unless it is made or queued already.
-  void Queue(Sprite& sprite, int width, int height);
+  SpriteTexture Shown(Sprite& sprite, Vec2 drawnSize);
+  // Queues the size on the workers unless it is made or queued already: within a tenth, or,
+  // `exactly`, within a pixel.
+  void Queue(Sprite& sprite, int width, int height, bool kept, bool exactly = false);
+  void NoteAsked(Sprite& sprite, int width, int height);
   SpriteTexture Rasterise(Sprite& sprite, int width, int height);
   // Turns a raster into a texture and adds it to the sprite's sizes.
   SpriteTexture Add(Sprite& sprite, int width, int height, SvgRaster raster, bool kept);
@@ -138,6 +161,9 @@ class SpriteCache {
   uint64_t textureChanges_ = 0;
   bool live_ = false;
   int lookupInstallation_ = 0;  // 0: none installed
+  TextureCopies copies_;
+  bool bakesTints_ = false;
+  std::vector<Sprite*> asking_;  // the sprites with sizes in `asked`
   // Last, so that its threads stop before the sprites go.
   RasterWorkers workers_;
 };

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <cstdlib>
+
 namespace engine {
 namespace {
 
@@ -25,6 +27,16 @@ SvgRaster SvgRaster::Make(const std::string& svg, Vec2 naturalSize, int width, i
   SDL_Surface* rasterised = IMG_LoadSizedSVG_RW(source, widthLeads ? width : 0, widthLeads ? 0 : height);
   SDL_RWclose(source);
   if (!rasterised) return {};
+  if (std::abs(rasterised->w - width) > 1 || std::abs(rasterised->h - height) > 1) {
+    SDL_Surface* squeezed = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, rasterised->format->format);
+    if (!squeezed || SDL_SoftStretchLinear(rasterised, nullptr, squeezed, nullptr) != 0) {
+      SDL_FreeSurface(squeezed);
+      SDL_FreeSurface(rasterised);
+      return {};
+    }
+    SDL_FreeSurface(rasterised);
+    rasterised = squeezed;
+  }
   SvgRaster raster;
   raster.opaque = EveryPixelOpaque(*rasterised);
   if (raster.opaque && opaqueFormat != 0) format = opaqueFormat;

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include "engine/core/log.h"
+#include "engine/render/sdl/texture_serial.h"
 
 namespace engine {
 namespace {
@@ -27,7 +28,7 @@ Uint32 Packed(SDL_Color c) {
 }  // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer, std::filesystem::path fontFile)
-    : renderer_(renderer), fontFile_(std::move(fontFile)) {
+    : renderer_(renderer), fontFile_(std::move(fontFile)), copies_(renderer) {
   // TTF_Init counts its callers, so each cache takes and gives back one reference.
   ttfReady_ = TTF_Init() == 0;
   if (!ttfReady_) Log::Error(fmt::format("text: SDL_ttf does not start: {}", TTF_GetError()));
@@ -72,7 +73,8 @@ TextCache::Label TextCache::Get(const std::string& text, int pixelSize, SDL_Colo
   // A wrap length of 0 breaks lines only at '\n'.
   SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), color, 0);
   if (!surface) return {};
-  Label label{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
+  Label label{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h, false,
+              NextTextureSerial()};
   SDL_FreeSurface(surface);
   if (!label.texture) return {};
   SDL_SetTextureBlendMode(label.texture, SDL_BLENDMODE_BLEND);
@@ -81,6 +83,7 @@ TextCache::Label TextCache::Get(const std::string& text, int pixelSize, SDL_Colo
 }
 
 void TextCache::EndFrame() {
+  copies_.EndFrame();
   for (auto it = labels_.begin(); it != labels_.end();) {
     if (!it->second.used) {
       SDL_DestroyTexture(it->second.label.texture);

@@ -12,6 +12,9 @@
 #include <string_view>
 #include <tuple>
 
+#include "engine/render/sdl/sprite_texture.h"
+#include "engine/render/sdl/texture_copies.h"
+
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
@@ -28,15 +31,16 @@ class TextCache {
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
 
-  struct Label {
-    SDL_Texture* texture = nullptr;  // nullptr: nothing to draw
-    int width = 0, height = 0;
-  };
+  // A label: its texture (none: nothing to draw) and its size.
+  using Label = SpriteTexture;
   // The text set at `pixelSize` ('\n' breaks lines). Empty text, a size below 1 or a font
   // that cannot be opened (logged once) give no texture.
   Label Get(const std::string& text, int pixelSize, SDL_Color color, LineAlignment lines);
+  // A label stretched to `width` × `height` pixels: a copy scaled once while it is shown.
+  Label Stretched(const Label& label, int width, int height) { return copies_.Scaled(label, width, height); }
 
-  // Ends a frame: labels not asked for since the previous call are destroyed.
+  // Ends a frame: labels and stretched copies not asked for since the previous call are
+  // destroyed.
   void EndFrame();
 
  private:
@@ -66,6 +70,7 @@ class TextCache {
   std::map<Key, Entry, KeyOrder> labels_;
   bool fontFailed_ = false;
   bool ttfReady_ = false;
+  TextureCopies copies_;
 };
 
 }  // namespace engine

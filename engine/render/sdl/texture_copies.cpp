@@ -1,0 +1,97 @@
+#include "engine/render/sdl/texture_copies.h"
+
+#include "engine/render/sdl/texture_serial.h"
+
+namespace engine {
+namespace {
+
+constexpr SDL_Color kWhite{255, 255, 255, 255};
+
+uint32_t Packed(SDL_Color c) {
+  return static_cast<uint32_t>(c.r) << 24 | static_cast<uint32_t>(c.g) << 16 |
+         static_cast<uint32_t>(c.b) << 8 | c.a;
+}
+
+}  // namespace
+
+TextureCopies::~TextureCopies() {
+  for (auto& [key, copy] : copies_) SDL_DestroyTexture(copy.made.texture);
+}
+
+SpriteTexture TextureCopies::Scaled(const SpriteTexture& source, int width, int height) {
+  if (source.width == width && source.height == height) return source;
+  return Of(source, width, height, kWhite);
+}
+
+SpriteTexture TextureCopies::Tinted(const SpriteTexture& source, SDL_Color tint) {
+  if (Packed(tint) == Packed(kWhite)) return source;
+  return Of(source, source.width, source.height, tint);
+}
+
+SpriteTexture TextureCopies::Of(const SpriteTexture& source, int width, int height, SDL_Color tint) {
+  if (!source.texture) return source;
+  const Key key{source.serial, width, height, Packed(tint)};
+  if (auto found = copies_.find(key); found != copies_.end()) {
+    found->second.used = true;
+    return found->second.made;
+  }
+  SpriteTexture made = Make(source, width, height, tint);
+  if (!made.texture) return source;
+  copies_.emplace(key, Copy{made, source.serial, true});
+  return made;
+}
+
+SpriteTexture TextureCopies::Make(const SpriteTexture& source, int width, int height, SDL_Color tint) {
+  if (!SDL_RenderTargetSupported(renderer_)) return {};
+  Uint32 format = 0;
+  if (SDL_QueryTexture(source.texture, &format, nullptr, nullptr, nullptr) != 0) return {};
+  const bool opaque = source.opaque && tint.a == 255;
+  // A translucent tint of an opaque texture needs an alpha channel of its own.
+  if (!opaque && !SDL_ISPIXELFORMAT_ALPHA(format)) format = SDL_PIXELFORMAT_ARGB8888;
+  SDL_Texture* copy = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!copy) return {};
+  // The source's own pixels, alpha and all, resampled or multiplied: what a blended copy of
+  // the copy then shows is what the source would have shown scaled or tinted.
+  SDL_ScaleMode mode = SDL_ScaleModeNearest;
+  SDL_GetTextureScaleMode(source.texture, &mode);
+  SDL_SetTextureScaleMode(source.texture, SDL_ScaleModeLinear);
+  SDL_SetTextureColorMod(source.texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(source.texture, tint.a);
+  SDL_SetTextureBlendMode(source.texture, SDL_BLENDMODE_NONE);
+  SDL_Texture* const target = SDL_GetRenderTarget(renderer_);
+  const bool drawn = SDL_SetRenderTarget(renderer_, copy) == 0 &&
+                     SDL_RenderCopy(renderer_, source.texture, nullptr, nullptr) == 0;
+  SDL_SetRenderTarget(renderer_, target);
+  SDL_SetTextureScaleMode(source.texture, mode);
+  if (!drawn) {
+    SDL_DestroyTexture(copy);
+    return {};
+  }
+  SDL_SetTextureBlendMode(copy, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  return {copy, width, height, opaque, NextTextureSerial()};
+}
+
+void TextureCopies::EndFrame() {
+  for (auto it = copies_.begin(); it != copies_.end();) {
+    if (!it->second.used) {
+      SDL_DestroyTexture(it->second.made.texture);
+      it = copies_.erase(it);
+    } else {
+      it->second.used = false;
+      ++it;
+    }
+  }
+}
+
+void TextureCopies::Forget(const SpriteTexture& source) {
+  for (auto it = copies_.begin(); it != copies_.end();) {
+    if (it->second.source == source.serial) {
+      SDL_DestroyTexture(it->second.made.texture);
+      it = copies_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace engine
