@@ -188,16 +188,16 @@ void RemoteConfig::ActivateAsync(AsyncTasks& tasks, std::function<void()> done) 
     current_ = fetched_;
     activated = current_;
   }
-  tasks.RunInBackground([this, &tasks, activated, done = std::move(done)] {
-    Keep(activated);
+  tasks.RunInBackground([folder = def_.dataFolder, &tasks, activated, done = std::move(done)] {
+    Keep(folder, activated);
     tasks.RunOnMainThread(done);
   });
 }
 
-void RemoteConfig::Keep(const nlohmann::json& values) const {
-  if (def_.dataFolder.empty()) return;
+void RemoteConfig::Keep(const std::filesystem::path& dataFolder, const nlohmann::json& values) {
+  if (dataFolder.empty()) return;
   try {
-    WriteWhole(def_.dataFolder / kFileName, values.dump());
+    WriteWhole(dataFolder / kFileName, values.dump());
   } catch (const std::exception&) {
     // The values stay current for this run; the next start fetches them again.
   }

@@ -91,7 +91,9 @@ class RemoteConfig {
   static void Use(RemoteConfig* config);
 
  private:
-  void Keep(const nlohmann::json& values) const;
+  // Writes the activated values into the data folder, on a worker thread: it takes only what it
+  // is handed, so that it never reads a config that has gone meanwhile.
+  static void Keep(const std::filesystem::path& dataFolder, const nlohmann::json& values);
   // Takes in the service's answer (or why none came).
   void Settle(const HttpResponse& response);
 
