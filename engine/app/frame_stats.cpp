@@ -34,6 +34,7 @@ void FrameStats::Add(Clock::duration work, const Phases& phases, bool shown) {
   if (workMs_.empty()) firstEnd_ = now;
   lastEnd_ = now;
   workMs_.push_back(Milliseconds(work));
+  frameMs_.push_back(Milliseconds(work + phases.present));
   phases_.push_back(phases);
   if (!shown) return;
   presentMs_.push_back(Milliseconds(phases.present));
@@ -63,6 +64,7 @@ FrameStats::Summary FrameStats::Summarise() const {
     for (const Phases& p : phases_) ms.push_back(Milliseconds(p.*part));
     return SpreadOf(std::move(ms));
   };
+  s.frame = SpreadOf(frameMs_);
   s.physics = phase(&Phases::physics);
   s.update = phase(&Phases::update);
   s.drawList = phase(&Phases::drawList);
@@ -84,8 +86,8 @@ std::string FrameStats::PhasesLine(const Summary& s) {
     return fmt::format("{:.2f} / {:.2f} / {:.2f}", p.meanMs, p.p99Ms, p.maxMs);
   };
   return fmt::format(
-      "phases (mean / 99th / max ms): physics {}, update {}, draw list {}, blits {}, present {}",
-      spread(s.physics), spread(s.update), spread(s.drawList), spread(s.blits), spread(s.present));
+      "phases (mean / 99th / max ms): frame {}, physics {}, update {}, draw list {}, blits {}, present {}",
+      spread(s.frame), spread(s.physics), spread(s.update), spread(s.drawList), spread(s.blits), spread(s.present));
 }
 
 }  // namespace engine

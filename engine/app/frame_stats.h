@@ -39,20 +39,22 @@ class FrameStats {
     double medianMs = 0, p99Ms = 0, maxMs = 0;         // of the frames' work
     double presentMedianMs = 0, presentMaxMs = 0;      // of the frames shown
     double firstShownMs = 0;                           // from the program's start to the first frame shown
-    Spread physics, update, drawList, blits, present;  // of every frame
+    // Of every frame: the whole of its work and present, then each phase.
+    Spread frame, physics, update, drawList, blits, present;
   };
   Summary Summarise() const;
   // One line: "frames: 600 in 10.0 s, 60.0 shown a second; work median 1.20 ms, 99th 3.10 ms,
   // max 9.80 ms; present median 2.10 ms, max 8.00 ms; first shown 420 ms after the start".
   static std::string Line(const Summary& summary);
-  // One line: "phases (mean / 99th / max ms): physics 0.10 / 0.30 / 0.52, update ..., draw
-  // list ..., blits ..., present ...".
+  // One line: "phases (mean / 99th / max ms): frame 0.90 / 2.10 / 4.00, physics 0.10 / 0.30 /
+  // 0.52, update ..., draw list ..., blits ..., present ...", the frame being its work and
+  // its present.
   static std::string PhasesLine(const Summary& summary);
 
  private:
   Clock::time_point programStart_;
   Clock::time_point firstEnd_{}, lastEnd_{}, firstShown_{};
-  std::vector<double> workMs_, presentMs_;
+  std::vector<double> workMs_, presentMs_, frameMs_;
   std::vector<Phases> phases_;
   int shown_ = 0;
 };

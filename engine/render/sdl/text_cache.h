@@ -12,6 +12,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "engine/render/sdl/scene_renderer_def.h"
 #include "engine/render/sdl/sprite_texture.h"
 #include "engine/render/sdl/texture_copies.h"
 
@@ -24,7 +25,7 @@ enum class LineAlignment { Left, Center, Right };
 
 class TextCache {
  public:
-  static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  static constexpr const char* kDefaultFont = kDefaultFontFile;
 
   TextCache(SDL_Renderer* renderer, std::filesystem::path fontFile);
   ~TextCache();

@@ -73,6 +73,7 @@ TEST(FrameStats, SummarisesWorkPhasesPresentsAndTheFramesShownASecond) {
   EXPECT_DOUBLE_EQ(s.physics.p99Ms, 99);
   EXPECT_DOUBLE_EQ(s.blits.meanMs, 2);
   EXPECT_DOUBLE_EQ(s.present.maxMs, 2);
+  EXPECT_DOUBLE_EQ(s.frame.maxMs, 102) << "the work and the present";
   EXPECT_NE(FrameStats::PhasesLine(s).find(
                 "physics 50.50 / 99.00 / 100.00, update 1.00 / 1.00 / 1.00, draw list "
                 "0.00 / 0.00 / 0.00, blits 2.00 / 4.00 / 4.00, present 1.00 / 2.00 / 2.00"),
