@@ -87,7 +87,8 @@ std::string FrameStats::PhasesLine(const Summary& s) {
   };
   return fmt::format(
       "phases (mean / 99th / max ms): frame {}, physics {}, update {}, draw list {}, blits {}, present {}",
-      spread(s.frame), spread(s.physics), spread(s.update), spread(s.drawList), spread(s.blits), spread(s.present));
+      spread(s.frame), spread(s.physics), spread(s.update), spread(s.drawList), spread(s.blits),
+      spread(s.present));
 }
 
 }  // namespace engine

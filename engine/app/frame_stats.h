@@ -36,9 +36,9 @@ class FrameStats {
     int frames = 0, shown = 0;
     double seconds = 0;  // from the first frame's end to the last's
     double shownPerSecond = 0;
-    double medianMs = 0, p99Ms = 0, maxMs = 0;         // of the frames' work
-    double presentMedianMs = 0, presentMaxMs = 0;      // of the frames shown
-    double firstShownMs = 0;                           // from the program's start to the first frame shown
+    double medianMs = 0, p99Ms = 0, maxMs = 0;     // of the frames' work
+    double presentMedianMs = 0, presentMaxMs = 0;  // of the frames shown
+    double firstShownMs = 0;                       // from the program's start to the first frame shown
     // Of every frame: the whole of its work and present, then each phase.
     Spread frame, physics, update, drawList, blits, present;
   };

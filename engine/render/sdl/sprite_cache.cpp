@@ -131,25 +131,25 @@ SpriteTexture SpriteCache::Texture(std::string_view name, Vec2 drawnSize) {
   return Texture(Load(name), drawnSize);
 }
 
-SpriteCache::Scaled SpriteCache::ShownScaled(std::string_view name, Vec2 scale) {
+SpriteCache::Scaled SpriteCache::ShownScaled(std::string_view name, Vec2 scale, bool turned) {
   Sprite& sprite = Load(name);
   if (!sprite.readable) return {};
   const Vec2 drawnSize = sprite.naturalSize * scale;
   if (drawnSize.x <= 0 || drawnSize.y <= 0) return {{}, drawnSize};
-  return {Shown(sprite, drawnSize), drawnSize};
+  return {Shown(sprite, drawnSize, turned), drawnSize};
 }
 
-SpriteTexture SpriteCache::Shown(std::string_view name, Vec2 drawnSize) {
-  return Shown(Load(name), drawnSize);
+SpriteTexture SpriteCache::Shown(std::string_view name, Vec2 drawnSize, bool turned) {
+  return Shown(Load(name), drawnSize, turned);
 }
 
-SpriteTexture SpriteCache::Shown(Sprite& sprite, Vec2 drawnSize) {
+SpriteTexture SpriteCache::Shown(Sprite& sprite, Vec2 drawnSize, bool turned) {
   const SpriteTexture made = Texture(sprite, drawnSize);
   if (!made.texture) return made;
   const int width = PixelSide(std::abs(drawnSize.x)), height = PixelSide(std::abs(drawnSize.y));
   if (WithinAPixel(made.width, made.height, width, height)) return made;
   if (live_ && !sprite.picture) NoteAsked(sprite, width, height);
-  return copies_.Scaled(made, width, height);
+  return turned ? made : copies_.Scaled(made, width, height);
 }
 
 void SpriteCache::NoteAsked(Sprite& sprite, int width, int height) {
@@ -180,24 +180,36 @@ void SpriteCache::EndFrame() {
 void SpriteCache::Forget() {
   int64_t freed = 0;
   for (auto& [name, sprite] : sprites_) {
-    bool lost = false;
-    int lastWidth = 0, lastHeight = 0;
+    const auto forgotten = [&](const Raster& r) {
+      return !r.standIn && frame_ - r.lastFrame > kForgetFrames;
+    };
+    const size_t going =
+        static_cast<size_t>(std::count_if(sprite.rasters.begin(), sprite.rasters.end(), forgotten));
+    if (going == 0) continue;
+    // A large sprite that loses its last size keeps a small copy of the largest, to stand in
+    // for it the next time it shows, while its size is made again; a picture is read again.
+    if (going == sprite.rasters.size() && !sprite.picture) {
+      const Raster& largest =
+          *std::max_element(sprite.rasters.begin(), sprite.rasters.end(),
+                            [](const Raster& a, const Raster& b) { return a.width < b.width; });
+      if (largest.width > kStandInSide || largest.height > kStandInSide) {
+        const int width = std::max(1, largest.made.width / kStandInShrink);
+        const int height = std::max(1, largest.made.height / kStandInShrink);
+        if (const SpriteTexture small =
+                TextureCopies::Make(renderer_, largest.made, width, height, {255, 255, 255, 255});
+            small.texture)
+          sprite.rasters.push_back({small, width, height, uses_, frame_, false, true});
+      }
+    }
     for (auto r = sprite.rasters.begin(); r != sprite.rasters.end();) {
-      if (r->standIn || frame_ - r->lastFrame <= kForgetFrames) {
+      if (!forgotten(*r)) {
         ++r;
         continue;
       }
-      lost = true;
-      lastWidth = r->width, lastHeight = r->height;
       freed += static_cast<int64_t>(r->made.width) * r->made.height * 4;
       Drop(*r);
       r = sprite.rasters.erase(r);
     }
-    // A picture is read again when it shows again; a large sprite keeps a small stand-in.
-    if (!lost || sprite.picture || !sprite.rasters.empty()) continue;
-    if (lastWidth > kStandInSide || lastHeight > kStandInSide)
-      Queue(sprite, std::max(1, lastWidth / kStandInShrink), std::max(1, lastHeight / kStandInShrink), false,
-            true, true);
   }
   if (freed > 0) ReturnFreedMemory();
 }
@@ -257,7 +269,7 @@ SpriteCache::Raster* SpriteCache::Nearest(Sprite& sprite, int width, int height)
   return larger ? larger : largest;
 }
 
-void SpriteCache::Queue(Sprite& sprite, int width, int height, bool kept, bool exactly, bool standIn) {
+void SpriteCache::Queue(Sprite& sprite, int width, int height, bool kept, bool exactly) {
   const auto same = [&](int w, int h) {
     return exactly ? WithinAPixel(w, h, width, height)
                    : WithinTolerance(w, width) && WithinTolerance(h, height);
@@ -267,7 +279,7 @@ void SpriteCache::Queue(Sprite& sprite, int width, int height, bool kept, bool e
   if (exactly)
     for (const Raster& raster : sprite.rasters)
       if (same(raster.width, raster.height)) return;
-  sprite.pending.push_back({width, height, kept, standIn, {}});
+  sprite.pending.push_back({width, height, kept, {}});
   queued_.push_back({&sprite, {width, height}});
   ++waiting_;
   Submit();
@@ -317,29 +329,27 @@ SpriteTexture SpriteCache::Rasterise(Sprite& sprite, int width, int height) {
   SvgRaster raster =
       SvgRaster::Make(*sprite.svg, sprite.naturalSize, width, height, TextureFormat(), OpaqueFormat());
   if (!raster.surface) return {};
-  const SpriteTexture made = Add(sprite, width, height, std::move(raster), false, false);
+  const SpriteTexture made = Add(sprite, width, height, std::move(raster), false);
   if (made.texture) ++rasterisations_;
   return made;
 }
 
-SpriteTexture SpriteCache::Add(Sprite& sprite, int width, int height, SvgRaster raster, bool kept,
-                               bool standIn) {
+SpriteTexture SpriteCache::Add(Sprite& sprite, int width, int height, SvgRaster raster, bool kept) {
   SDL_Surface& surface = *raster.surface;
   const SpriteTexture made{SDL_CreateTextureFromSurface(renderer_, &surface), surface.w, surface.h,
                            raster.opaque, NextTextureSerial()};
   if (!made.texture) return {};
   // Sizes made for one frame's need take turns; prepared ones and stand-ins stay.
   const auto takesTurns = [](const Raster& r) { return !r.kept && !r.standIn; };
-  if (takesTurns({.kept = kept, .standIn = standIn}) &&
-      static_cast<size_t>(std::count_if(sprite.rasters.begin(), sprite.rasters.end(), takesTurns)) >=
-          kSizesPerSprite) {
+  if (!kept && static_cast<size_t>(std::count_if(sprite.rasters.begin(), sprite.rasters.end(), takesTurns)) >=
+                   kSizesPerSprite) {
     auto oldest = sprite.rasters.end();
     for (auto r = sprite.rasters.begin(); r != sprite.rasters.end(); ++r)
       if (takesTurns(*r) && (oldest == sprite.rasters.end() || r->lastUse < oldest->lastUse)) oldest = r;
     Drop(*oldest);
     sprite.rasters.erase(oldest);
   }
-  sprite.rasters.push_back({made, width, height, uses_, frame_, kept, standIn});
+  sprite.rasters.push_back({made, width, height, uses_, frame_, kept});
   return made;
 }
 
@@ -360,7 +370,7 @@ bool SpriteCache::Upload(Sprite& sprite, size_t index, bool wait) {
   if (!pending.raster.valid()) return false;
   if (!wait && pending.raster.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
   SvgRaster raster = pending.raster.get();
-  const Pending done{pending.width, pending.height, pending.kept, pending.standIn, {}};
+  const Pending done{pending.width, pending.height, pending.kept, {}};
   sprite.pending.erase(sprite.pending.begin() + static_cast<std::ptrdiff_t>(index));
   std::erase_if(underWay_, [&](const Job& job) {
     return job.first == &sprite && job.second == std::pair{done.width, done.height};
@@ -368,7 +378,7 @@ bool SpriteCache::Upload(Sprite& sprite, size_t index, bool wait) {
   --waiting_, --inFlight_;
   Submit();
   if (!raster.surface) return false;
-  if (!Add(sprite, done.width, done.height, std::move(raster), done.kept, done.standIn).texture) return false;
+  if (!Add(sprite, done.width, done.height, std::move(raster), done.kept).texture) return false;
   ++prepared_;
   return true;
 }

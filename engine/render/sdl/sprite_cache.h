@@ -39,7 +39,7 @@ class SpriteCache {
   static constexpr int kMaxSide = 4096;
   // Frames a size may go unshown before it is dropped (EndFrame counts them).
   static constexpr uint64_t kForgetFrames = 180;
-  // A sprite whose last size goes keeps a raster this much smaller on each side to stand
+  // A sprite whose last size goes keeps a copy of it this much smaller on each side to stand
   // in for it, when that size is larger than kStandInSide on a side.
   static constexpr int kStandInShrink = 4;
   static constexpr int kStandInSide = 64;
@@ -62,7 +62,9 @@ class SpriteCache {
   // kSteadyFrames frames in a row; in a window it then gets a raster of its own, so that a
   // sprite at rest is as sharp as its SVG, while one that grows or pulses costs no
   // rasterising at every frame.
-  SpriteTexture Shown(std::string_view name, Vec2 drawnSize);
+  // Drawn `turned`, a texture is turned whole in a pass that can scale it too: the raster of
+  // about that size is handed out as it is, with no copy in between.
+  SpriteTexture Shown(std::string_view name, Vec2 drawnSize, bool turned = false);
   static constexpr int kSteadyFrames = 30;
   // The sprite shown at its natural size times `scale` on each side, read with one lookup
   // of its name: that drawn size, and its texture (as Shown) while the size is above zero.
@@ -70,7 +72,7 @@ class SpriteCache {
     SpriteTexture texture;
     Vec2 drawnSize{0, 0};
   };
-  Scaled ShownScaled(std::string_view name, Vec2 scale);
+  Scaled ShownScaled(std::string_view name, Vec2 scale, bool turned = false);
   // A texture Shown handed out, with `tint` in its pixels where that draws cheaper than
   // tinting at every copy (a software renderer, whose tinted copies are slow): then the
   // tint left to apply when it is drawn is white. The texture itself elsewhere.
@@ -157,16 +159,16 @@ class SpriteCache {
   // The raster to draw this size from until its own is made: the smallest one at least as
   // large on both sides, else the largest; nullptr when the sprite has none.
   Raster* Nearest(Sprite& sprite, int width, int height);
-  SpriteTexture Shown(Sprite& sprite, Vec2 drawnSize);
+  SpriteTexture Shown(Sprite& sprite, Vec2 drawnSize, bool turned);
   // Queues the size for the workers unless it is made or queued already: within a tenth, or,
   // `exactly`, within a pixel.
-  void Queue(Sprite& sprite, int width, int height, bool kept, bool exactly = false, bool standIn = false);
+  void Queue(Sprite& sprite, int width, int height, bool kept, bool exactly = false);
   // Hands queued sizes to the workers while fewer than kRastersInFlight are under way.
   void Submit();
   void NoteAsked(Sprite& sprite, int width, int height);
   SpriteTexture Rasterise(Sprite& sprite, int width, int height);
   // Turns a raster into a texture and adds it to the sprite's sizes.
-  SpriteTexture Add(Sprite& sprite, int width, int height, SvgRaster raster, bool kept, bool standIn);
+  SpriteTexture Add(Sprite& sprite, int width, int height, SvgRaster raster, bool kept);
   // Uploads the pending size at `index` (waiting for its raster when `wait`); false when its
   // raster is not done yet, or not under way.
   bool Upload(Sprite& sprite, size_t index, bool wait);

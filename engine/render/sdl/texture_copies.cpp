@@ -35,20 +35,21 @@ SpriteTexture TextureCopies::Of(const SpriteTexture& source, int width, int heig
     found->second.used = true;
     return found->second.made;
   }
-  SpriteTexture made = Make(source, width, height, tint);
+  SpriteTexture made = Make(renderer_, source, width, height, tint);
   if (!made.texture) return source;
   copies_.emplace(key, Copy{made, source.serial, true});
   return made;
 }
 
-SpriteTexture TextureCopies::Make(const SpriteTexture& source, int width, int height, SDL_Color tint) {
-  if (!SDL_RenderTargetSupported(renderer_)) return {};
+SpriteTexture TextureCopies::Make(SDL_Renderer* renderer, const SpriteTexture& source, int width, int height,
+                                  SDL_Color tint) {
+  if (!SDL_RenderTargetSupported(renderer)) return {};
   Uint32 format = 0;
   if (SDL_QueryTexture(source.texture, &format, nullptr, nullptr, nullptr) != 0) return {};
   const bool opaque = source.opaque && tint.a == 255;
   // A translucent tint of an opaque texture needs an alpha channel of its own.
   if (!opaque && !SDL_ISPIXELFORMAT_ALPHA(format)) format = SDL_PIXELFORMAT_ARGB8888;
-  SDL_Texture* copy = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
+  SDL_Texture* copy = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!copy) return {};
   // The source's own pixels, alpha and all, resampled or multiplied: what a blended copy of
   // the copy then shows is what the source would have shown scaled or tinted.
@@ -58,10 +59,10 @@ SpriteTexture TextureCopies::Make(const SpriteTexture& source, int width, int he
   SDL_SetTextureColorMod(source.texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(source.texture, tint.a);
   SDL_SetTextureBlendMode(source.texture, SDL_BLENDMODE_NONE);
-  SDL_Texture* const target = SDL_GetRenderTarget(renderer_);
-  const bool drawn = SDL_SetRenderTarget(renderer_, copy) == 0 &&
-                     SDL_RenderCopy(renderer_, source.texture, nullptr, nullptr) == 0;
-  SDL_SetRenderTarget(renderer_, target);
+  SDL_Texture* const target = SDL_GetRenderTarget(renderer);
+  const bool drawn = SDL_SetRenderTarget(renderer, copy) == 0 &&
+                     SDL_RenderCopy(renderer, source.texture, nullptr, nullptr) == 0;
+  SDL_SetRenderTarget(renderer, target);
   SDL_SetTextureScaleMode(source.texture, mode);
   if (!drawn) {
     SDL_DestroyTexture(copy);

@@ -34,6 +34,11 @@ class TextureCopies {
   void Forget(const SpriteTexture& source);
   size_t size() const { return copies_.size(); }
 
+  // A new texture of `source` at that size in that tint, which the caller owns; no texture
+  // when the renderer cannot draw into one.
+  static SpriteTexture Make(SDL_Renderer* renderer, const SpriteTexture& source, int width, int height,
+                            SDL_Color tint);
+
  private:
   using Key = std::tuple<uint64_t, int, int, uint32_t>;  // the source's serial, the size, the tint
   struct Copy {
@@ -42,7 +47,6 @@ class TextureCopies {
     bool used = true;
   };
   SpriteTexture Of(const SpriteTexture& source, int width, int height, SDL_Color tint);
-  SpriteTexture Make(const SpriteTexture& source, int width, int height, SDL_Color tint);
 
   SDL_Renderer* renderer_;
   std::map<Key, Copy> copies_;

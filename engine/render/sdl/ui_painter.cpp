@@ -137,19 +137,24 @@ void UiPainter::AddImage(const Image& image, const SDL_FRect& placed, const Canv
                  Rounded({where.x, where.y + where.h * (1 - keepY), where.w * keepX, where.h * keepY}), tint);
     return;
   }
-  const SpriteTexture texture = sprites_.Shown(sprite, {where.w, where.h});
+  // World angles turn counter-clockwise; SDL's clockwise.
+  const SDL_Rect place = Rounded(where);
+  const double angle = PixelTurn(-std::fmod(image.transform().rotation() + pose.rotation, 360.0f),
+                                 std::max(place.w, 1), std::max(place.h, 1));
+  const bool turned = fill >= 1 && angle != 0;
+  const SpriteTexture texture = sprites_.Shown(sprite, {where.w, where.h}, turned);
   if (!texture.texture) return;
   const SDL_Rect whole = CentredIn(where, texture.width, texture.height);
-  // World angles turn counter-clockwise; SDL's clockwise.
-  const double angle = -std::fmod(image.transform().rotation() + pose.rotation, 360.0f);
   if (image.fillMethod == FillMethod::Radial360 && fill < 1) {
     AddRadial(image, texture, whole, tint, list);
     return;
   }
   const SpriteCache::Tinted tinted = sprites_.Tint(texture, tint);
-  if (fill >= 1 && angle != 0) {
-    list.AddCopy(&image, 0, tinted.texture, {0, 0, texture.width, texture.height}, whole, tinted.tint,
-                 PixelTurn(angle, texture.width, texture.height));
+  if (turned) {
+    // Scaled to its place as it turns, unless it is within a pixel of it.
+    const bool scaled = std::abs(texture.width - place.w) > 1 || std::abs(texture.height - place.h) > 1;
+    list.AddCopy(&image, 0, tinted.texture, {0, 0, texture.width, texture.height}, scaled ? place : whole,
+                 tinted.tint, angle);
     return;
   }
   // The kept part is whole texture pixels, shown one to one.

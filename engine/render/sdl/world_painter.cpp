@@ -109,9 +109,20 @@ void WorldPainter::AddSprite(const SpriteRenderer& sprite, DrawList& list) {
   if (name.empty()) return;
   const Transform& t = sprite.transform();
   const Vec2 scale = t.lossyScale();
-  const auto [texture, size] =
-      sprites_.ShownScaled(name, glm::abs(scale * pose.scale) * (pixelsPerUnit_ / kSpritePixelsPerUnit));
+  const Vec2 drawn = glm::abs(scale * pose.scale) * (pixelsPerUnit_ / kSpritePixelsPerUnit);
+  const auto natural = sprites_.NaturalSize(name);
+  if (!natural) return;
+  const int approxW = std::max(1, static_cast<int>(std::lround(natural->x * drawn.x)));
+  const int approxH = std::max(1, static_cast<int>(std::lround(natural->y * drawn.y)));
+  // World angles turn counter-clockwise with y up; SDL's turn clockwise with y down.
+  const double angle = PixelTurn(-(t.rotation() + pose.rotation - cameraRotation_), approxW, approxH);
+  const bool turned = std::fmod(angle, 360.0) != 0;
+  const auto [texture, size] = sprites_.ShownScaled(name, drawn, turned);
   if (!texture.texture) return;
+  // A turned texture is scaled to its size as it turns; any other goes on one to one.
+  const bool scaled =
+      turned && (std::abs(texture.width - approxW) > 1 || std::abs(texture.height - approxH) > 1);
+  const int width = scaled ? approxW : texture.width, height = scaled ? approxH : texture.height;
 
   Color color = sprite.color;
   color.a *= pose.alpha;
@@ -119,10 +130,7 @@ void WorldPainter::AddSprite(const SpriteRenderer& sprite, DrawList& list) {
   const bool mirrorX = sprite.flipX != (scale.x < 0), mirrorY = sprite.flipY != (scale.y < 0);
   const auto flip =
       static_cast<SDL_RendererFlip>((mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0));
-  const SDL_Rect target = Centred(ToOutput(t.position() + pose.offset), texture.width, texture.height);
-  // World angles turn counter-clockwise with y up; SDL's turn clockwise with y down.
-  const double angle =
-      PixelTurn(-(t.rotation() + pose.rotation - cameraRotation_), texture.width, texture.height);
+  const SDL_Rect target = Centred(ToOutput(t.position() + pose.offset), width, height);
   const std::span<const SDL_Rect> clips =
       sprite.maskInteraction == SpriteMaskInteraction::None                ? std::span<const SDL_Rect>{}
       : sprite.maskInteraction == SpriteMaskInteraction::VisibleInsideMask ? insideMasks_
