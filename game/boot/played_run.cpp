@@ -159,6 +159,13 @@ class PlayedRun {
       const engine::FrameStats::Summary summary = stats_.Summarise();
       std::printf("%s\n%s\n", engine::FrameStats::Line(summary).c_str(),
                   engine::FrameStats::PhasesLine(summary).c_str());
+      const engine::SceneRenderer::Held held = renderer_->held();
+      const auto mb = [](int64_t bytes) { return static_cast<double>(bytes) / (1 << 20); };
+      std::printf(
+          "textures at the end: sprites %.1f MB (%zu), copies %.1f MB, labels %.1f MB, lines %.1f MB, "
+          "picture %.1f MB\n",
+          mb(held.sprites), held.spriteTextures, mb(held.copies), mb(held.labels), mb(held.lines),
+          mb(held.picture));
     }
   }
 

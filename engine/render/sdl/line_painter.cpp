@@ -101,6 +101,15 @@ void LinePainter::Layer(Drawn& drawn, const SDL_Rect& view) {
   drawn.shown = shown;
 }
 
+int64_t LinePainter::bytes() const {
+  int64_t total = 0;
+  for (const auto& [line, drawn] : lines_)
+    total += static_cast<int64_t>(drawn.layerWidth) * drawn.layerHeight * 4 +
+             static_cast<int64_t>(drawn.mesh.vertices.size() * sizeof(SDL_Vertex) +
+                                  drawn.mesh.indices.size() * sizeof(int));
+  return total;
+}
+
 void LinePainter::EndFrame() {
   for (auto it = lines_.begin(); it != lines_.end();) {
     if (!it->second.used) {

@@ -32,6 +32,8 @@ class LinePainter {
   void Add(const LineRenderer& line, const Affine2& worldToOutput, float pixelsPerUnit, DrawList& list);
   // Ends a frame: the meshes and layers of lines not added since the previous call go.
   void EndFrame();
+  // The layers' pixels and the meshes' vertices, in bytes.
+  int64_t bytes() const;
 
  private:
   struct Drawn {

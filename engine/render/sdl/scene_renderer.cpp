@@ -117,6 +117,15 @@ void SceneRenderer::Draw(Scene& scene) {
   EndFrame();
 }
 
+SceneRenderer::Held SceneRenderer::held() const {
+  return {sprites_.textureBytes(),
+          sprites_.copyBytes(),
+          texts_.bytes(),
+          lines_.bytes(),
+          static_cast<int64_t>(pictureWidth_) * pictureHeight_ * 4,
+          sprites_.textures()};
+}
+
 SDL_Texture* SceneRenderer::Picture(int width, int height) {
   if (outputKeepsPixels_) return nullptr;
   if (picture_ && pictureWidth_ == width && pictureHeight_ == height) return picture_;

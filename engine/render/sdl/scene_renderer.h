@@ -64,6 +64,14 @@ class SceneRenderer {
     int64_t pixels = 0;        // the rectangles drawn
   };
   const Work& lastWork() const { return work_; }
+  // The memory its textures hold, in bytes: the sprites' rasters, their scaled and tinted
+  // copies, the labels, the lines' layers and meshes, and the picture of an output that does
+  // not keep its own.
+  struct Held {
+    int64_t sprites = 0, copies = 0, labels = 0, lines = 0, picture = 0;
+    size_t spriteTextures = 0;
+  };
+  Held held() const;
 
   // Rasterises every use at the output's present scale on worker threads (see
   // SpriteCache::Prepare), and again at the new scale whenever the output changes size.

@@ -178,7 +178,6 @@ void SpriteCache::EndFrame() {
 }
 
 void SpriteCache::Forget() {
-  int64_t freed = 0;
   for (auto& [name, sprite] : sprites_) {
     const auto forgotten = [&](const Raster& r) {
       return !r.standIn && frame_ - r.lastFrame > kForgetFrames;
@@ -206,12 +205,13 @@ void SpriteCache::Forget() {
         ++r;
         continue;
       }
-      freed += static_cast<int64_t>(r->made.width) * r->made.height * 4;
       Drop(*r);
       r = sprite.rasters.erase(r);
     }
   }
-  if (freed > 0) ReturnFreedMemory();
+  // Textures come and go with what the screen shows (copies, labels, turned sprites' passes):
+  // what they leave free in the heap goes back to the system now and then.
+  ReturnFreedMemory();
 }
 
 void SpriteCache::Drop(Raster& raster) {

@@ -114,9 +114,11 @@ class SpriteCache {
   // and benchmarks; prepared ones are counted apart.
   int rasterisations() const { return rasterisations_; }
   int prepared() const { return prepared_; }
-  // The textures held (scaled and tinted copies left out), and their pixels' bytes.
+  // The textures held (scaled and tinted copies left out), and their pixels' bytes; the
+  // copies' bytes.
   size_t textures() const;
   int64_t textureBytes() const;
+  int64_t copyBytes() const { return copies_.bytes(); }
 
  private:
   struct Raster {

@@ -82,6 +82,13 @@ TextCache::Label TextCache::Get(const std::string& text, int pixelSize, SDL_Colo
   return label;
 }
 
+int64_t TextCache::bytes() const {
+  int64_t total = copies_.bytes();
+  for (const auto& [key, entry] : labels_)
+    total += static_cast<int64_t>(entry.label.width) * entry.label.height * 4;
+  return total;
+}
+
 void TextCache::EndFrame() {
   copies_.EndFrame();
   for (auto it = labels_.begin(); it != labels_.end();) {

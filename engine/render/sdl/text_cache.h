@@ -43,6 +43,8 @@ class TextCache {
   // Ends a frame: labels and stretched copies not asked for since the previous call are
   // destroyed.
   void EndFrame();
+  // The pixels of the labels and their copies, four bytes each.
+  int64_t bytes() const;
 
  private:
   using Key = std::tuple<std::string, int, Uint32, LineAlignment>;

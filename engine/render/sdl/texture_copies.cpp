@@ -72,6 +72,13 @@ SpriteTexture TextureCopies::Make(SDL_Renderer* renderer, const SpriteTexture& s
   return {copy, width, height, opaque, NextTextureSerial()};
 }
 
+int64_t TextureCopies::bytes() const {
+  int64_t total = 0;
+  for (const auto& [key, copy] : copies_)
+    total += static_cast<int64_t>(copy.made.width) * copy.made.height * 4;
+  return total;
+}
+
 void TextureCopies::EndFrame() {
   for (auto it = copies_.begin(); it != copies_.end();) {
     if (!it->second.used) {

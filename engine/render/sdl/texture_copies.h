@@ -33,6 +33,8 @@ class TextureCopies {
   // Destroys every copy of `source` (it is going).
   void Forget(const SpriteTexture& source);
   size_t size() const { return copies_.size(); }
+  // The copies' pixels, four bytes each.
+  int64_t bytes() const;
 
   // A new texture of `source` at that size in that tint, which the caller owns; no texture
   // when the renderer cannot draw into one.
