@@ -102,12 +102,6 @@ int SDL_SetTextureBlendMode(SDL_Texture* texture, SDL_BlendMode mode) {
   return real(texture, mode);
 }
 
-int SDL_SetTextureScaleMode(SDL_Texture* texture, SDL_ScaleMode mode) {
-  static auto* const real = Real<decltype(SDL_SetTextureScaleMode)>("SDL_SetTextureScaleMode");
-  RecordedSdlCalls::Keep([=] { real(texture, mode); });
-  return real(texture, mode);
-}
-
 int SDL_SetRenderTarget(SDL_Renderer* renderer, SDL_Texture* texture) {
   static auto* const real = Real<decltype(SDL_SetRenderTarget)>("SDL_SetRenderTarget");
   RecordedSdlCalls::Keep([=] { real(renderer, texture); });

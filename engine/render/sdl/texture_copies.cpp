@@ -51,11 +51,9 @@ SpriteTexture TextureCopies::Make(SDL_Renderer* renderer, const SpriteTexture& s
   if (!opaque && !SDL_ISPIXELFORMAT_ALPHA(format)) format = SDL_PIXELFORMAT_ARGB8888;
   SDL_Texture* copy = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!copy) return {};
-  // The source's own pixels, alpha and all, resampled or multiplied: what a blended copy of
-  // the copy then shows is what the source would have shown scaled or tinted.
-  SDL_ScaleMode mode = SDL_ScaleModeNearest;
-  SDL_GetTextureScaleMode(source.texture, &mode);
-  SDL_SetTextureScaleMode(source.texture, SDL_ScaleModeLinear);
+  // The source's own pixels, alpha and all, resampled (as a scaled copy onto the output
+  // would) or multiplied: what a blended copy of the copy then shows is what the source
+  // would have shown scaled or tinted.
   SDL_SetTextureColorMod(source.texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(source.texture, tint.a);
   SDL_SetTextureBlendMode(source.texture, SDL_BLENDMODE_NONE);
@@ -63,7 +61,6 @@ SpriteTexture TextureCopies::Make(SDL_Renderer* renderer, const SpriteTexture& s
   const bool drawn = SDL_SetRenderTarget(renderer, copy) == 0 &&
                      SDL_RenderCopy(renderer, source.texture, nullptr, nullptr) == 0;
   SDL_SetRenderTarget(renderer, target);
-  SDL_SetTextureScaleMode(source.texture, mode);
   if (!drawn) {
     SDL_DestroyTexture(copy);
     return {};

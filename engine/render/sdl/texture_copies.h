@@ -22,8 +22,10 @@ class TextureCopies {
   TextureCopies(const TextureCopies&) = delete;
   TextureCopies& operator=(const TextureCopies&) = delete;
 
-  // `source` at `width` × `height` pixels (each at least 1), scaled smoothly: the source
-  // itself when it has that size, or when no copy can be made.
+  // `source` at `width` × `height` pixels (each at least 1), scaled as the renderer scales a
+  // copy (nearest pixels by default): the source itself when it has that size, or when no
+  // copy can be made. A size at rest gets a raster of its own (SpriteCache), so this serves
+  // sizes that pass (a pulse, a card popping in).
   SpriteTexture Scaled(const SpriteTexture& source, int width, int height);
   // `source` with its colours and alpha multiplied by `tint`: the source itself under white,
   // or when no copy can be made (the tint is then still to be applied).
