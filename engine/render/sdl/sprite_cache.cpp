@@ -148,7 +148,7 @@ SpriteTexture SpriteCache::Shown(Sprite& sprite, Vec2 drawnSize, bool turned) {
   if (!made.texture) return made;
   const int width = PixelSide(std::abs(drawnSize.x)), height = PixelSide(std::abs(drawnSize.y));
   if (WithinAPixel(made.width, made.height, width, height)) return made;
-  if (live_ && !sprite.picture) NoteAsked(sprite, width, height);
+  if (live_) NoteAsked(sprite, width, height);
   return turned ? made : copies_.Scaled(made, width, height);
 }
 
@@ -169,8 +169,13 @@ void SpriteCache::EndFrame() {
     std::erase_if(sprite->asked, [](const Asked& a) { return !a.thisFrame; });
     for (Asked& asked : sprite->asked) {
       asked.thisFrame = false;
-      // Shown at one size for long enough, a sprite is at rest there: it gets its own raster.
-      if (++asked.frames == kSteadyFrames) Queue(*sprite, asked.width, asked.height, false, true);
+      // Shown at one size for long enough, a sprite is at rest there: it gets its own raster,
+      // and a picture is kept at that size alone.
+      if (++asked.frames != kSteadyFrames) continue;
+      if (sprite->picture)
+        ShrinkPicture(*sprite, asked.width, asked.height);
+      else
+        Queue(*sprite, asked.width, asked.height, false, true);
     }
   }
   std::erase_if(asking_, [](const Sprite* sprite) { return sprite->asked.empty(); });
@@ -212,6 +217,23 @@ void SpriteCache::Forget() {
   // Textures come and go with what the screen shows (copies, labels, turned sprites' passes):
   // what they leave free in the heap goes back to the system now and then.
   ReturnFreedMemory();
+}
+
+void SpriteCache::ShrinkPicture(Sprite& sprite, int width, int height) {
+  // Smaller than it shows, it is read from its file again first.
+  if (!sprite.rasters.empty() &&
+      (sprite.rasters.front().width < width || sprite.rasters.front().height < height)) {
+    Drop(sprite.rasters.front());
+    sprite.rasters.clear();
+  }
+  if (sprite.rasters.empty() && !LoadPicture(sprite)) return;
+  Raster& picture = sprite.rasters.front();
+  const SpriteTexture shown =
+      TextureCopies::Make(renderer_, picture.made, width, height, {255, 255, 255, 255}, SDL_ScaleModeLinear);
+  if (!shown.texture) return;
+  Drop(picture);
+  picture.made = shown;
+  picture.width = width, picture.height = height;
 }
 
 void SpriteCache::Drop(Raster& raster) {

@@ -5,7 +5,8 @@
 // for kForgetFrames frames is dropped, so that the textures held are those of what the
 // screen shows; a large sprite keeps a small raster to stand in for it the next time it
 // shows, while its size is made again. A name ending in ".png" is a picture made by the
-// game (a path, absolute or from the sprite folder): read when shown, drawn at any size.
+// game (a path, absolute or from the sprite folder): read when shown, drawn at any size,
+// and in a window kept at the size it rests at.
 #pragma once
 
 #include <SDL.h>
@@ -176,6 +177,8 @@ class SpriteCache {
   bool Upload(Sprite& sprite, size_t index, bool wait);
   // Drops the sizes not shown for kForgetFrames, leaving stand-ins.
   void Forget();
+  // Keeps the picture at that size alone, a copy of it scaled smoothly.
+  void ShrinkPicture(Sprite& sprite, int width, int height);
   void Drop(Raster& raster);
   Uint32 TextureFormat() const;
   // The format of the window a software renderer draws into, or 0.

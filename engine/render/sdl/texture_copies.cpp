@@ -42,7 +42,7 @@ SpriteTexture TextureCopies::Of(const SpriteTexture& source, int width, int heig
 }
 
 SpriteTexture TextureCopies::Make(SDL_Renderer* renderer, const SpriteTexture& source, int width, int height,
-                                  SDL_Color tint) {
+                                  SDL_Color tint, SDL_ScaleMode scaling) {
   if (!SDL_RenderTargetSupported(renderer)) return {};
   Uint32 format = 0;
   if (SDL_QueryTexture(source.texture, &format, nullptr, nullptr, nullptr) != 0) return {};
@@ -54,6 +54,9 @@ SpriteTexture TextureCopies::Make(SDL_Renderer* renderer, const SpriteTexture& s
   // The source's own pixels, alpha and all, resampled (as a scaled copy onto the output
   // would) or multiplied: what a blended copy of the copy then shows is what the source
   // would have shown scaled or tinted.
+  SDL_ScaleMode mode = SDL_ScaleModeNearest;
+  SDL_GetTextureScaleMode(source.texture, &mode);
+  SDL_SetTextureScaleMode(source.texture, scaling);
   SDL_SetTextureColorMod(source.texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(source.texture, tint.a);
   SDL_SetTextureBlendMode(source.texture, SDL_BLENDMODE_NONE);
@@ -61,6 +64,7 @@ SpriteTexture TextureCopies::Make(SDL_Renderer* renderer, const SpriteTexture& s
   const bool drawn = SDL_SetRenderTarget(renderer, copy) == 0 &&
                      SDL_RenderCopy(renderer, source.texture, nullptr, nullptr) == 0;
   SDL_SetRenderTarget(renderer, target);
+  SDL_SetTextureScaleMode(source.texture, mode);
   if (!drawn) {
     SDL_DestroyTexture(copy);
     return {};

@@ -38,10 +38,10 @@ class TextureCopies {
   // The copies' pixels, four bytes each.
   int64_t bytes() const;
 
-  // A new texture of `source` at that size in that tint, which the caller owns; no texture
-  // when the renderer cannot draw into one.
+  // A new texture of `source` at that size in that tint, scaled by `scaling`, which the
+  // caller owns; no texture when the renderer cannot draw into one.
   static SpriteTexture Make(SDL_Renderer* renderer, const SpriteTexture& source, int width, int height,
-                            SDL_Color tint);
+                            SDL_Color tint, SDL_ScaleMode scaling = SDL_ScaleModeNearest);
 
  private:
   using Key = std::tuple<uint64_t, int, int, uint32_t>;  // the source's serial, the size, the tint

@@ -228,6 +228,15 @@ TEST_F(SpriteCacheTest, SizesNotShownForAWhileGoAndALargeSpriteKeepsAStandIn) {
   cache.FinishPreparing();
   EXPECT_EQ(cache.Texture("square", {100, 100}).width, 100);
   EXPECT_EQ(cache.Shown("picture.png", {8, 8}).width, 8) << "read again";
+  // At rest at another size, a picture is kept at that size alone.
+  for (int frame = 0; frame <= SpriteCache::kSteadyFrames; ++frame) {
+    cache.Shown("picture.png", {4, 6});
+    cache.EndFrame();
+  }
+  const SpriteTexture small = cache.Shown("picture.png", {4, 6});
+  EXPECT_EQ(small.width, 4);
+  EXPECT_EQ(small.height, 6);
+  EXPECT_EQ(cache.Shown("picture.png", {8, 8}).width, 8) << "a copy of it, for a passing size";
 }
 
 // A sprite file costs what it declares: each of these is refused with its file and why
