@@ -2,6 +2,9 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/log.h"
 #include "engine/render/sdl/texture_serial.h"
 
@@ -67,6 +70,34 @@ TextCache::Label TextCache::Get(const std::string& text, int pixelSize, SDL_Colo
     it->second.used = true;
     return it->second.label;
   }
+  auto asked = asked_.find(key);
+  if (asked == asked_.end())
+    asked = asked_.emplace(Key{text, pixelSize, Packed(color), lines}, Asked{}).first;
+  asked->second.thisFrame = true;
+  if (asked->second.frames < kSteadyFrames)
+    if (const Label shrunk = Shrunk(key); shrunk.texture) return shrunk;
+  return Set(text, pixelSize, color, lines);
+}
+
+TextCache::Label TextCache::Shrunk(const KeyView& key) {
+  const auto& [text, pixelSize, color, lines] = key;
+  const int largest = static_cast<int>(static_cast<float>(pixelSize) * kLargestShrink);
+  for (auto it = labels_.lower_bound(key); it != labels_.end(); ++it) {
+    const auto& [otherText, otherSize, otherColor, otherLines] = it->first;
+    if (otherText != text || otherSize > largest) break;
+    if (otherColor != color || otherLines != lines) continue;
+    it->second.used = true;
+    const Label& source = it->second.label;
+    const float scale = static_cast<float>(pixelSize) / static_cast<float>(otherSize);
+    return copies_.Scaled(
+        source, std::max(1, static_cast<int>(std::lround(static_cast<float>(source.width) * scale))),
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(source.height) * scale))));
+  }
+  return {};
+}
+
+TextCache::Label TextCache::Set(const std::string& text, int pixelSize, SDL_Color color,
+                                LineAlignment lines) {
   TTF_Font* font = Font(pixelSize);
   if (!font) return {};
   TTF_SetFontWrappedAlign(font, WrappedAlign(lines));
@@ -78,6 +109,7 @@ TextCache::Label TextCache::Get(const std::string& text, int pixelSize, SDL_Colo
   SDL_FreeSurface(surface);
   if (!label.texture) return {};
   SDL_SetTextureBlendMode(label.texture, SDL_BLENDMODE_BLEND);
+  ++sets_;
   labels_.emplace(Key{text, pixelSize, Packed(color), lines}, Entry{label, true});
   return label;
 }
@@ -91,6 +123,15 @@ int64_t TextCache::bytes() const {
 
 void TextCache::EndFrame() {
   copies_.EndFrame();
+  for (auto it = asked_.begin(); it != asked_.end();) {
+    if (!it->second.thisFrame) {
+      it = asked_.erase(it);
+    } else {
+      it->second.thisFrame = false;
+      ++it->second.frames;
+      ++it;
+    }
+  }
   for (auto it = labels_.begin(); it != labels_.end();) {
     if (!it->second.used) {
       SDL_DestroyTexture(it->second.label.texture);
