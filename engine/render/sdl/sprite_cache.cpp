@@ -313,7 +313,7 @@ void SpriteCache::Submit() {
     const Job job = queued_.front();
     queued_.pop_front();
     Sprite& sprite = *job.first;
-    const auto [width, height] = job.second;
+    const int width = job.second.first, height = job.second.second;
     for (Pending& pending : sprite.pending)
       if (pending.width == width && pending.height == height && !pending.raster.valid()) {
         pending.raster = workers_.Run(
