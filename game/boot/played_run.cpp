@@ -162,10 +162,8 @@ class PlayedRun {
       const engine::SceneRenderer::Held held = renderer_->held();
       const auto mb = [](int64_t bytes) { return static_cast<double>(bytes) / (1 << 20); };
       std::printf(
-          "textures at the end: sprites %.1f MB (%zu), copies %.1f MB, labels %.1f MB, lines %.1f MB, "
-          "picture %.1f MB\n",
-          mb(held.sprites), held.spriteTextures, mb(held.copies), mb(held.labels), mb(held.lines),
-          mb(held.picture));
+          "textures at the end: sprites %.1f MB (%zu), copies %.1f MB, labels %.1f MB, lines %.1f MB\n",
+          mb(held.sprites), held.spriteTextures, mb(held.copies), mb(held.labels), mb(held.lines));
     }
   }
 

@@ -35,10 +35,6 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const SceneRendererDef& def
       texts_(renderer, def.fontFile),
       lines_(renderer) {}
 
-SceneRenderer::~SceneRenderer() {
-  if (picture_) SDL_DestroyTexture(picture_);
-}
-
 SDL_FRect SceneRenderer::Fit() const {
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
@@ -109,57 +105,33 @@ void SceneRenderer::Draw(Scene& scene) {
   List(scene);
   const SDL_Rect view = current_.view();
   Play({&view, 1}, true);
-  int width = 0, height = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
-  // A picture of its own, which this did not draw into, no longer holds the frame before.
-  drawnValid_ = outputKeepsPixels_;
-  drawnWidth_ = width, drawnHeight_ = height;
+  SDL_GetRendererOutputSize(renderer_, &drawnWidth_, &drawnHeight_);
+  drawnValid_ = true;
   EndFrame();
 }
 
 SceneRenderer::Held SceneRenderer::held() const {
-  return {sprites_.textureBytes(),
-          sprites_.copyBytes(),
-          texts_.bytes(),
-          lines_.bytes(),
-          static_cast<int64_t>(pictureWidth_) * pictureHeight_ * 4,
-          sprites_.textures()};
-}
-
-SDL_Texture* SceneRenderer::Picture(int width, int height) {
-  if (outputKeepsPixels_) return nullptr;
-  if (picture_ && pictureWidth_ == width && pictureHeight_ == height) return picture_;
-  if (picture_) SDL_DestroyTexture(picture_);
-  picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-  pictureWidth_ = picture_ ? width : 0, pictureHeight_ = picture_ ? height : 0;
-  if (picture_) SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
-  // A new picture holds nothing yet.
-  drawnValid_ = false;
-  return picture_;
+  return {sprites_.textureBytes(), sprites_.copyBytes(), texts_.bytes(), lines_.bytes(), sprites_.textures()};
 }
 
 const std::vector<SDL_Rect>& SceneRenderer::DrawChanges(Scene& scene) {
   List(scene);
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
-  if (width != drawnWidth_ || height != drawnHeight_) drawnValid_ = false;
-  SDL_Texture* picture = Picture(width, height);
-  const bool whole = !drawnValid_ || (!outputKeepsPixels_ && !picture);
+  const bool anew = !drawnValid_ || width != drawnWidth_ || height != drawnHeight_;
   std::vector<SDL_Rect> areas =
-      whole ? std::vector<SDL_Rect>{current_.view()} : Damage::Between(drawn_, current_);
+      anew ? std::vector<SDL_Rect>{current_.view()} : Damage::Between(drawn_, current_);
   changed_.clear();
   if (!areas.empty()) {
-    if (picture) SDL_SetRenderTarget(renderer_, picture);
+    // An output that loses its pixels at each present is drawn whole.
+    const bool whole = anew || !outputKeepsPixels_;
+    if (whole) areas = {current_.view()};
     Play(areas, whole);
-    if (picture) {
-      SDL_SetRenderTarget(renderer_, nullptr);
-      SDL_RenderCopy(renderer_, picture, nullptr, nullptr);
-    }
-    if (whole || picture)
+    if (whole)
       changed_.push_back({0, 0, width, height});
     else
       changed_ = std::move(areas);
-    drawnValid_ = outputKeepsPixels_ || picture;
+    drawnValid_ = true;
     drawnWidth_ = width, drawnHeight_ = height;
   }
   EndFrame();

@@ -1,10 +1,10 @@
 // Draws frames of a scene into an SDL renderer (a window's, or a software renderer on a
 // surface): the world through the scene's main camera, then its UI, letterboxed to the
 // reference 720:1280 picture in whatever size the output has. Each frame is first a draw
-// list, made by reading the scene; then a window's frame draws only the parts where it
-// differs from the frame before (Damage), into the output itself when the output keeps its
-// pixels (a software renderer's surface), else into a picture of its own that is copied to
-// the output whole (a GPU's back buffer, which is lost at every present).
+// list, made by reading the scene; then a window's frame is drawn only when it differs from
+// the frame before (Damage), and only in the parts that differ when the output keeps its
+// pixels (a software renderer's surface); a GPU's back buffer, lost at every present, is
+// drawn whole, which costs a GPU little.
 #pragma once
 
 #include <SDL.h>
@@ -33,7 +33,6 @@ class SceneRenderer {
 
   // The renderer must outlive this; the textures made here belong to it.
   SceneRenderer(SDL_Renderer* renderer, const SceneRendererDef& def);
-  ~SceneRenderer();
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
@@ -65,10 +64,9 @@ class SceneRenderer {
   };
   const Work& lastWork() const { return work_; }
   // The memory its textures hold, in bytes: the sprites' rasters, their scaled and tinted
-  // copies, the labels, the lines' layers and meshes, and the picture of an output that does
-  // not keep its own.
+  // copies, the labels, and the lines' layers and meshes.
   struct Held {
-    int64_t sprites = 0, copies = 0, labels = 0, lines = 0, picture = 0;
+    int64_t sprites = 0, copies = 0, labels = 0, lines = 0;
     size_t spriteTextures = 0;
   };
   Held held() const;
@@ -92,9 +90,6 @@ class SceneRenderer {
   void Play(std::span<const SDL_Rect> areas, bool whole);
   // Ends the frame for the caches and keeps its list to compare the next one with.
   void EndFrame();
-  // The picture drawn into for an output that does not keep its pixels, at the output's
-  // size; nullptr when the output keeps them, or no picture can be made.
-  SDL_Texture* Picture(int width, int height);
 
   SDL_Renderer* renderer_;
   SceneRendererDef def_;
@@ -107,8 +102,6 @@ class SceneRenderer {
   bool drawnValid_ = false;
   int drawnWidth_ = 0, drawnHeight_ = 0;
   std::vector<SDL_Rect> changed_;
-  SDL_Texture* picture_ = nullptr;
-  int pictureWidth_ = 0, pictureHeight_ = 0;
   Work work_;
   std::vector<SpriteUse> prepared_;
   float preparedFor_ = 0;  // the view height the prepared uses were rasterised for
