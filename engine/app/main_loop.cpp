@@ -13,13 +13,14 @@ void MainLoop::ShowIn(SdlWindow& window, SceneRenderer& renderer, bool windowDri
   windowDrivesInput_ = windowDrivesInput;
   if (windowDrivesInput) run_.SetInputSource(window);
   pacer_ = std::make_unique<FramePacer>(window.refreshRate());
+  clock_ = FrameClock(window.refreshRate());
 }
 
 void MainLoop::Frame() {
   using Clock = FramePacer::Clock;
   const Clock::time_point start = Clock::now();
   Scene& scene = run_.scene();
-  scene.BeginFrame(window_ ? window_->FrameSeconds() : headlessFrame_);
+  scene.BeginFrame(window_ ? clock_.Count(window_->FrameSeconds()) : headlessFrame_);
   // Input: the window's events or the script, with presses and releases routed to the UI.
   // A window that only shows a scripted run still hears the player close it.
   run_.PollInput();
