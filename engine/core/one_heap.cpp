@@ -19,4 +19,13 @@ void ReturnFreedMemory() {
 #endif
 }
 
+HeapUse MeasureHeap() {
+#if defined(__GLIBC__)
+  const struct mallinfo2 info = mallinfo2();
+  return {static_cast<long long>(info.uordblks + info.hblkhd), static_cast<long long>(info.fordblks)};
+#else
+  return {};
+#endif
+}
+
 }  // namespace engine

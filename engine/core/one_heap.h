@@ -14,4 +14,11 @@ void ShareOneHeap();
 // screen's sprites rasterised and made textures), the process shrinks back to what it holds.
 void ReturnFreedMemory();
 
+// What the heap holds, in bytes: in use by the program, and free but not given back. Both 0
+// where the C library does not tell.
+struct HeapUse {
+  long long inUse = 0, keptFree = 0;
+};
+HeapUse MeasureHeap();
+
 }  // namespace engine

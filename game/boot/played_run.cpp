@@ -16,6 +16,7 @@
 #include "engine/audio/sdl/sdl_mixer_backend.h"
 #include "engine/audio/sounds_ahead.h"
 #include "engine/core/log.h"
+#include "engine/core/one_heap.h"
 #include "engine/render/sdl/scene_renderer.h"
 #include "engine/services/sdl/sdl_rumble_vibrator.h"
 #include "game/boot/demo_tour.h"
@@ -164,6 +165,9 @@ class PlayedRun {
       std::printf(
           "textures at the end: sprites %.1f MB (%zu), copies %.1f MB, labels %.1f MB, lines %.1f MB\n",
           mb(held.sprites), held.spriteTextures, mb(held.copies), mb(held.labels), mb(held.lines));
+      const engine::HeapUse heap = engine::MeasureHeap();
+      std::printf("heap at the end: in use %.1f MB, free inside it %.1f MB\n", mb(heap.inUse),
+                  mb(heap.keptFree));
     }
   }
 
