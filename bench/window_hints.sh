@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Plays `--level N --hint` in a real window under Xvfb (1080 x 1920) for a spread of levels,
 # three at a time, and the same runs headless: how many each wins, which levels lose in the
-# window only, and how far the game clock had gone at each level's first frame (the time of
-# the trace's first record of its canvas shown), which should be one frame, 0.033 s.
+# window only, and the game time of each level's canvas first shown (the level starts on the
+# run's first frame and its canvas shows on the second: 0.033 s when the first was one frame).
 #   bench/window_hints.sh [build-dir] [level ...]   (default build-bench; every 6th level
-#                                                    and the heaviest, 244 and 276)
+#                                                    index, 276 among them, and 244: the two
+#                                                    heaviest)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source bench/window_display.sh
@@ -12,7 +13,7 @@ shift || true
 levels=("$@")
 if [ ${#levels[@]} -eq 0 ]; then
   mapfile -t levels < <(seq 0 6 299)
-  levels+=(244 276)
+  levels+=(244)
 fi
 
 python3 - "$build" "$work" "${levels[@]}" <<'PY'
