@@ -148,28 +148,8 @@ for n in range(rounds):
     print(f"round {n + 1} of {rounds} done, load {loads[-1]:.1f}", file=sys.stderr)
 
 # The scripted tour: level 1 drawn with its hint as a finger would, won, Next, level 2.
-level = json.load(open("content/levels/level_000.json"))
-def hint(node):
-    for c in node.get("components", []):
-        if c.get("type") == "HintStroke":
-            return c["fields"]["points"]
-    for child in node.get("children", []):
-        found = hint(child)
-        if found:
-            return found
-corners = [(x * 0.8, y * 0.8) for x, y in hint(level)]
-path = [corners[0]]
-for (ax, ay), (bx, by) in zip(corners, corners[1:]):
-    steps = max(1, int(((bx - ax) ** 2 + (by - ay) ** 2) ** 0.5 / 0.12))
-    path += [(ax + (bx - ax) * k / steps, ay + (by - ay) * k / steps) for k in range(1, steps)] + [(bx, by)]
-t = 0.5
-lines = [f"{t:.4f} down {path[0][0]:.4f} {path[0][1]:.4f}"]
-for x, y in path[1:]:
-    t += 1 / 60
-    lines.append(f"{t:.4f} move {x:.4f} {y:.4f}")
-lines += [f"{t + 1 / 60:.4f} up", "14.0 tap NextButton"]
 tour = os.path.join(work, "tour.txt")
-open(tour, "w").write("\n".join(lines) + "\n")
+subprocess.run(["python3", "bench/support/tour_script.py", tour], check=True)
 out = subprocess.run([f"{build}/inkwall", "--level", "0", "--input", tour, "--seconds", "18", "--frame-stats",
                       "--data-dir", os.path.join(work, "tour")], capture_output=True, text=True).stdout
 frame = re.search(r"phases \(mean / 99th / max ms\): frame ([\d.]+) / ([\d.]+) / ([\d.]+)", out)
@@ -202,7 +182,9 @@ row("result card", spread(shares["result card"]), "<= 5%", statistics.median(sha
 row("frame / bare replay (software)", f"{frame_ms:.2f} ms / {bare_ms:.2f} ms = {frame_ms / bare_ms:.2f}x",
     "<= 1.5x, < 1 ms", frame_ms / bare_ms <= 1.5 and frame_ms < 1)
 most = max(max(v) for v in memory.values())
-row("resident memory, any screen", spread([m for v in memory.values() for m in v], " MB"), "<= 64 MB", most <= 64)
+largest = max(memory, key=lambda name: max(memory[name]))
+row(f"resident memory, any screen (most: {largest})", spread([m for v in memory.values() for m in v], " MB"),
+    "<= 64 MB", most <= 64)
 row("scripted tour, frame work + present", f"99th {tour_p99:.2f} ms, max {tour_max:.2f} ms", "99th < 4, max <= 16 ms",
     tour_p99 < 4 and tour_max <= 16)
 if peer["menu"]:
