@@ -1,27 +1,26 @@
 #include "engine/app/frame_clock.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/app/frame_pacer.h"
 
 namespace engine {
 
-// The period in a headless run's own arithmetic, so that a window's frame and a headless
-// frame at that rate are the same number.
 FrameClock::FrameClock(int hz) : period_(static_cast<float>(1.0 / (hz > 0 ? hz : FramePacer::kDefaultHz))) {}
 
-float FrameClock::Count(float realSeconds) {
-  const double periods = std::round(realSeconds / period_);
-  if (periods < 1 || std::abs(realSeconds - periods * period_) > kSlack * period_) {
+int FrameClock::Frames(float realSeconds) {
+  const double owed = carried_ + realSeconds;
+  const long nearest = std::lround(owed / period_);
+  // A stall's excess is forgotten, not caught up later.
+  if (nearest > kMostFrames) {
     carried_ = 0;
-    return realSeconds;
+    return kMostFrames;
   }
-  // What the rounding owes either way, paid as a whole period once it reaches one.
-  carried_ += realSeconds - periods * period_;
-  double paid = std::trunc(carried_ / period_);
-  if (periods + paid < 1) paid = 1 - periods;
-  carried_ -= paid * period_;
-  return static_cast<float>(periods + paid) * period_;
+  // A frame early by more than half a period runs none: the next one runs its share.
+  const int frames = static_cast<int>(std::max(0L, nearest));
+  carried_ = owed - frames * static_cast<double>(period_);
+  return frames;
 }
 
 }  // namespace engine

@@ -20,15 +20,29 @@ void MainLoop::Frame() {
   using Clock = FramePacer::Clock;
   const Clock::time_point start = Clock::now();
   Scene& scene = run_.scene();
-  scene.BeginFrame(window_ ? clock_.Count(window_->FrameSeconds()) : headlessFrame_);
-  // Input: the window's events or the script, with presses and releases routed to the UI.
-  // A window that only shows a scripted run still hears the player close it.
-  run_.PollInput();
-  if (window_ && !windowDrivesInput_) window_->PumpEvents(nullptr);
-  const TickTimes ticked = Tick(scene);
-  FrameStats::Phases phases{.physics = ticked.physics, .update = Clock::now() - start - ticked.physics};
-  // A level built between frames starts on an ordinary frame, not on the time its build took.
-  if (window_ && scene.workedBetweenFrames()) window_->StartClockAnew();
+  // A window runs the game frames that its real time made, each one display period long as
+  // a headless run's are, then draws once; in the background, one frame of the real time.
+  const float seconds = window_ ? window_->FrameSeconds() : headlessFrame_;
+  const bool counted = window_ && !window_->inBackground();
+  const int frames = counted ? clock_.Frames(seconds) : 1;
+  FrameStats::Phases phases;
+  for (int frame = 0; frame < frames; ++frame) {
+    const Clock::time_point began = Clock::now();
+    scene.BeginFrame(counted ? clock_.period() : seconds);
+    // Input: the window's events or the script, with presses and releases routed to the UI.
+    // A window that only shows a scripted run still hears the player close it.
+    run_.PollInput();
+    if (window_ && !windowDrivesInput_) window_->PumpEvents(nullptr);
+    const TickTimes ticked = Tick(scene);
+    phases.physics += ticked.physics;
+    phases.update += Clock::now() - began - ticked.physics;
+    // A level built between frames starts on an ordinary frame, not on the time its build
+    // took; the frames still owed are no time of play either.
+    if (window_ && scene.workedBetweenFrames()) {
+      window_->StartClockAnew();
+      break;
+    }
+  }
   bool shown = false;
   if (window_) {
     // A window away in the background shows nothing; one whose picture would not change

@@ -1,5 +1,6 @@
-// A window's frames counted in whole display periods: jitter around the beat is absorbed and
-// paid back, so the game keeps to real time, and frames far off the beat count as they were.
+// A window's frames counted as whole game frames: jitter around the display's beat is
+// absorbed and paid back, a late frame catches up the frames it missed, and the game keeps
+// to real time.
 #include "engine/app/frame_clock.h"
 
 #include <gtest/gtest.h>
@@ -12,26 +13,24 @@ namespace {
 
 constexpr float kPeriod = static_cast<float>(1.0 / 60);
 
-TEST(FrameClock, CountsFramesNearTheBeatAsWholePeriodsAndOthersAsTheyWere) {
+TEST(FrameClock, CountsEachFrameAsTheWholeGameFramesItTook) {
   struct Case {
     const char* what;
-    std::vector<float> real, game;
+    std::vector<float> real;
+    std::vector<int> frames;
   };
   const std::vector<Case> cases = {
-      {"on the beat", {kPeriod, kPeriod}, {kPeriod, kPeriod}},
-      {"late, then early by as much", {0.0180f, 0.0153f}, {kPeriod, kPeriod}},
-      {"a dropped frame", {0.0338f}, {2 * kPeriod}},
-      {"half a period, off the beat", {0.0083f, kPeriod}, {0.0083f, kPeriod}},
-      {"steadily late, paid back in a whole period",
-       std::vector<float>(8, 0.0190f),
-       {kPeriod, kPeriod, kPeriod, kPeriod, kPeriod, kPeriod, kPeriod, 2 * kPeriod}},
-      // Lateness carried past a frame off the beat is no longer owed.
-      {"off the beat, then on it", {0.0203f, 0.0060f, kPeriod}, {kPeriod, 0.0060f, kPeriod}},
+      {"on the beat", {kPeriod, kPeriod}, {1, 1}},
+      {"late, then early by as much", {0.0190f, 0.0143f}, {1, 1}},
+      {"a dropped frame", {0.0338f}, {2}},
+      {"steadily late, paid back with a frame", std::vector<float>(5, 0.0210f), {1, 2, 1, 1, 1}},
+      {"far too early: the next frame runs its share", {0.0060f, 0.0270f}, {0, 2}},
+      {"a stall catches up only so far", {0.5f, kPeriod}, {FrameClock::kMostFrames, 1}},
   };
   for (const Case& c : cases) {
     FrameClock clock(60);
     for (size_t i = 0; i < c.real.size(); ++i)
-      EXPECT_FLOAT_EQ(clock.Count(c.real[i]), c.game[i]) << c.what << ", frame " << i;
+      EXPECT_EQ(clock.Frames(c.real[i]), c.frames[i]) << c.what << ", frame " << i;
   }
 }
 
@@ -39,19 +38,17 @@ TEST(FrameClock, KeepsToRealTimeOverManyJitteredFrames) {
   FrameClock clock(60);
   double real = 0, game = 0;
   for (int i = 0; i < 6000; ++i) {
-    // Up to a fifth of a period either way, a little late on average, as a sleeping pacer is.
-    const float took = kPeriod * (1.02f + 0.2f * static_cast<float>(std::sin(i * 1.7)));
+    // Up to half a period either way, a little late on average, as a sleeping pacer is.
+    const float took = kPeriod * (1.03f + 0.5f * static_cast<float>(std::sin(i * 1.7)));
     real += took;
-    const float counted = clock.Count(took);
-    EXPECT_FLOAT_EQ(std::round(counted / kPeriod) * kPeriod, counted) << "frame " << i;
-    game += counted;
+    game += clock.Frames(took) * clock.period();
   }
   EXPECT_NEAR(game, real, kPeriod);
 }
 
 TEST(FrameClock, TakesTheDisplaysRateOrSixtyWhenItIsUnknown) {
-  EXPECT_FLOAT_EQ(FrameClock(144).Count(1.0f / 144), 1.0f / 144);
-  EXPECT_FLOAT_EQ(FrameClock(0).Count(0.0170f), kPeriod);
+  EXPECT_FLOAT_EQ(FrameClock(144).period(), static_cast<float>(1.0 / 144));
+  EXPECT_FLOAT_EQ(FrameClock(0).period(), kPeriod);
 }
 
 }  // namespace
