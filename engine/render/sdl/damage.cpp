@@ -30,6 +30,42 @@ struct KeyHash {
 
 bool SameThing(const DrawItem& a, const DrawItem& b) { return a.owner == b.owner && a.part == b.part; }
 
+// What of `a` lies outside `b`: up to four rectangles, above, below, left and right of it.
+void Subtract(const SDL_Rect& a, const SDL_Rect& b, std::vector<SDL_Rect>& out) {
+  SDL_Rect in;
+  if (!SDL_IntersectRect(&a, &b, &in)) {
+    out.push_back(a);
+    return;
+  }
+  const SDL_Rect sides[] = {{a.x, a.y, a.w, in.y - a.y},
+                            {a.x, in.y + in.h, a.w, a.y + a.h - in.y - in.h},
+                            {a.x, in.y, in.x - a.x, in.h},
+                            {in.x + in.w, in.y, a.x + a.w - in.x - in.w, in.h}};
+  for (const SDL_Rect& side : sides)
+    if (side.w > 0 && side.h > 0) out.push_back(side);
+}
+
+// Only covers this large hide a change (a card, a panel, the sky): small ones would cut the
+// change into slivers that cost more to draw apart than they save.
+constexpr int64_t kHidingCover = 128 * 128;
+constexpr size_t kMostPieces = 16;
+
+// Adds the parts of the `index`th drawing's bounds that no later drawing of `items` covers:
+// a change under an opaque card shows nowhere. The later drawing decides those pixels in
+// this frame; if it changed itself, or is not in the other frame, its own bounds are damage.
+void AddShown(const std::vector<DrawItem>& items, size_t index, std::vector<SDL_Rect>& out) {
+  std::vector<SDL_Rect> pieces{items[index].bounds};
+  for (size_t j = index + 1; j < items.size() && !pieces.empty(); ++j) {
+    const SDL_Rect& cover = items[j].cover;
+    if (Area(cover) < kHidingCover) continue;
+    std::vector<SDL_Rect> left;
+    for (const SDL_Rect& piece : pieces) Subtract(piece, cover, left);
+    if (left.size() > kMostPieces) break;
+    pieces = std::move(left);
+  }
+  out.insert(out.end(), pieces.begin(), pieces.end());
+}
+
 }  // namespace
 
 std::vector<SDL_Rect> Damage::Between(const DrawList& before, const DrawList& after) {
@@ -38,16 +74,16 @@ std::vector<SDL_Rect> Damage::Between(const DrawList& before, const DrawList& af
   const std::vector<DrawItem>& old = before.items();
   const std::vector<DrawItem>& now = after.items();
   std::vector<SDL_Rect> changed;
-  const auto differ = [&](const DrawItem& was, const DrawItem& is) {
-    if (was.fingerprint == is.fingerprint) return;
-    changed.push_back(was.bounds);
-    changed.push_back(is.bounds);
+  const auto differ = [&](size_t was, size_t is) {
+    if (old[was].fingerprint == now[is].fingerprint) return;
+    AddShown(old, was, changed);
+    AddShown(now, is, changed);
   };
   // Most frames draw the same things in the same order: they are compared side by side
   // until the first that is not the same thing.
   size_t same = 0;
   while (same < old.size() && same < now.size() && SameThing(old[same], now[same])) {
-    differ(old[same], now[same]);
+    differ(same, same);
     ++same;
   }
   if (same < old.size() || same < now.size()) {
@@ -60,17 +96,17 @@ std::vector<SDL_Rect> Damage::Between(const DrawList& before, const DrawList& af
     for (size_t i = same; i < now.size(); ++i) {
       const auto found = was.find({now[i].owner, now[i].part});
       if (found == was.end()) {
-        changed.push_back(now[i].bounds);
+        AddShown(now, i, changed);
         continue;
       }
       // Common drawings in another order paint their overlaps in another order.
       if (anyKept && found->second < lastKept) return {view};
       lastKept = found->second, anyKept = true;
       kept[found->second] = true;
-      differ(old[found->second], now[i]);
+      differ(found->second, i);
     }
     for (size_t i = same; i < old.size(); ++i)
-      if (!kept[i]) changed.push_back(old[i].bounds);
+      if (!kept[i]) AddShown(old, i, changed);
   }
   std::erase_if(changed, [](const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; });
   return Merged(std::move(changed));

@@ -38,6 +38,18 @@ SDL_Rect Around(std::span<const SDL_Vertex> vertices) {
 
 Fingerprint& AddRect(Fingerprint& f, const SDL_Rect& r) { return f.Add(r.x).Add(r.y).Add(r.w).Add(r.h); }
 
+// Where the part `area` of a texture lands when its `source` part is copied one to one to
+// `target`, mirrored by `flip`.
+SDL_Rect Landing(const SDL_Rect& area, const SDL_Rect& source, const SDL_Rect& target,
+                 SDL_RendererFlip flip) {
+  SDL_Rect part;
+  if (!SDL_IntersectRect(&area, &source, &part)) return {};
+  int x = part.x - source.x, y = part.y - source.y;
+  if (flip & SDL_FLIP_HORIZONTAL) x = source.w - x - part.w;
+  if (flip & SDL_FLIP_VERTICAL) y = source.h - y - part.h;
+  return {target.x + x, target.y + y, part.w, part.h};
+}
+
 }  // namespace
 
 void DrawList::Begin(const SDL_Rect& view) {
@@ -60,11 +72,17 @@ void DrawList::AddCopy(const void* owner, int part, const SpriteTexture& texture
   item.color = tint;
   const bool opaque = texture.opaque && tint.a == 255;
   item.blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-  item.covers = opaque && item.angle == 0 && clips.empty();
+  // Where the texture's opaque part lands, for a copy neither turned, clipped, scaled nor
+  // made translucent by its tint.
+  SDL_Rect cover{};
+  if (tint.a == 255 && item.angle == 0 && clips.empty() && source.w == target.w && source.h == target.h) {
+    const SDL_Rect whole{0, 0, texture.width, texture.height};
+    cover = Landing(texture.opaque ? whole : texture.opaqueArea, source, target, flip);
+  }
   Fingerprint made;
   made.Add(texture.serial).Add(item.angle).Add(flip);
   AddRect(made, source);
-  Keep(item, item.angle == 0 ? target : Turned(target, item.angle), clips, made.value());
+  Keep(item, item.angle == 0 ? target : Turned(target, item.angle), clips, made.value(), cover);
 }
 
 void DrawList::AddFill(const void* owner, int part, const SDL_Rect& target, SDL_Color color) {
@@ -74,8 +92,7 @@ void DrawList::AddFill(const void* owner, int part, const SDL_Rect& target, SDL_
   item.target = target;
   item.color = color;
   item.blend = color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-  item.covers = color.a == 255;
-  Keep(item, target, {}, 0);
+  Keep(item, target, {}, 0, color.a == 255 ? target : SDL_Rect{});
 }
 
 void DrawList::AddTriangles(const void* owner, int part, const SpriteTexture& texture,
@@ -108,11 +125,13 @@ void DrawList::AddOwnTriangles(const void* owner, int part, const SpriteTexture&
   AddTriangles(owner, part, texture, keptVertices, keptIndices, blend, made.value());
 }
 
-void DrawList::Keep(DrawItem item, SDL_Rect reach, std::span<const SDL_Rect> clips, uint64_t made) {
+void DrawList::Keep(DrawItem item, SDL_Rect reach, std::span<const SDL_Rect> clips, uint64_t made,
+                    SDL_Rect cover) {
   if (!SDL_IntersectRect(&reach, &view_, &reach)) return;
   item.firstClip = static_cast<uint32_t>(clips_.size());
   if (clips.empty()) {
     item.bounds = reach;
+    if (!SDL_IntersectRect(&cover, &reach, &item.cover)) item.cover = {};
   } else {
     // Only the parts of the clips it reaches, and its bounds around them.
     bool any = false;

@@ -42,8 +42,8 @@ struct DrawItem {
   uint32_t firstClip = 0, clipCount = 0;
 
   // Worked out by the list as the item is added:
-  SDL_Rect bounds{};    // the output pixels it can change
-  bool covers = false;  // it replaces every pixel of its bounds with an opaque colour
+  SDL_Rect bounds{};  // the output pixels it can change
+  SDL_Rect cover{};   // the output pixels it replaces with an opaque colour; empty when none
   uint64_t fingerprint = 0;
 };
 
@@ -81,7 +81,9 @@ class DrawList {
  private:
   // Keeps the item if it can change any pixel of the view: its bounds are `reach` within
   // the view and within the clips (kept as the parts of them it reaches).
-  void Keep(DrawItem item, SDL_Rect reach, std::span<const SDL_Rect> clips, uint64_t made);
+  // `cover`: the pixels of `reach` it paints opaque, when it has no clips.
+  void Keep(DrawItem item, SDL_Rect reach, std::span<const SDL_Rect> clips, uint64_t made,
+            SDL_Rect cover = {});
 
   SDL_Rect view_{};
   std::vector<DrawItem> items_;

@@ -63,7 +63,7 @@ DrawListPlayer::Played DrawListPlayer::Draw(SDL_Renderer* renderer, const DrawLi
   const std::vector<DrawItem>& items = list.items();
   std::vector<size_t> covering;
   for (size_t i = 0; i < items.size(); ++i)
-    if (items[i].covers) covering.push_back(i);
+    if (!SDL_RectEmpty(&items[i].cover)) covering.push_back(i);
   Played played;
   Clip clip(renderer);
   for (const SDL_Rect& area : areas) {
@@ -73,7 +73,7 @@ DrawListPlayer::Played DrawListPlayer::Draw(SDL_Renderer* renderer, const DrawLi
     // Nothing under the last drawing that covers the whole rectangle shows.
     size_t first = 0;
     for (auto c = covering.rbegin(); c != covering.rend(); ++c)
-      if (Contains(items[*c].bounds, shown)) {
+      if (Contains(items[*c].cover, shown)) {
         first = *c;
         break;
       }
@@ -84,7 +84,7 @@ DrawListPlayer::Played DrawListPlayer::Draw(SDL_Renderer* renderer, const DrawLi
       // Nor does a drawing that a later one covers within the rectangle.
       bool hidden = false;
       for (size_t c : covering)
-        if (c > i && Contains(items[c].bounds, reached)) {
+        if (c > i && Contains(items[c].cover, reached)) {
           hidden = true;
           break;
         }

@@ -358,8 +358,12 @@ SpriteTexture SpriteCache::Rasterise(Sprite& sprite, int width, int height) {
 
 SpriteTexture SpriteCache::Add(Sprite& sprite, int width, int height, SvgRaster raster, bool kept) {
   SDL_Surface& surface = *raster.surface;
-  const SpriteTexture made{SDL_CreateTextureFromSurface(renderer_, &surface), surface.w, surface.h,
-                           raster.opaque, NextTextureSerial()};
+  const SpriteTexture made{SDL_CreateTextureFromSurface(renderer_, &surface),
+                           surface.w,
+                           surface.h,
+                           raster.opaque,
+                           NextTextureSerial(),
+                           raster.opaqueArea};
   if (!made.texture) return {};
   // Sizes made for one frame's need take turns; prepared ones and stand-ins stay.
   const auto takesTurns = [](const Raster& r) { return !r.kept && !r.standIn; };

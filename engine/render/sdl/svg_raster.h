@@ -17,6 +17,7 @@ struct SvgRaster {
   };
   std::unique_ptr<SDL_Surface, SurfaceDeleter> surface;  // empty: the SVG did not rasterise
   bool opaque = false;                                   // every pixel fully covered
+  SDL_Rect opaqueArea{};  // when not: a rectangle of fully covered pixels around the centre, or empty
 
   // The SVG at `width` × `height` pixels, or within a pixel of that on each side. SDL_image
   // keeps the SVG's aspect, so the side that grows more sets the scale and the other is

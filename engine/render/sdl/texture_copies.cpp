@@ -1,5 +1,7 @@
 #include "engine/render/sdl/texture_copies.h"
 
+#include <cmath>
+
 #include "engine/render/sdl/texture_serial.h"
 
 namespace engine {
@@ -10,6 +12,21 @@ constexpr SDL_Color kWhite{255, 255, 255, 255};
 uint32_t Packed(SDL_Color c) {
   return static_cast<uint32_t>(c.r) << 24 | static_cast<uint32_t>(c.g) << 16 |
          static_cast<uint32_t>(c.b) << 8 | c.a;
+}
+
+// The source's opaque part where it lands in a copy of `width` × `height` tinted by `tint`: a
+// pixel short on each side when scaled, as resampling mixes an edge with its neighbours.
+SDL_Rect CopiedOpaqueArea(const SpriteTexture& source, int width, int height, SDL_Color tint) {
+  const SDL_Rect& a = source.opaqueArea;
+  if (tint.a != 255 || SDL_RectEmpty(&a) || source.width <= 0 || source.height <= 0) return {};
+  if (width == source.width && height == source.height) return a;
+  const double sx = static_cast<double>(width) / source.width,
+               sy = static_cast<double>(height) / source.height;
+  const int left = static_cast<int>(std::ceil(a.x * sx)) + 1, top = static_cast<int>(std::ceil(a.y * sy)) + 1;
+  const int right = static_cast<int>(std::floor((a.x + a.w) * sx)) - 1;
+  const int bottom = static_cast<int>(std::floor((a.y + a.h) * sy)) - 1;
+  if (right <= left || bottom <= top) return {};
+  return {left, top, right - left, bottom - top};
 }
 
 }  // namespace
@@ -70,7 +87,7 @@ SpriteTexture TextureCopies::Make(SDL_Renderer* renderer, const SpriteTexture& s
     return {};
   }
   SDL_SetTextureBlendMode(copy, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  return {copy, width, height, opaque, NextTextureSerial()};
+  return {copy, width, height, opaque, NextTextureSerial(), CopiedOpaqueArea(source, width, height, tint)};
 }
 
 int64_t TextureCopies::bytes() const {

@@ -27,6 +27,9 @@ namespace {
 
 const char* const kDiscSvg =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="60" height="60"><circle cx="30" cy="30" r="28" fill="#e08030"/></svg>)";
+// A card with rounded corners and a rim: opaque inside, not throughout.
+const char* const kCardSvg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="300"><rect x="4" y="4" width="292" height="292" rx="30" fill="#fff5e0" stroke="#2b2d42" stroke-width="6"/></svg>)";
 
 // A software renderer on a surface of its own, as a window's output.
 struct Output {
@@ -55,6 +58,7 @@ class DrawnChanges : public RenderFixture {
     WriteSprite("disc", kDiscSvg);
     WriteSprite("quads", kQuadsSvg);
     WriteSprite("square", kSquareSvg);
+    WriteSprite("card", kCardSvg);
     sky = &Sprite("Sky", "square", {0, 0});
     sky->transform().SetLocalScale({8, 14});
     sky->color = {0.6f, 0.8f, 1, 1};
@@ -104,6 +108,8 @@ class DrawnChanges : public RenderFixture {
     counterRect.sizeDelta = {300, 80};
     counterRect.anchoredPosition = {0, -600};
     count = &counter.AddComponent<Text>();
+    // Over the mover's path, and over part of the dial.
+    card = &Image(canvas, "Card", "card", {-180, 180}, {360, 360});
   }
 
   SpriteRenderer& Sprite(const std::string& name, const std::string& svg, Vec2 at) {
@@ -147,6 +153,7 @@ class DrawnChanges : public RenderFixture {
     turning->transform().SetLocalRotation(3 * f);
     button->interactable = t % 7 != 3;
     count->text = t % 4 == 0 ? "" : "count " + std::to_string(t);
+    card->object().SetActive(t >= 8 && t < 30);
     RunFrame(scene, 1 / 60.0f);
   }
   void Compare(int width, int height) {
@@ -179,7 +186,7 @@ class DrawnChanges : public RenderFixture {
   SpriteMask* mask;
   LineRenderer *ink, *hint;
   TextRenderer* label;
-  engine::Image *bar, *dial, *plain, *turning, *pulse;
+  engine::Image *bar, *dial, *plain, *turning, *pulse, *card;
   Button* button;
   Text* count;
 };
@@ -187,6 +194,22 @@ class DrawnChanges : public RenderFixture {
 TEST_F(DrawnChanges, AreTheFramesDrawnWhole) { Compare(360, 640); }
 
 TEST_F(DrawnChanges, AreTheFramesDrawnWholeBetweenLetterboxBars) { Compare(400, 620); }
+
+TEST_F(DrawnChanges, ADrawingThatMovesUnderAnOpaqueCardChangesNothingShown) {
+  pulse->object().SetActive(false);
+  Output output(360, 640);
+  SceneRenderer changing(output.renderer, def);
+  RunFrame(scene, 1 / 60.0f);
+  changing.DrawChanges(scene);
+  for (int t = 1; t < 5; ++t) {
+    mover->transform().SetPosition({-3 + 0.05f * static_cast<float>(t), 2});
+    RunFrame(scene, 1 / 60.0f);
+    EXPECT_TRUE(changing.DrawChanges(scene).empty()) << "frame " << t;
+  }
+  mover->transform().SetPosition({3, 2});
+  RunFrame(scene, 1 / 60.0f);
+  EXPECT_FALSE(changing.DrawChanges(scene).empty()) << "out from under the card";
+}
 
 }  // namespace
 }  // namespace engine
