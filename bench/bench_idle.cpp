@@ -27,8 +27,8 @@ struct LevelAtRest {
     session.PlayLevel(11);
     session.loop().Run(0.5);
     session.run().scene().time.timeScale = 0;
-    renderer.DrawIfChanged(session.run().scene());
-    renderer.DrawIfChanged(session.run().scene());
+    renderer.DrawChanges(session.run().scene());
+    renderer.DrawChanges(session.run().scene());
   }
   ~LevelAtRest() { SDL_DestroyRenderer(output); }
 
@@ -42,7 +42,7 @@ struct LevelAtRest {
 void BM_UnchangedFrame(benchmark::State& state) {
   LevelAtRest level;
   int drawn = 0;
-  for (auto _ : state) drawn += level.renderer.DrawIfChanged(level.session.run().scene());
+  for (auto _ : state) drawn += !level.renderer.DrawChanges(level.session.run().scene()).empty();
   state.counters["drawn"] = benchmark::Counter(drawn, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_UnchangedFrame)->Unit(benchmark::kMicrosecond);

@@ -1,16 +1,22 @@
-// One frame of the heaviest level in play (sprites from SVG, the stroke, masks, the UI and
-// its text) on the software renderer at the reference size, against the very same drawing
-// calls made straight through SDL, and against bare SDL drawing a full casual scene; and a
-// frame of the shop's card popping in, its labels set at every size they grow through
-// (Release build: ./dev.sh bench 'Frame|CasualScene').
+// Frames of the heaviest level in play (the most bees, as the content counts them: sprites
+// from SVG, the stroke, masks, the UI and its text) at the reference size, on the software
+// renderer and, where the machine has one, the accelerated one: each the game's whole frame
+// (its update, then its drawing, of the whole picture or, as a window draws, of what changed),
+// against the very same drawing calls made straight through SDL, which must draw the same
+// pixels; against bare SDL drawing a full casual scene; and a frame of the shop's card popping
+// in, its labels set at every size they grow through (Release build: ./dev.sh bench
+// 'Frame|CasualScene').
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/support/heaviest_level.h"
 #include "bench/support/recorded_sdl_calls.h"
 #include "bench/support/shipped_game.h"
 #include "engine/core/log.h"
@@ -25,16 +31,21 @@
 namespace {
 
 constexpr int kWidth = 720, kHeight = 1280;
-constexpr int kHeaviestLevel = 11;
+// Measured from this long after the hint's stroke (the bees out of their hives, the countdown
+// running) until this long, when the level starts again: its countdown of ten seconds never
+// ends inside the measurement.
+constexpr double kFromSeconds = 2, kUntilSeconds = 9.5;
 
 // Where a frame goes: SDL's software renderer on a reference-sized surface, or the
 // accelerated renderer of a hidden reference-sized window on the offscreen video driver.
 enum Drawing { kSoftware, kAccelerated };
+// How the frame is drawn: all of it, or only what changed since the frame before.
+enum Extent { kWhole, kChanges };
 
 struct Output {
   explicit Output(int drawing) {
     if (drawing == kSoftware) {
-      surface.reset(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+      surface.reset(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888));
       renderer = SDL_CreateSoftwareRenderer(surface.get());
       return;
     }
@@ -66,55 +77,100 @@ struct Output {
   SDL_Renderer* renderer = nullptr;
 };
 
-// A level two seconds after its hint stroke was drawn (the bees out of their hives, the
-// countdown running), and a renderer that has drawn it once, so every sprite is rasterised.
+// The heaviest level in play from kFromSeconds after its hint's stroke, and a renderer that
+// has drawn it once, so every sprite is rasterised.
 struct LevelInPlay {
-  LevelInPlay(int level, int drawing)
+  LevelInPlay(int drawing, int extent)
       : content(ShippedContent()),
+        heaviest(HeaviestLevel(*content)),
         session(*content, HeadlessOptions(), {.playerData = false}),
-        output(drawing) {
-    session.PlayLevel(level);
-    session.DrawStroke(session.HintPoints());
-    session.loop().Run(2);
-    if (output.renderer) renderer.Draw(session.run().scene());
+        output(drawing),
+        changes(extent == kChanges) {
+    if (heaviest.index >= 0 && output.renderer) Start();
+  }
+  void Start() {
+    session.PlayLevel(heaviest.index);
+    playFrom = session.DrawStroke(session.HintPoints()) + kFromSeconds;
+    session.loop().Run(playFrom);
+    renderer.Draw(session.run().scene());
   }
   // One whole frame: update and physics, then drawing (without waiting for a display).
   void Frame() {
     session.loop().Frame();
-    renderer.Draw(session.run().scene());
+    if (changes)
+      changed = renderer.DrawChanges(session.run().scene());
+    else
+      renderer.Draw(session.run().scene());
     output.Finish();
   }
+  double played() { return session.run().scene().time.unscaledTime - playFrom; }
+  bool inPlay() const { return session.stage() == inkwall::GameStage::playing; }
+  int released() { return BeesReleased(session.run().scene()); }
 
   std::unique_ptr<inkwall::GameContent> content;
+  HeavyLevel heaviest;
   inkwall::GameSession session;
   Output output;
+  bool changes;
   engine::SceneRenderer renderer{output.renderer, ShippedSprites()};
+  double playFrom = 0;
+  std::vector<SDL_Rect> changed;
 };
 
-// Both drawings, for the heaviest level: the software renderer and, where the machine has
-// one, the accelerated renderer.
-void BothDrawings(benchmark::internal::Benchmark* b) {
-  b->ArgNames({"level", "accelerated"});
-  b->Args({kHeaviestLevel, kSoftware})->Args({kHeaviestLevel, kAccelerated});
+// Both drawings, whole and by changes.
+void EveryDrawing(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"accelerated", "changes"});
+  for (int drawing : {kSoftware, kAccelerated})
+    for (int extent : {kWhole, kChanges}) b->Args({drawing, extent});
   b->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+}
+
+// Skips with the reason when the level cannot be measured as the benchmark says.
+bool Refused(benchmark::State& state, const LevelInPlay& level) {
+  if (level.heaviest.index < 0)
+    state.SkipWithError("no shipped level has bees");
+  else if (!level.output.renderer)
+    state.SkipWithError("no accelerated renderer on this machine");
+  else
+    return false;
+  return true;
 }
 
 void BM_SceneFrame(benchmark::State& state) {
   LevelInPlay level(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  if (!level.output.renderer) {
-    state.SkipWithError("no accelerated renderer on this machine");
-    return;
-  }
+  if (Refused(state, level)) return;
   const int rasterisedBefore = level.renderer.sprites().rasterisations();
-  for (auto _ : state) level.Frame();
-  state.SetLabel(level.output.Name());
+  int outOfPlay = 0, mostOut = 0;
+  int64_t pixels = 0;
+  for (auto _ : state) {
+    if (level.played() >= kUntilSeconds - kFromSeconds) {
+      state.PauseTiming();
+      mostOut = std::max(mostOut, level.released());
+      level.Start();
+      state.ResumeTiming();
+    }
+    level.Frame();
+    outOfPlay += !level.inPlay();
+    pixels += level.renderer.lastWork().pixels;
+  }
+  mostOut = std::max(mostOut, level.released());
+  // What it names: frames of that level in play, with its bees out of their hives.
+  if (outOfPlay > 0)
+    state.SkipWithError((std::to_string(outOfPlay) + " of the frames were not of the level in play").c_str());
+  else if (mostOut == 0)
+    state.SkipWithError("no bee left its hive while the level was measured");
+  state.SetLabel(level.output.Name() + ", level " + std::to_string(level.heaviest.index));
+  state.counters["bees"] = level.heaviest.bees;
+  state.counters["bees_out"] = mostOut;
   state.counters["renderers"] =
       static_cast<double>(level.session.run().scene().FindObjectsOfType<engine::Renderer>().size());
+  state.counters["drawn_px"] =
+      benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);
   // SVGs rasterised again while playing: sizes outside the cache's tolerance.
   state.counters["rasterised"] = benchmark::Counter(
       level.renderer.sprites().rasterisations() - rasterisedBefore, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_SceneFrame)->Apply(BothDrawings);
+BENCHMARK(BM_SceneFrame)->Apply(EveryDrawing);
 
 // The shop's card popping in over home (its 0.35 s, 21 frames, again and again), when every
 // label of the card is set anew at the size it grows through, against the shop at rest,
@@ -160,25 +216,41 @@ BENCHMARK(BM_ShopFrame)
     ->ReportAggregatesOnly(true);
 
 // The floor under that frame: the SDL calls one frame of it made, made again with nothing
-// in between — the same sprites, tints, clips, triangles and texts, and no update.
+// in between — the same sprites, tints, clips, triangles, texts and copies into textures,
+// and no update. On the software renderer the calls, made again over a spoilt picture, must
+// draw the very pixels the frame drew, or the benchmark fails: then they are all of its calls.
 void BM_SameFrameBareSdl(benchmark::State& state) {
   LevelInPlay level(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  if (!level.output.renderer) {
-    state.SkipWithError("no accelerated renderer on this machine");
-    return;
-  }
+  if (Refused(state, level)) return;
   level.Frame();
   RecordedSdlCalls calls;
   level.Frame();
   calls.Stop();
+  if (SDL_Surface* picture = level.output.surface.get()) {
+    const std::vector<SDL_Rect> drawn =
+        level.changes ? level.changed : std::vector<SDL_Rect>{{0, 0, picture->w, picture->h}};
+    const engine::SurfacePtr frame(SDL_DuplicateSurface(picture));
+    for (const SDL_Rect& area : drawn) SDL_FillRect(picture, &area, SDL_MapRGB(picture->format, 255, 0, 255));
+    calls.Replay();
+    level.output.Finish();
+    int differ = 0;
+    for (int y = 0; y < picture->h; ++y)
+      differ += std::memcmp(static_cast<const Uint8*>(picture->pixels) + y * picture->pitch,
+                            static_cast<const Uint8*>(frame->pixels) + y * frame->pitch, picture->w * 4) != 0;
+    if (differ > 0) {
+      state.SkipWithError(
+          (std::to_string(differ) + " rows differ from the frame: calls are missing").c_str());
+      return;
+    }
+  }
   for (auto _ : state) {
     calls.Replay();
     level.output.Finish();
   }
-  state.SetLabel(level.output.Name());
+  state.SetLabel(level.output.Name() + ", level " + std::to_string(level.heaviest.index));
   state.counters["calls"] = static_cast<double>(calls.size());
 }
-BENCHMARK(BM_SameFrameBareSdl)->Apply(BothDrawings);
+BENCHMARK(BM_SameFrameBareSdl)->Apply(EveryDrawing);
 
 // A full casual scene straight through SDL's calls: a full-screen background, `n` 96-pixel
 // sprites, a stroke of `points` points as triangles, and five labels, all blended.

@@ -66,6 +66,12 @@ int SDL_RenderClear(SDL_Renderer* renderer) {
   return real(renderer);
 }
 
+int SDL_RenderFillRect(SDL_Renderer* renderer, const SDL_Rect* rect) {
+  static auto* const real = Real<decltype(SDL_RenderFillRect)>("SDL_RenderFillRect");
+  RecordedSdlCalls::Keep([=, r = Copy(rect)] { real(renderer, Pointer(r)); });
+  return real(renderer, rect);
+}
+
 int SDL_RenderFillRectF(SDL_Renderer* renderer, const SDL_FRect* rect) {
   static auto* const real = Real<decltype(SDL_RenderFillRectF)>("SDL_RenderFillRectF");
   RecordedSdlCalls::Keep([=, r = Copy(rect)] { real(renderer, Pointer(r)); });
@@ -94,6 +100,36 @@ int SDL_SetTextureBlendMode(SDL_Texture* texture, SDL_BlendMode mode) {
   static auto* const real = Real<decltype(SDL_SetTextureBlendMode)>("SDL_SetTextureBlendMode");
   RecordedSdlCalls::Keep([=] { real(texture, mode); });
   return real(texture, mode);
+}
+
+int SDL_SetRenderTarget(SDL_Renderer* renderer, SDL_Texture* texture) {
+  static auto* const real = Real<decltype(SDL_SetRenderTarget)>("SDL_SetRenderTarget");
+  RecordedSdlCalls::Keep([=] { real(renderer, texture); });
+  return real(renderer, texture);
+}
+
+int SDL_RenderFlush(SDL_Renderer* renderer) {
+  static auto* const real = Real<decltype(SDL_RenderFlush)>("SDL_RenderFlush");
+  RecordedSdlCalls::Keep([=] { real(renderer); });
+  return real(renderer);
+}
+
+int SDL_RenderCopy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* source,
+                   const SDL_Rect* target) {
+  static auto* const real = Real<decltype(SDL_RenderCopy)>("SDL_RenderCopy");
+  RecordedSdlCalls::Keep(
+      [=, s = Copy(source), t = Copy(target)] { real(renderer, texture, Pointer(s), Pointer(t)); });
+  return real(renderer, texture, source, target);
+}
+
+int SDL_RenderCopyEx(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* source,
+                     const SDL_Rect* target, const double angle, const SDL_Point* centre,
+                     const SDL_RendererFlip flip) {
+  static auto* const real = Real<decltype(SDL_RenderCopyEx)>("SDL_RenderCopyEx");
+  RecordedSdlCalls::Keep([=, s = Copy(source), t = Copy(target), c = Copy(centre)] {
+    real(renderer, texture, Pointer(s), Pointer(t), angle, Pointer(c), flip);
+  });
+  return real(renderer, texture, source, target, angle, centre, flip);
 }
 
 int SDL_RenderCopyF(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* source,

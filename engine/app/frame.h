@@ -2,9 +2,16 @@
 // run each frame. The main loop reads input before it and draws after it.
 #pragma once
 
+#include <chrono>
+
 namespace engine {
 
 class Scene;
+
+// Where a frame's Tick spent its time: the fixed steps (FixedUpdate and physics), and the rest.
+struct TickTimes {
+  std::chrono::steady_clock::duration physics{0}, update{0};
+};
 
 // Runs one frame of a scene whose clock has begun the frame and whose input is read:
 //   fixed steps  each: every component's FixedUpdate, then one physics step and its contacts
@@ -16,7 +23,7 @@ class Scene;
 //   destroy      what was destroyed during the frame leaves the scene
 //   between      what was put off until between frames (Scene::BetweenFrames) runs
 // The physics world and the tween system are the scene's own, when it has them.
-void Tick(Scene& scene);
+TickTimes Tick(Scene& scene);
 
 // Begins a frame of `realSeconds` on the scene's clock, then ticks it: for tests and tools
 // that read no input.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace engine {
 namespace {
@@ -19,15 +20,24 @@ double Percentile(const std::vector<double>& sorted, double share) {
   return sorted[std::clamp<size_t>(rank, 1, sorted.size()) - 1];
 }
 
+FrameStats::Spread SpreadOf(std::vector<double> ms) {
+  if (ms.empty()) return {};
+  std::sort(ms.begin(), ms.end());
+  return {std::accumulate(ms.begin(), ms.end(), 0.0) / static_cast<double>(ms.size()), Percentile(ms, 0.99),
+          ms.back()};
+}
+
 }  // namespace
 
-void FrameStats::Add(Clock::duration work, Clock::duration present, bool shown) {
+void FrameStats::Add(Clock::duration work, const Phases& phases, bool shown) {
   const Clock::time_point now = Clock::now();
   if (workMs_.empty()) firstEnd_ = now;
   lastEnd_ = now;
   workMs_.push_back(Milliseconds(work));
+  frameMs_.push_back(Milliseconds(work + phases.present));
+  phases_.push_back(phases);
   if (!shown) return;
-  presentMs_.push_back(Milliseconds(present));
+  presentMs_.push_back(Milliseconds(phases.present));
   if (shown_++ == 0) firstShown_ = now;
 }
 
@@ -48,6 +58,18 @@ FrameStats::Summary FrameStats::Summarise() const {
   s.presentMedianMs = Percentile(presents, 0.5);
   s.presentMaxMs = presents.empty() ? 0 : presents.back();
   if (shown_ > 0) s.firstShownMs = Milliseconds(firstShown_ - programStart_);
+  const auto phase = [&](Clock::duration Phases::*part) {
+    std::vector<double> ms;
+    ms.reserve(phases_.size());
+    for (const Phases& p : phases_) ms.push_back(Milliseconds(p.*part));
+    return SpreadOf(std::move(ms));
+  };
+  s.frame = SpreadOf(frameMs_);
+  s.physics = phase(&Phases::physics);
+  s.update = phase(&Phases::update);
+  s.drawList = phase(&Phases::drawList);
+  s.blits = phase(&Phases::blits);
+  s.present = phase(&Phases::present);
   return s;
 }
 
@@ -57,6 +79,16 @@ std::string FrameStats::Line(const Summary& s) {
       "present median {:.2f} ms, max {:.2f} ms; first shown {:.0f} ms after the start",
       s.frames, s.seconds, s.shownPerSecond, s.medianMs, s.p99Ms, s.maxMs, s.presentMedianMs, s.presentMaxMs,
       s.firstShownMs);
+}
+
+std::string FrameStats::PhasesLine(const Summary& s) {
+  const auto spread = [](const Spread& p) {
+    return fmt::format("{:.2f} / {:.2f} / {:.2f}", p.meanMs, p.p99Ms, p.maxMs);
+  };
+  return fmt::format(
+      "phases (mean / 99th / max ms): frame {}, physics {}, update {}, draw list {}, blits {}, present {}",
+      spread(s.frame), spread(s.physics), spread(s.update), spread(s.drawList), spread(s.blits),
+      spread(s.present));
 }
 
 }  // namespace engine

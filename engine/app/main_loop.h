@@ -1,12 +1,13 @@
 // The program's frame loop: the clock, input, the scene's frame, drawing and presenting,
 // the screenshots due, then pacing, in that order, in one function. Headless runs take a
-// fixed frame (1/60 s unless asked otherwise) as fast as they can; windowed runs the real
-// time between frames, held to the display's refresh rate, and draw only frames that look
-// different.
+// fixed frame (1/60 s unless asked otherwise) as fast as they can; windowed runs, held to
+// the display's refresh rate, run as many frames of one display period as the real time
+// between draws made (FrameClock), and draw only frames that look different.
 #pragma once
 
 #include <memory>
 
+#include "engine/app/frame_clock.h"
 #include "engine/app/frame_pacer.h"
 #include "engine/app/frame_stats.h"
 #include "engine/app/run_context.h"
@@ -53,6 +54,7 @@ class MainLoop {
   Screenshots* screenshots_ = nullptr;
   FrameStats* stats_ = nullptr;
   std::unique_ptr<FramePacer> pacer_;
+  FrameClock clock_{FramePacer::kDefaultHz};
   bool quit_ = false;
 };
 

@@ -190,10 +190,18 @@ void SdlWindow::Background(bool away, Input& input) {
   if (!away) stalled_ = true;
 }
 
-void SdlWindow::Present() {
+void SdlWindow::Present(std::span<const SDL_Rect> changed) {
   if (!shown_) {
     SDL_ShowWindow(window_);
     shown_ = true;
+  }
+  // The software renderer draws into the window's surface, whose present copies all of it
+  // to the display; only what changed goes when it is told which parts those are.
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
+      SDL_GetWindowSurface(window_)) {
+    SDL_RenderFlush(renderer_);
+    if (SDL_UpdateWindowSurfaceRects(window_, changed.data(), static_cast<int>(changed.size())) == 0) return;
   }
   SDL_RenderPresent(renderer_);
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "engine/app/renderer_choice.h"
@@ -14,6 +15,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Rect;
 
 namespace engine {
 
@@ -43,13 +45,18 @@ class SdlWindow : public InputSource {
   // The window's size for a display whose usable area is `width` × `height`: portrait at the
   // reference aspect, most of the display's height, narrower displays by their width.
   static void SizeFor(int width, int height, int& windowWidth, int& windowHeight);
-  // Shows the frame drawn into renderer(). The window opens hidden and appears with the
-  // first frame presented.
-  void Present();
-  // Real seconds since the previous call; after a stall (longer than a frame may take, or
-  // a return from the background) one ordinary frame.
+  // Shows the frame drawn into renderer(), of which only the `changed` rectangles differ
+  // from the frame shown before. The window opens hidden and appears with the first frame
+  // presented.
+  void Present(std::span<const SDL_Rect> changed);
+  // Real seconds since the previous call; the first call, and the first after a stall
+  // (longer than a frame may take, a return from the background) or after StartClockAnew,
+  // one ordinary frame.
   float FrameSeconds();
   static constexpr float kOrdinaryFrame = 1.0f / 60.0f;
+  // The real time until the next FrameSeconds is no time of play (a level was being built):
+  // the next frame is one ordinary frame.
+  void StartClockAnew() { stalled_ = true; }
 
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
@@ -69,7 +76,8 @@ class SdlWindow : public InputSource {
   std::optional<long long> owningFinger_;
   bool closed_ = false;
   bool inBackground_ = false;
-  bool stalled_ = false;
+  // The time before the first frame went to opening the window and preparing the game.
+  bool stalled_ = true;
   bool redrawNeeded_ = true;
   bool shown_ = false;
 };

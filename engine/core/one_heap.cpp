@@ -13,4 +13,19 @@ void ShareOneHeap() {
 #endif
 }
 
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
+HeapUse MeasureHeap() {
+#if defined(__GLIBC__)
+  const struct mallinfo2 info = mallinfo2();
+  return {static_cast<long long>(info.uordblks + info.hblkhd), static_cast<long long>(info.fordblks)};
+#else
+  return {};
+#endif
+}
+
 }  // namespace engine

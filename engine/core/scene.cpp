@@ -156,6 +156,7 @@ void Scene::BeginFrame(float realSeconds) {
 void Scene::EndFrame() {
   FlushDestroyed();
   frameUnderWay_ = false;
+  workedBetweenFrames_ = !betweenFrames_.empty();
   for (auto& call : std::exchange(betweenFrames_, {})) call();
 }
 

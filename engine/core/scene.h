@@ -143,6 +143,9 @@ class Scene {
   // asked for it.
   void BetweenFrames(std::function<void()> call);
   bool frameUnderWay() const { return frameUnderWay_; }
+  // Whether the last frame's end ran work put off until between frames: what that work
+  // started (a level) starts its clock there, so the real time it took is no frame's time.
+  bool workedBetweenFrames() const { return workedBetweenFrames_; }
 
   // The application lost or regained the focus, went to the background or came back: every
   // live component hears it.
@@ -219,6 +222,7 @@ class Scene {
   RoutineScheduler routines_;
   double fixedAccumulator_ = 0;
   bool frameUnderWay_ = false;
+  bool workedBetweenFrames_ = false;
   std::vector<std::function<void()>> betweenFrames_;
   int wakeDeferrals_ = 0;
   uint64_t placementChanges_ = 0;

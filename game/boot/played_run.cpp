@@ -16,6 +16,7 @@
 #include "engine/audio/sdl/sdl_mixer_backend.h"
 #include "engine/audio/sounds_ahead.h"
 #include "engine/core/log.h"
+#include "engine/core/one_heap.h"
 #include "engine/render/sdl/scene_renderer.h"
 #include "engine/services/sdl/sdl_rumble_vibrator.h"
 #include "game/boot/demo_tour.h"
@@ -155,8 +156,19 @@ class PlayedRun {
   void End() {
     screenshots_->TakeAll(session_->run().scene());
     session_->run().Finish();
-    if (options_.engine.frameStats && window_)
-      std::printf("%s\n", engine::FrameStats::Line(stats_.Summarise()).c_str());
+    if (options_.engine.frameStats && window_) {
+      const engine::FrameStats::Summary summary = stats_.Summarise();
+      std::printf("%s\n%s\n", engine::FrameStats::Line(summary).c_str(),
+                  engine::FrameStats::PhasesLine(summary).c_str());
+      const engine::SceneRenderer::Held held = renderer_->held();
+      const auto mb = [](int64_t bytes) { return static_cast<double>(bytes) / (1 << 20); };
+      std::printf(
+          "textures at the end: sprites %.1f MB (%zu), copies %.1f MB, labels %.1f MB, lines %.1f MB\n",
+          mb(held.sprites), held.spriteTextures, mb(held.copies), mb(held.labels), mb(held.lines));
+      const engine::HeapUse heap = engine::MeasureHeap();
+      std::printf("heap at the end: in use %.1f MB, free inside it %.1f MB\n", mb(heap.inUse),
+                  mb(heap.keptFree));
+    }
   }
 
   const ProgramOptions options_;

@@ -56,6 +56,11 @@ StartedProgram::StartedProgram(const std::vector<std::string>& args, Display dis
   }
   if (display == Display::kOffscreen) {
     environment.try_emplace("SDL_VIDEODRIVER", "offscreen");
+  } else if (display == Display::kX11) {
+    environment.erase("SDL_VIDEODRIVER");
+    environment.erase("WAYLAND_DISPLAY");
+    // The renderers' measure on that display is the run's own, not the player's.
+    environment["XDG_CACHE_HOME"] = (folder_.path() / "cache").string();
   } else {
     for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) environment.erase(name);
   }

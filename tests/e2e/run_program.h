@@ -20,8 +20,9 @@ struct ProgramRun {
 };
 
 // What the program finds to open a window on: SDL's offscreen driver, asked for by name,
-// or nothing at all, as on a server.
-enum class Display { kOffscreen, kNone };
+// the X server that DISPLAY names (VirtualDisplay starts one), or nothing at all, as on a
+// server.
+enum class Display { kOffscreen, kX11, kNone };
 
 // Which build of the program runs: the one under test (with its sanitizers), or, for the
 // tests that play every shipped level many times over, the optimised one when the build

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "engine/render/line_renderer.h"
+#include "engine/render/sdl/fingerprint.h"
 #include "engine/render/sdl/sdl_color.h"
+#include "engine/render/sdl/texture_serial.h"
 
 namespace engine {
 namespace {
@@ -20,73 +22,104 @@ SDL_Rect Bounds(const LineMesh& mesh) {
   return {x, y, static_cast<int>(std::ceil(high.x)) - x, static_cast<int>(std::ceil(high.y)) - y};
 }
 
-void DrawMesh(SDL_Renderer* renderer, const LineMesh& mesh) {
-  SDL_RenderGeometry(renderer, nullptr, mesh.vertices.data(), static_cast<int>(mesh.vertices.size()),
-                     mesh.indices.data(), static_cast<int>(mesh.indices.size()));
-}
-
 }  // namespace
 
 LinePainter::~LinePainter() {
-  if (layer_) SDL_DestroyTexture(layer_);
+  for (auto& [line, drawn] : lines_)
+    if (drawn.layer) SDL_DestroyTexture(drawn.layer);
 }
 
-SDL_Texture* LinePainter::Layer(int width, int height) {
-  if (layer_ && width <= layerWidth_ && height <= layerHeight_) return layer_;
-  if (layer_) SDL_DestroyTexture(layer_);
-  layerWidth_ = std::max(width, layerWidth_);
-  layerHeight_ = std::max(height, layerHeight_);
-  layer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, layerWidth_,
-                             layerHeight_);
-  if (!layer_) {
-    layerWidth_ = layerHeight_ = 0;
-    return nullptr;
-  }
-  SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_BLEND);
-  return layer_;
-}
-
-void LinePainter::Draw(const LineRenderer& line, const Affine2& worldToOutput, float pixelsPerUnit,
-                       const SDL_Rect& clip) {
+void LinePainter::Add(const LineRenderer& line, const Affine2& worldToOutput, float pixelsPerUnit,
+                      DrawList& list) {
   const Affine2 toOutput = worldToOutput * line.pointsToWorld();
-  points_.clear();
-  for (Vec2 p : line.positions()) points_.push_back(toOutput.Apply(p));
-  // Alpha runs linearly between the two ends, so the ends tell whether any of it is translucent.
-  const bool translucent = ToSdlColor(line.startColor).a < 255 || ToSdlColor(line.endColor).a < 255;
-  mesh_.Build(points_, line.startWidth * pixelsPerUnit, line.endWidth * pixelsPerUnit, line.startColor,
-              line.endColor, translucent ? LineMesh::Quads::FourTriangles : LineMesh::Quads::TwoTriangles);
-  if (mesh_.indices.empty()) return;
-  if (!translucent) {
-    DrawMesh(renderer_, mesh_);
-    return;
+  Fingerprint made;
+  made.Add(toOutput).Add(pixelsPerUnit).Add(line.startWidth).Add(line.endWidth);
+  made.Add(line.startColor).Add(line.endColor);
+  made.AddBytes(line.positions().data(), line.positions().size() * sizeof(Vec2));
+  const SDL_Rect& view = list.view();
+  made.Add(view.x).Add(view.y).Add(view.w).Add(view.h);
+
+  Drawn& drawn = lines_[&line];
+  drawn.used = true;
+  if (drawn.made != made.value() || drawn.mesh.indices.empty()) {
+    drawn.made = made.value();
+    points_.clear();
+    for (Vec2 p : line.positions()) points_.push_back(toOutput.Apply(p));
+    // Alpha runs linearly between the two ends, so the ends tell whether any of it is translucent.
+    drawn.translucent = ToSdlColor(line.startColor).a < 255 || ToSdlColor(line.endColor).a < 255;
+    drawn.mesh.Build(points_, line.startWidth * pixelsPerUnit, line.endWidth * pixelsPerUnit, line.startColor,
+                     line.endColor,
+                     drawn.translucent ? LineMesh::Quads::FourTriangles : LineMesh::Quads::TwoTriangles);
+    if (drawn.translucent && !drawn.mesh.indices.empty()) Layer(drawn, view);
   }
-  const SDL_Rect bounds = Bounds(mesh_);
+  if (drawn.mesh.indices.empty()) return;
+  if (!drawn.translucent) {
+    list.AddTriangles(&line, 0, {}, drawn.mesh.vertices, drawn.mesh.indices, SDL_BLENDMODE_NONE, drawn.made);
+  } else if (drawn.drawnLayer.texture) {
+    list.AddCopy(&line, 0, drawn.drawnLayer, {0, 0, drawn.shown.w, drawn.shown.h}, drawn.shown,
+                 {255, 255, 255, 255});
+  } else {
+    // Without a layer the line is still drawn, beads and all.
+    list.AddTriangles(&line, 0, {}, drawn.mesh.vertices, drawn.mesh.indices, SDL_BLENDMODE_BLEND, drawn.made);
+  }
+}
+
+void LinePainter::Layer(Drawn& drawn, const SDL_Rect& view) {
+  drawn.drawnLayer = {};
+  const SDL_Rect bounds = Bounds(drawn.mesh);
   SDL_Rect shown;
-  if (!SDL_IntersectRect(&bounds, &clip, &shown)) return;
-  SDL_Texture* layer = Layer(shown.w, shown.h);
+  if (!SDL_IntersectRect(&bounds, &view, &shown)) return;
+  if (!drawn.layer || shown.w > drawn.layerWidth || shown.h > drawn.layerHeight) {
+    if (drawn.layer) SDL_DestroyTexture(drawn.layer);
+    drawn.layerWidth = std::max(shown.w, drawn.layerWidth);
+    drawn.layerHeight = std::max(shown.h, drawn.layerHeight);
+    drawn.layer = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    drawn.layerWidth, drawn.layerHeight);
+    if (!drawn.layer) {
+      drawn.layerWidth = drawn.layerHeight = 0;
+      return;
+    }
+  }
   // The layer is drawn in and put down on whatever the renderer was drawing into.
   SDL_Texture* const target = SDL_GetRenderTarget(renderer_);
-  SDL_BlendMode blend;
-  SDL_GetRenderDrawBlendMode(renderer_, &blend);
-  // Without a layer the line is still drawn, beads and all.
-  if (!layer || SDL_SetRenderTarget(renderer_, layer) != 0) {
-    DrawMesh(renderer_, mesh_);
-    return;
-  }
+  if (SDL_SetRenderTarget(renderer_, drawn.layer) != 0) return;
   // Unblended, every triangle writes the line's own colour and alpha, overlaps included.
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
   const SDL_Rect area{0, 0, shown.w, shown.h};
   SDL_RenderFillRect(renderer_, &area);
-  for (SDL_Vertex& v : mesh_.vertices) {
+  std::vector<SDL_Vertex> moved = drawn.mesh.vertices;
+  for (SDL_Vertex& v : moved) {
     v.position.x -= static_cast<float>(shown.x);
     v.position.y -= static_cast<float>(shown.y);
   }
-  DrawMesh(renderer_, mesh_);
+  SDL_RenderGeometry(renderer_, nullptr, moved.data(), static_cast<int>(moved.size()),
+                     drawn.mesh.indices.data(), static_cast<int>(drawn.mesh.indices.size()));
   SDL_SetRenderTarget(renderer_, target);
-  SDL_SetRenderDrawBlendMode(renderer_, blend);
-  SDL_RenderSetClipRect(renderer_, &clip);
-  SDL_RenderCopy(renderer_, layer, &area, &shown);
+  SDL_SetTextureBlendMode(drawn.layer, SDL_BLENDMODE_BLEND);
+  drawn.drawnLayer = {drawn.layer, drawn.layerWidth, drawn.layerHeight, false, NextTextureSerial()};
+  drawn.shown = shown;
+}
+
+int64_t LinePainter::bytes() const {
+  int64_t total = 0;
+  for (const auto& [line, drawn] : lines_)
+    total += static_cast<int64_t>(drawn.layerWidth) * drawn.layerHeight * 4 +
+             static_cast<int64_t>(drawn.mesh.vertices.size() * sizeof(SDL_Vertex) +
+                                  drawn.mesh.indices.size() * sizeof(int));
+  return total;
+}
+
+void LinePainter::EndFrame() {
+  for (auto it = lines_.begin(); it != lines_.end();) {
+    if (!it->second.used) {
+      if (it->second.layer) SDL_DestroyTexture(it->second.layer);
+      it = lines_.erase(it);
+    } else {
+      it->second.used = false;
+      ++it;
+    }
+  }
 }
 
 }  // namespace engine

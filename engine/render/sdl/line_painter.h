@@ -1,15 +1,20 @@
-// Puts drawn lines on the output. An opaque line's triangles go straight on; a translucent
-// line is first drawn whole, unblended, into a layer of its own and then blended onto the
-// output once: its segments and round points overlap, and drawn straight each overlap would
-// blend again and show as a brighter bead at every point.
+// Puts drawn lines in a frame's draw list. An opaque line is its triangles; a translucent
+// line is first drawn whole, unblended, into a layer of its own, which the list then blends
+// onto the output once: its segments and round points overlap, and drawn straight each
+// overlap would blend again and show as a brighter bead at every point. A line's mesh and
+// layer are made again only when the line or the view changes, so a line at rest costs a
+// fingerprint of its points a frame.
 #pragma once
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <map>
 #include <vector>
 
 #include "engine/core/transform.h"
 #include "engine/core/vec.h"
+#include "engine/render/sdl/draw_list.h"
 #include "engine/render/sdl/line_mesh.h"
 
 namespace engine {
@@ -23,21 +28,30 @@ class LinePainter {
   LinePainter(const LinePainter&) = delete;
   LinePainter& operator=(const LinePainter&) = delete;
 
-  // The line through `worldToOutput`, `pixelsPerUnit` output pixels a world unit wide; nothing
-  // is drawn outside `clip`, which stays the renderer's clip rectangle afterwards. The
-  // points and the mesh are made in buffers kept from line to line and frame to frame.
-  void Draw(const LineRenderer& line, const Affine2& worldToOutput, float pixelsPerUnit,
-            const SDL_Rect& clip);
+  // Adds the line through `worldToOutput`, `pixelsPerUnit` output pixels a world unit wide.
+  void Add(const LineRenderer& line, const Affine2& worldToOutput, float pixelsPerUnit, DrawList& list);
+  // Ends a frame: the meshes and layers of lines not added since the previous call go.
+  void EndFrame();
+  // The layers' pixels and the meshes' vertices, in bytes.
+  int64_t bytes() const;
 
  private:
-  // The layer, at least that large (it only grows), or nullptr when none can be made.
-  SDL_Texture* Layer(int width, int height);
+  struct Drawn {
+    uint64_t made = 0;  // the fingerprint of what the mesh was built from
+    LineMesh mesh;
+    bool translucent = false;
+    SDL_Texture* layer = nullptr;
+    int layerWidth = 0, layerHeight = 0;  // the layer's size, which only grows
+    SpriteTexture drawnLayer;             // the layer as last drawn into
+    SDL_Rect shown{};                     // where that goes on the output
+    bool used = true;
+  };
+  // Draws the mesh into the line's layer, over the part of the view it reaches.
+  void Layer(Drawn& drawn, const SDL_Rect& view);
 
   SDL_Renderer* renderer_;
   std::vector<Vec2> points_;
-  LineMesh mesh_;
-  SDL_Texture* layer_ = nullptr;
-  int layerWidth_ = 0, layerHeight_ = 0;
+  std::map<const LineRenderer*, Drawn> lines_;
 };
 
 }  // namespace engine

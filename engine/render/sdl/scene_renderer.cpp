@@ -1,8 +1,12 @@
 #include "engine/render/sdl/scene_renderer.h"
 
+#include <utility>
+
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/render/sdl/damage.h"
+#include "engine/render/sdl/draw_list_player.h"
 #include "engine/render/sdl/sdl_color.h"
 #include "engine/render/sdl/ui_painter.h"
 #include "engine/render/sdl/world_painter.h"
@@ -10,14 +14,15 @@
 namespace engine {
 namespace {
 
-void Fill(SDL_Renderer* renderer, const Color& color, const SDL_FRect* area) {
-  const SDL_Color c = ToSdlColor(color);
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-  if (area)
-    SDL_RenderFillRectF(renderer, area);
-  else
-    SDL_RenderClear(renderer);
+// A software renderer draws into a surface, which keeps every pixel until it is drawn over;
+// a GPU's back buffer is undefined after each present.
+bool KeepsPixels(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+SDL_Rect Whole(const SDL_FRect& r) {
+  return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
 }
 
 }  // namespace
@@ -25,6 +30,7 @@ void Fill(SDL_Renderer* renderer, const Color& color, const SDL_FRect* area) {
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const SceneRendererDef& def)
     : renderer_(renderer),
       def_(def),
+      outputKeepsPixels_(KeepsPixels(renderer)),
       sprites_(renderer, def.spriteFolder),
       texts_(renderer, def.fontFile),
       lines_(renderer) {}
@@ -33,27 +39,6 @@ SDL_FRect SceneRenderer::Fit() const {
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
   return Letterbox::Fit(width, height);
-}
-
-FrameSignature SceneRenderer::Signature(Scene& scene, const SDL_FRect& view) {
-  FrameSignature signature;
-  const Letterbox box(view);
-  // A texture made or replaced since (a sprite prepared at a better size) shows differently.
-  signature.Add(sprites_.textureChanges());
-  if (const Camera* camera = Camera::MainOf(scene))
-    WorldPainter(renderer_, sprites_, lines_, texts_, *camera, box).Sign(scene, signature);
-  UiPainter(renderer_, sprites_, texts_, box).Sign(scene, signature);
-  return signature;
-}
-
-bool SceneRenderer::DrawIfChanged(Scene& scene) {
-  const FrameSignature signature = Signature(scene, Fit());
-  if (drawnSignature_ == signature) return false;
-  Draw(scene);
-  // Textures made while drawing change the next signature, so one more frame is drawn
-  // with them in place; then it holds.
-  drawnSignature_ = signature;
-  return true;
 }
 
 void SceneRenderer::Prepare(std::vector<SpriteUse> uses) {
@@ -71,36 +56,86 @@ void SceneRenderer::PrepareAt(float viewHeight) {
   for (const SpriteUse& use : prepared_) sprites_.Prepare(use.sprite, use.size * scale);
 }
 
-void SceneRenderer::Draw(Scene& scene) {
+void SceneRenderer::List(Scene& scene) {
+  const Clock::time_point start = Clock::now();
   view_ = Fit();
   if (!prepared_.empty()) PrepareAt(view_.h);
   sprites_.UploadPrepared(kUploadBudget);
+  const Letterbox box(view_);
+  current_.Begin(Whole(view_));
+  current_.AddFill(this, 0, Whole(view_), ToSdlColor(def_.background));
+  if (const Camera* camera = Camera::MainOf(scene))
+    WorldPainter(sprites_, lines_, texts_, *camera, box).List(scene, current_);
+  UiPainter(sprites_, texts_, box).List(scene, current_);
+  work_ = {};
+  work_.listing = Clock::now() - start;
+  work_.items = static_cast<int>(current_.items().size());
+}
+
+void SceneRenderer::Play(std::span<const SDL_Rect> areas, bool whole) {
+  const Clock::time_point start = Clock::now();
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
-  const Letterbox box(view_);
-
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  std::optional<WorldPainter> world;
-  if (const Camera* camera = Camera::MainOf(scene))
-    world.emplace(renderer_, sprites_, lines_, texts_, *camera, box);
-  // Bars only where the picture leaves room for them, and the background only where the
-  // world's first sprite does not cover it: each full-screen fill costs a pass over every
-  // pixel.
-  const bool covered = world && world->OpaqueFirst(scene);
-  const SDL_Rect clip{static_cast<int>(view_.x), static_cast<int>(view_.y), static_cast<int>(view_.w),
-                      static_cast<int>(view_.h)};
-  if (clip.x > 0 || clip.y > 0 || clip.w < width || clip.h < height) {
-    Fill(renderer_, def_.bars, nullptr);
-    if (!covered) Fill(renderer_, def_.background, &view_);
-  } else if (!covered) {
-    Fill(renderer_, def_.background, nullptr);
+  const SDL_Rect& view = current_.view();
+  // The bars only where the picture leaves room for them: a full-output fill costs a pass
+  // over every pixel.
+  if (whole && (view.x > 0 || view.y > 0 || view.w < width || view.h < height)) {
+    const SDL_Color bars = ToSdlColor(def_.bars);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, bars.a);
+    SDL_RenderClear(renderer_);
   }
+  const DrawListPlayer::Played played = DrawListPlayer::Draw(renderer_, current_, areas);
+  // The software renderer only queues what it is asked; this is where it draws.
+  SDL_RenderFlush(renderer_);
+  work_.drawing = Clock::now() - start;
+  work_.drawn = played.items;
+  work_.pixels = played.pixels;
+}
 
-  if (world) world->Draw(scene);
-  SDL_RenderSetClipRect(renderer_, &clip);
-  UiPainter(renderer_, sprites_, texts_, box).Draw(scene);
-  SDL_RenderSetClipRect(renderer_, nullptr);
+void SceneRenderer::EndFrame() {
   texts_.EndFrame();
+  sprites_.EndFrame();
+  lines_.EndFrame();
+  std::swap(current_, drawn_);
+}
+
+void SceneRenderer::Draw(Scene& scene) {
+  List(scene);
+  const SDL_Rect view = current_.view();
+  Play({&view, 1}, true);
+  SDL_GetRendererOutputSize(renderer_, &drawnWidth_, &drawnHeight_);
+  drawnValid_ = true;
+  EndFrame();
+}
+
+SceneRenderer::Held SceneRenderer::held() const {
+  return {sprites_.textureBytes(), sprites_.copyBytes(), texts_.bytes(), lines_.bytes(), sprites_.textures()};
+}
+
+const std::vector<SDL_Rect>& SceneRenderer::DrawChanges(Scene& scene) {
+  List(scene);
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  const bool anew = !drawnValid_ || width != drawnWidth_ || height != drawnHeight_;
+  std::vector<SDL_Rect> areas =
+      anew ? std::vector<SDL_Rect>{current_.view()} : Damage::Between(drawn_, current_);
+  changed_.clear();
+  if (!areas.empty()) {
+    // An output that loses its pixels at each present is drawn whole.
+    const bool whole = anew || !outputKeepsPixels_;
+    if (whole) areas = {current_.view()};
+    Play(areas, whole);
+    if (whole)
+      changed_.push_back({0, 0, width, height});
+    else
+      changed_ = std::move(areas);
+    drawnValid_ = true;
+    drawnWidth_ = width, drawnHeight_ = height;
+  }
+  EndFrame();
+  return changed_;
 }
 
 }  // namespace engine

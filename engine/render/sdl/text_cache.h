@@ -1,7 +1,9 @@
 // Rendered text for one SDL renderer: one font, set at each pixel size asked for, and a
 // texture per text, size, colour and line alignment. Labels not drawn in a frame are dropped
 // at its end, so a countdown that changes every frame, or a label that grows as its card pops
-// in, does not pile up textures.
+// in, does not pile up textures. A size that passes (a label on a pulsing button) is a copy
+// of the same text set a little larger, shrunk, until it has been asked for kSteadyFrames
+// frames in a row; then it is set itself.
 #pragma once
 
 #include <SDL.h>
@@ -13,6 +15,8 @@
 #include <tuple>
 
 #include "engine/render/sdl/scene_renderer_def.h"
+#include "engine/render/sdl/sprite_texture.h"
+#include "engine/render/sdl/texture_copies.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -30,16 +34,24 @@ class TextCache {
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
 
-  struct Label {
-    SDL_Texture* texture = nullptr;  // nullptr: nothing to draw
-    int width = 0, height = 0;
-  };
+  // A label: its texture (none: nothing to draw) and its size.
+  using Label = SpriteTexture;
   // The text set at `pixelSize` ('\n' breaks lines). Empty text, a size below 1 or a font
   // that cannot be opened (logged once) give no texture.
   Label Get(const std::string& text, int pixelSize, SDL_Color color, LineAlignment lines);
+  // A label stretched to `width` × `height` pixels: a copy scaled once while it is shown.
+  Label Stretched(const Label& label, int width, int height) { return copies_.Scaled(label, width, height); }
 
-  // Ends a frame: labels not asked for since the previous call are destroyed.
+  // Ends a frame: labels and stretched copies not asked for since the previous call are
+  // destroyed.
   void EndFrame();
+  static constexpr int kSteadyFrames = 30;
+  // A passing size is shrunk from a label at most this much larger.
+  static constexpr float kLargestShrink = 1.5f;
+  // The pixels of the labels and their copies, four bytes each.
+  int64_t bytes() const;
+  // How many labels were set in the font, for tests.
+  int sets() const { return sets_; }
 
  private:
   using Key = std::tuple<std::string, int, Uint32, LineAlignment>;
@@ -57,6 +69,16 @@ class TextCache {
     Label label;
     bool used = true;
   };
+  // A size not set, asked for in the frames in a row so far.
+  struct Asked {
+    int frames = 0;
+    bool thisFrame = true;
+  };
+
+  // A label of the same text, colour and alignment set between `pixelSize` and
+  // kLargestShrink times larger, shrunk to that size; no texture when there is none.
+  Label Shrunk(const KeyView& key);
+  Label Set(const std::string& text, int pixelSize, SDL_Color color, LineAlignment lines);
 
   // The font at that size, opened the first time.
   TTF_Font* Font(int pixelSize);
@@ -66,8 +88,11 @@ class TextCache {
   TTF_Font* font_ = nullptr;
   int fontSize_ = 0;
   std::map<Key, Entry, KeyOrder> labels_;
+  std::map<Key, Asked, KeyOrder> asked_;
   bool fontFailed_ = false;
   bool ttfReady_ = false;
+  int sets_ = 0;
+  TextureCopies copies_;
 };
 
 }  // namespace engine

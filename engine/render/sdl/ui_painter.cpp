@@ -10,8 +10,8 @@
 #include "engine/core/scene.h"
 #include "engine/render/animator.h"
 #include "engine/render/screen.h"
+#include "engine/render/sdl/pixel_turn.h"
 #include "engine/render/sdl/sdl_color.h"
-#include "engine/render/sdl/sprite_blit.h"
 #include "engine/render/sdl/sprite_cache.h"
 #include "engine/render/sdl/text_cache.h"
 #include "engine/ui/button.h"
@@ -59,10 +59,23 @@ AnimationPose PoseOf(const Image& image) {
   return animator && animator->isActiveAndEnabled() ? animator->Pose() : AnimationPose{};
 }
 
+// A texture's own size on whole pixels, centred as near the rectangle's centre as whole
+// pixels go.
+SDL_Rect CentredIn(const SDL_FRect& r, int width, int height) {
+  return {static_cast<int>(std::lround(r.x + (r.w - static_cast<float>(width)) / 2)),
+          static_cast<int>(std::lround(r.y + (r.h - static_cast<float>(height)) / 2)), width, height};
+}
+
+// The whole pixels nearest the rectangle's edges.
+SDL_Rect Rounded(const SDL_FRect& r) {
+  const int x = static_cast<int>(std::lround(r.x)), y = static_cast<int>(std::lround(r.y));
+  return {x, y, static_cast<int>(std::lround(r.x + r.w)) - x, static_cast<int>(std::lround(r.y + r.h)) - y};
+}
+
 }  // namespace
 
-UiPainter::UiPainter(SDL_Renderer* renderer, SpriteCache& sprites, TextCache& texts, const Letterbox& box)
-    : renderer_(renderer), sprites_(sprites), texts_(texts), box_(box) {}
+UiPainter::UiPainter(SpriteCache& sprites, TextCache& texts, const Letterbox& box)
+    : sprites_(sprites), texts_(texts), box_(box) {}
 
 SDL_FRect UiPainter::ToOutput(const Rect& r) const {
   const Vec2 topLeft = box_.FromScreen({r.min.x, r.max().y});
@@ -70,56 +83,25 @@ SDL_FRect UiPainter::ToOutput(const Rect& r) const {
   return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
 }
 
-void UiPainter::Draw(Scene& scene) {
+void UiPainter::List(Scene& scene, DrawList& list) {
   for (const Canvas* canvas : CanvasOrder::Canvases(scene))
-    CanvasOrder::ForEachInTree(*canvas, [&](const Object& object) { DrawElement(object, *canvas); });
+    CanvasOrder::ForEachInTree(*canvas, [&](const Object& object) { AddElement(object, *canvas, list); });
 }
 
-void UiPainter::Sign(Scene& scene, FrameSignature& s) const {
-  s.Add(box_.view().x).Add(box_.view().y).Add(box_.view().w).Add(box_.view().h);
-  for (const Canvas* canvas : CanvasOrder::Canvases(scene)) {
-    s.Add(canvas->scaleFactor());
-    CanvasOrder::ForEachInTree(*canvas, [&](const Object& object) {
-      const auto* element = object.GetComponent<RectTransform>();
-      if (!element) return;
-      const Rect rect = element->screenRect();
-      s.Add(rect.min).Add(rect.size);
-      for (const auto& component : object.components()) {
-        if (component->destroyed() || !component->enabled()) continue;
-        if (const auto* image = dynamic_cast<const Image*>(component.get())) {
-          const auto* button = image->GetComponent<Button>();
-          s.Add(1).Add(image->sprite).Add(image->color).Add(image->fillAmount()).Add(image->fillMethod);
-          s.Add(button && button->pressed()).Add(button && !button->interactable);
-          if (button) s.Add(button->disabledColor);
-          const AnimationPose pose = PoseOf(*image);
-          s.Add(image->transform().rotation())
-              .Add(pose.offset)
-              .Add(pose.rotation)
-              .Add(pose.scale)
-              .Add(pose.alpha);
-          s.Add(pose.sprite);
-        } else if (const auto* text = dynamic_cast<const Text*>(component.get())) {
-          s.Add(2).Add(text->text).Add(text->fontSize).Add(text->color).Add(text->alignment);
-        }
-      }
-    });
-  }
-}
-
-void UiPainter::DrawElement(const Object& object, const Canvas& canvas) {
+void UiPainter::AddElement(const Object& object, const Canvas& canvas, DrawList& list) {
   const auto* element = object.GetComponent<RectTransform>();
   if (!element) return;
   const SDL_FRect where = ToOutput(element->screenRect());
   for (const auto& component : object.components()) {
     if (component->destroyed() || !component->enabled()) continue;
     if (const auto* image = dynamic_cast<const Image*>(component.get()))
-      DrawImage(*image, where, canvas);
+      AddImage(*image, where, canvas, list);
     else if (const auto* text = dynamic_cast<const Text*>(component.get()))
-      DrawText(*text, where, canvas);
+      AddText(*text, where, canvas, list);
   }
 }
 
-void UiPainter::DrawImage(const Image& image, const SDL_FRect& placed, const Canvas& canvas) {
+void UiPainter::AddImage(const Image& image, const SDL_FRect& placed, const Canvas& canvas, DrawList& list) {
   const float fill = image.fillAmount();
   if (fill <= 0 || placed.w <= 0 || placed.h <= 0) return;
   const AnimationPose pose = PoseOf(image);
@@ -141,52 +123,53 @@ void UiPainter::DrawImage(const Image& image, const SDL_FRect& placed, const Can
   }
   const SDL_Color tint = ToSdlColor(color);
 
-  SpriteTexture texture;
-  const std::string& sprite = pose.sprite.empty() ? image.sprite : pose.sprite;
-  if (!sprite.empty()) {
-    texture = sprites_.Texture(sprite, {where.w, where.h});
-    if (!texture.texture) return;
-  }
-  // World angles turn counter-clockwise; SDL's clockwise.
-  const double angle = -std::fmod(image.transform().rotation() + pose.rotation, 360.0f);
-  if (texture.texture && fill >= 1 && angle != 0) {
-    SpriteBlit::Tint(texture, tint);
-    SDL_RenderCopyExF(renderer_, texture.texture, nullptr, &where, angle, nullptr, SDL_FLIP_NONE);
-    return;
-  }
-  if (image.fillMethod == FillMethod::Radial360 && fill < 1) {
-    DrawRadial(image, texture, where, tint);
-    return;
-  }
-
   // Horizontal fills keep the left part, vertical ones the bottom part; the texture is cut
   // the same way, not squeezed.
   const float keepX = image.fillMethod == FillMethod::Horizontal ? fill : 1;
   const float keepY = image.fillMethod == FillMethod::Vertical ? fill : 1;
-  if (!texture.texture) {
-    const SDL_FRect shown{where.x, where.y + where.h * (1 - keepY), where.w * keepX, where.h * keepY};
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
-    SDL_RenderFillRectF(renderer_, &shown);
+  const std::string& sprite = pose.sprite.empty() ? image.sprite : pose.sprite;
+  if (sprite.empty()) {
+    if (image.fillMethod == FillMethod::Radial360 && fill < 1) {
+      AddRadial(image, {}, Rounded(where), tint, list);
+      return;
+    }
+    list.AddFill(&image, 0,
+                 Rounded({where.x, where.y + where.h * (1 - keepY), where.w * keepX, where.h * keepY}), tint);
     return;
   }
-  // The kept part is whole texture pixels, and the rectangle shows exactly that part.
-  const SDL_FRect whole = SpriteBlit::Snapped(where, texture);
-  const int keptW = static_cast<int>(std::lround(texture.width * keepX));
-  const int keptH = static_cast<int>(std::lround(texture.height * keepY));
-  const SDL_Rect source{0, texture.height - keptH, keptW, keptH};
-  const float shownW = whole.w * static_cast<float>(keptW) / static_cast<float>(texture.width);
-  const float shownH = whole.h * static_cast<float>(keptH) / static_cast<float>(texture.height);
-  const SDL_FRect shown{whole.x, whole.y + whole.h - shownH, shownW, shownH};
-  SpriteBlit::Tint(texture, tint);
-  SDL_RenderCopyF(renderer_, texture.texture, &source, &shown);
+  // World angles turn counter-clockwise; SDL's clockwise.
+  const SDL_Rect place = Rounded(where);
+  const double angle = PixelTurn(-std::fmod(image.transform().rotation() + pose.rotation, 360.0f),
+                                 std::max(place.w, 1), std::max(place.h, 1));
+  const bool turned = fill >= 1 && angle != 0;
+  const SpriteTexture texture = sprites_.Shown(sprite, {where.w, where.h}, turned);
+  if (!texture.texture) return;
+  const SDL_Rect whole = CentredIn(where, texture.width, texture.height);
+  if (image.fillMethod == FillMethod::Radial360 && fill < 1) {
+    AddRadial(image, texture, whole, tint, list);
+    return;
+  }
+  const SpriteCache::Tinted tinted = sprites_.Tint(texture, tint);
+  if (turned) {
+    // Scaled to its place as it turns, unless it is within a pixel of it.
+    const bool scaled = std::abs(texture.width - place.w) > 1 || std::abs(texture.height - place.h) > 1;
+    list.AddCopy(&image, 0, tinted.texture, {0, 0, texture.width, texture.height}, scaled ? place : whole,
+                 tinted.tint, angle);
+    return;
+  }
+  // The kept part is whole texture pixels, shown one to one.
+  const int keptW = static_cast<int>(std::lround(static_cast<float>(texture.width) * keepX));
+  const int keptH = static_cast<int>(std::lround(static_cast<float>(texture.height) * keepY));
+  if (keptW <= 0 || keptH <= 0) return;
+  list.AddCopy(&image, 0, tinted.texture, {0, texture.height - keptH, keptW, keptH},
+               {whole.x, whole.y + whole.h - keptH, keptW, keptH}, tinted.tint);
 }
 
-void UiPainter::DrawRadial(const Image& image, const SpriteTexture& texture, const SDL_FRect& where,
-                           SDL_Color tint) {
+void UiPainter::AddRadial(const Image& image, const SpriteTexture& texture, const SDL_Rect& where,
+                          SDL_Color tint, DrawList& list) {
   // A fan from the centre, clockwise from the top, through each corner the sweep passes.
-  const Vec2 half{where.w / 2, where.h / 2};
-  const Vec2 centre{where.x + half.x, where.y + half.y};
+  const Vec2 half{static_cast<float>(where.w) / 2, static_cast<float>(where.h) / 2};
+  const Vec2 centre{static_cast<float>(where.x) + half.x, static_cast<float>(where.y) + half.y};
   const float end = image.fillAmount() * 2 * std::numbers::pi_v<float>;
   const float corner = std::atan2(half.x, half.y);
   std::vector<float> angles{0};
@@ -195,8 +178,10 @@ void UiPainter::DrawRadial(const Image& image, const SpriteTexture& texture, con
     if (a < end) angles.push_back(a);
   angles.push_back(end);
 
+  const float w = static_cast<float>(where.w), h = static_cast<float>(where.h);
   auto vertex = [&](Vec2 p) {
-    return SDL_Vertex{{p.x, p.y}, tint, {(p.x - where.x) / where.w, (p.y - where.y) / where.h}};
+    return SDL_Vertex{
+        {p.x, p.y}, tint, {(p.x - static_cast<float>(where.x)) / w, (p.y - static_cast<float>(where.y)) / h}};
   };
   std::vector<SDL_Vertex> vertices{vertex(centre)};
   std::vector<int> indices;
@@ -204,16 +189,10 @@ void UiPainter::DrawRadial(const Image& image, const SpriteTexture& texture, con
   for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i)
     indices.insert(indices.end(), {0, i, i + 1});
   // Geometry carries the tint in its vertices, and a fan of an opaque sprite still blends.
-  if (texture.texture) {
-    SDL_SetTextureColorMod(texture.texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture.texture, 255);
-    SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);
-  }
-  SDL_RenderGeometry(renderer_, texture.texture, vertices.data(), static_cast<int>(vertices.size()),
-                     indices.data(), static_cast<int>(indices.size()));
+  list.AddOwnTriangles(&image, 0, texture, vertices, indices, SDL_BLENDMODE_BLEND);
 }
 
-void UiPainter::DrawText(const Text& text, const SDL_FRect& where, const Canvas& canvas) {
+void UiPainter::AddText(const Text& text, const SDL_FRect& where, const Canvas& canvas, DrawList& list) {
   // Text grows and shrinks with its element and every element above it, as images do. It is
   // set at the height it shows, so that it stays sharp at any scale; a scale wider than it
   // is tall stretches the letters across.
@@ -222,13 +201,18 @@ void UiPainter::DrawText(const Text& text, const SDL_FRect& where, const Canvas&
   if (scale.x <= 0 || scale.y <= 0) return;
   const float pixels =
       static_cast<float>(text.fontSize) * canvas.scaleFactor() * box_.screenScale() * scale.y;
-  const auto label = texts_.Get(text.text, static_cast<int>(std::lround(pixels)), ToSdlColor(text.color),
-                                LinesOf(text.alignment));
+  auto label = texts_.Get(text.text, static_cast<int>(std::lround(pixels)), ToSdlColor(text.color),
+                          LinesOf(text.alignment));
   if (!label.texture) return;
+  const int w =
+      std::max(1, static_cast<int>(std::lround(static_cast<float>(label.width) * scale.x / scale.y)));
+  if (w != label.width) label = texts_.Stretched(label, w, label.height);
   const Vec2 placement = PlacementOf(text.alignment);
-  const float w = static_cast<float>(label.width) * scale.x / scale.y, h = static_cast<float>(label.height);
-  const SDL_FRect shown{where.x + (where.w - w) * placement.x, where.y + (where.h - h) * placement.y, w, h};
-  SDL_RenderCopyF(renderer_, label.texture, nullptr, &shown);
+  const SDL_Rect shown{
+      static_cast<int>(std::lround(where.x + (where.w - static_cast<float>(label.width)) * placement.x)),
+      static_cast<int>(std::lround(where.y + (where.h - static_cast<float>(label.height)) * placement.y)),
+      label.width, label.height};
+  list.AddCopy(&text, 0, label, {0, 0, label.width, label.height}, shown, {255, 255, 255, 255});
 }
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <glm/trigonometric.hpp>
+#include <glm/common.hpp>
 
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -11,9 +11,9 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/sdl/line_painter.h"
 #include "engine/render/sdl/mask_regions.h"
+#include "engine/render/sdl/pixel_turn.h"
 #include "engine/render/sdl/sdl_color.h"
 #include "engine/render/sdl/sorting_layers.h"
-#include "engine/render/sdl/sprite_blit.h"
 #include "engine/render/sdl/sprite_cache.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
@@ -27,22 +27,17 @@ SDL_Rect WholePixels(const SDL_FRect& r) {
   return {x, y, static_cast<int>(std::ceil(r.x + r.w)) - x, static_cast<int>(std::ceil(r.y + r.h)) - y};
 }
 
-// The whole pixels a rectangle covers once turned by `degrees` about its centre.
-SDL_Rect Reach(const SDL_FRect& where, double degrees) {
-  const double radians = glm::radians(degrees);
-  const float c = static_cast<float>(std::abs(std::cos(radians))),
-              s = static_cast<float>(std::abs(std::sin(radians)));
-  const float w = where.w * c + where.h * s, h = where.w * s + where.h * c;
-  const float x = where.x + where.w / 2 - w / 2, y = where.y + where.h / 2 - h / 2;
-  return WholePixels({x, y, w, h});
+// A texture's own size on whole pixels, centred as near `centre` as whole pixels go.
+SDL_Rect Centred(Vec2 centre, int width, int height) {
+  return {static_cast<int>(std::lround(centre.x - static_cast<float>(width) / 2)),
+          static_cast<int>(std::lround(centre.y - static_cast<float>(height) / 2)), width, height};
 }
 
 }  // namespace
 
-WorldPainter::WorldPainter(SDL_Renderer* renderer, SpriteCache& sprites, LinePainter& lines, TextCache& texts,
-                           const Camera& camera, const Letterbox& box)
-    : renderer_(renderer),
-      sprites_(sprites),
+WorldPainter::WorldPainter(SpriteCache& sprites, LinePainter& lines, TextCache& texts, const Camera& camera,
+                           const Letterbox& box)
+    : sprites_(sprites),
       lines_(lines),
       texts_(texts),
       view_(WholePixels(box.view())),
@@ -67,51 +62,16 @@ AnimationPose WorldPainter::PoseOf(const SpriteRenderer& sprite) {
   return animator && animator->isActiveAndEnabled() ? animator->Pose() : AnimationPose{};
 }
 
-void WorldPainter::Sign(Scene& scene, FrameSignature& s) const {
-  s.Add(worldToOutput_).Add(cameraRotation_).Add(pixelsPerUnit_);
-  s.Add(view_.x).Add(view_.y).Add(view_.w).Add(view_.h);
-  for (SpriteMask* mask : scene.FindObjectsOfType<SpriteMask>()) {
-    if (!mask->isActiveAndEnabled()) continue;
-    const Transform& t = mask->transform();
-    s.Add(mask->sprite).Add(t.position()).Add(t.rotation()).Add(t.lossyScale());
-  }
-  for (const Ranked& r : InDrawingOrder(scene)) {
-    s.Add(r.layer).Add(r.order);
-    const Transform& t = r.renderer->transform();
-    if (auto* sprite = dynamic_cast<SpriteRenderer*>(r.renderer)) {
-      const AnimationPose pose = PoseOf(*sprite);
-      s.Add(1).Add(sprite->sprite).Add(pose.sprite).Add(pose.offset).Add(pose.rotation).Add(pose.scale);
-      s.Add(pose.alpha).Add(t.position()).Add(t.rotation()).Add(t.lossyScale()).Add(sprite->color);
-      s.Add(sprite->flipX).Add(sprite->flipY).Add(sprite->maskInteraction);
-    } else if (auto* line = dynamic_cast<LineRenderer*>(r.renderer)) {
-      s.Add(2).Add(line->pointsToWorld()).Add(line->startWidth).Add(line->endWidth);
-      s.Add(line->startColor).Add(line->endColor).Add(line->positionCount());
-      for (Vec2 p : line->positions()) s.Add(p);
-    } else if (auto* text = dynamic_cast<TextRenderer*>(r.renderer)) {
-      s.Add(3).Add(text->text).Add(text->size).Add(text->color).Add(t.position()).Add(t.lossyScale());
-    }
-  }
-}
-
-const std::vector<WorldPainter::Ranked>& WorldPainter::Ordered(Scene& scene) {
-  if (!ordered_) ordered_ = InDrawingOrder(scene);
-  return *ordered_;
-}
-
-void WorldPainter::Draw(Scene& scene) {
-  const std::vector<Ranked>& drawn = Ordered(scene);
+void WorldPainter::List(Scene& scene, DrawList& list) {
   CollectMasks(scene);
-
-  SDL_RenderSetClipRect(renderer_, &view_);
-  for (const Ranked& r : drawn) {
+  for (const Ranked& r : InDrawingOrder(scene)) {
     if (auto* sprite = dynamic_cast<SpriteRenderer*>(r.renderer))
-      DrawSprite(*sprite);
+      AddSprite(*sprite, list);
     else if (auto* line = dynamic_cast<LineRenderer*>(r.renderer))
-      DrawLine(*line);
+      lines_.Add(*line, worldToOutput_, pixelsPerUnit_, list);
     else if (auto* text = dynamic_cast<TextRenderer*>(r.renderer))
-      DrawText(*text);
+      AddText(*text, list);
   }
-  SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void WorldPainter::CollectMasks(Scene& scene) {
@@ -141,15 +101,28 @@ void WorldPainter::CollectMasks(Scene& scene) {
   outsideMasks_ = MaskRegions::Outside(view_, masks);
 }
 
-std::optional<WorldPainter::Placed> WorldPainter::Place(const SpriteRenderer& sprite) {
+void WorldPainter::AddSprite(const SpriteRenderer& sprite, DrawList& list) {
+  // Inside no mask, a sprite that shows only inside masks shows nothing.
+  if (sprite.maskInteraction == SpriteMaskInteraction::VisibleInsideMask && insideMasks_.empty()) return;
   const AnimationPose pose = PoseOf(sprite);
   const std::string& name = pose.sprite.empty() ? sprite.sprite : pose.sprite;
-  if (name.empty()) return std::nullopt;
+  if (name.empty()) return;
   const Transform& t = sprite.transform();
   const Vec2 scale = t.lossyScale();
-  const auto [texture, size] =
-      sprites_.TextureScaled(name, glm::abs(scale * pose.scale) * (pixelsPerUnit_ / kSpritePixelsPerUnit));
-  if (!texture.texture) return std::nullopt;
+  const Vec2 drawn = glm::abs(scale * pose.scale) * (pixelsPerUnit_ / kSpritePixelsPerUnit);
+  const auto natural = sprites_.NaturalSize(name);
+  if (!natural) return;
+  const int approxW = std::max(1, static_cast<int>(std::lround(natural->x * drawn.x)));
+  const int approxH = std::max(1, static_cast<int>(std::lround(natural->y * drawn.y)));
+  // World angles turn counter-clockwise with y up; SDL's turn clockwise with y down.
+  const double angle = PixelTurn(-(t.rotation() + pose.rotation - cameraRotation_), approxW, approxH);
+  const bool turned = std::fmod(angle, 360.0) != 0;
+  const auto [texture, size] = sprites_.ShownScaled(name, drawn, turned);
+  if (!texture.texture) return;
+  // A turned texture is scaled to its size as it turns; any other goes on one to one.
+  const bool scaled =
+      turned && (std::abs(texture.width - approxW) > 1 || std::abs(texture.height - approxH) > 1);
+  const int width = scaled ? approxW : texture.width, height = scaled ? approxH : texture.height;
 
   Color color = sprite.color;
   color.a *= pose.alpha;
@@ -157,69 +130,26 @@ std::optional<WorldPainter::Placed> WorldPainter::Place(const SpriteRenderer& sp
   const bool mirrorX = sprite.flipX != (scale.x < 0), mirrorY = sprite.flipY != (scale.y < 0);
   const auto flip =
       static_cast<SDL_RendererFlip>((mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0));
-  const Vec2 centre = ToOutput(t.position() + pose.offset);
-  const SDL_FRect where =
-      SpriteBlit::Snapped({centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y}, texture);
-  // World angles turn counter-clockwise with y up; SDL's turn clockwise with y down.
-  const double angle = -(t.rotation() + pose.rotation - cameraRotation_);
-  return Placed{texture, ToSdlColor(color), where, angle, flip};
+  const SDL_Rect target = Centred(ToOutput(t.position() + pose.offset), width, height);
+  const std::span<const SDL_Rect> clips =
+      sprite.maskInteraction == SpriteMaskInteraction::None                ? std::span<const SDL_Rect>{}
+      : sprite.maskInteraction == SpriteMaskInteraction::VisibleInsideMask ? insideMasks_
+                                                                           : outsideMasks_;
+  // Outside masks that leave nothing of the view, nothing shows either.
+  if (sprite.maskInteraction != SpriteMaskInteraction::None && clips.empty()) return;
+  const SpriteCache::Tinted tinted = sprites_.Tint(texture, ToSdlColor(color));
+  list.AddCopy(&sprite, 0, tinted.texture, {0, 0, texture.width, texture.height}, target, tinted.tint, angle,
+               flip, clips);
 }
 
-bool WorldPainter::OpaqueFirst(Scene& scene) {
-  const std::vector<Ranked>& drawn = Ordered(scene);
-  if (drawn.empty()) return false;
-  const auto* sprite = dynamic_cast<const SpriteRenderer*>(drawn.front().renderer);
-  if (!sprite || sprite->maskInteraction != SpriteMaskInteraction::None) return false;
-  const std::optional<Placed> placed = Place(*sprite);
-  if (!placed || !placed->texture.opaque || placed->tint.a != 255 || std::fmod(placed->angle, 360.0) != 0)
-    return false;
-  const SDL_FRect& w = placed->where;
-  return w.x <= view_.x && w.y <= view_.y && w.x + w.w >= view_.x + view_.w && w.y + w.h >= view_.y + view_.h;
-}
-
-void WorldPainter::DrawSprite(const SpriteRenderer& sprite) {
-  const std::optional<Placed> placed = Place(sprite);
-  if (!placed) return;
-  SpriteBlit::Tint(placed->texture, placed->tint);
-  DrawSpriteClipped(sprite, placed->texture, placed->where, placed->angle, placed->flip);
-}
-
-void WorldPainter::DrawSpriteClipped(const SpriteRenderer& sprite, const SpriteTexture& texture,
-                                     const SDL_FRect& where, double angle, SDL_RendererFlip flip) {
-  // Only the pieces the turned sprite reaches: on a software renderer each draw of a turned
-  // sprite turns it again, however little of it a piece lets through.
-  const SDL_Rect reach = Reach(where, angle);
-  if (sprite.maskInteraction == SpriteMaskInteraction::None) {
-    // The view is the clip already.
-    if (SDL_HasIntersection(&view_, &reach))
-      SDL_RenderCopyExF(renderer_, texture.texture, nullptr, &where, angle, nullptr, flip);
-    return;
-  }
-  const std::vector<SDL_Rect>& clips =
-      sprite.maskInteraction == SpriteMaskInteraction::VisibleInsideMask ? insideMasks_ : outsideMasks_;
-  bool clipped = false;
-  for (const SDL_Rect& clip : clips) {
-    if (!SDL_HasIntersection(&clip, &reach)) continue;
-    SDL_RenderSetClipRect(renderer_, &clip);
-    SDL_RenderCopyExF(renderer_, texture.texture, nullptr, &where, angle, nullptr, flip);
-    clipped = true;
-  }
-  if (clipped) SDL_RenderSetClipRect(renderer_, &view_);
-}
-
-void WorldPainter::DrawLine(const LineRenderer& line) {
-  lines_.Draw(line, worldToOutput_, pixelsPerUnit_, view_);
-}
-
-void WorldPainter::DrawText(const TextRenderer& text) {
+void WorldPainter::AddText(const TextRenderer& text, DrawList& list) {
   const float pixels = text.size * std::abs(text.transform().lossyScale().y) * pixelsPerUnit_;
   const auto label = texts_.Get(text.text, static_cast<int>(std::lround(pixels)), ToSdlColor(text.color),
                                 LineAlignment::Center);
   if (!label.texture) return;
-  const Vec2 centre = ToOutput(text.transform().position());
-  const float w = static_cast<float>(label.width), h = static_cast<float>(label.height);
-  const SDL_FRect where{centre.x - w / 2, centre.y - h / 2, w, h};
-  SDL_RenderCopyF(renderer_, label.texture, nullptr, &where);
+  list.AddCopy(&text, 0, label, {0, 0, label.width, label.height},
+               Centred(ToOutput(text.transform().position()), label.width, label.height),
+               {255, 255, 255, 255});
 }
 
 }  // namespace engine

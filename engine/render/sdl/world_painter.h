@@ -1,8 +1,10 @@
-// Draws a scene's world renderers through its camera: sprites at their objects' transforms
-// (posed by an animator on the same object), lines as tapered strips and texts centred on
-// their objects, sorted by sorting layer, then order, then scene order.
+// Puts a scene's world renderers in a frame's draw list through its camera: sprites at their
+// objects' transforms (posed by an animator on the same object), lines as tapered strips and
+// texts centred on their objects, sorted by sorting layer, then order, then scene order.
 // A sprite's world size is its SVG's natural size at 80 pixels a world unit (the reference
-// screen's scale: 1280 pixels for 16 units) times its object's scale.
+// screen's scale: 1280 pixels for 16 units) times its object's scale. Sprites land on whole
+// pixels at the size of their texture, and a turned one at the nearest turn that moves its
+// corners by half a pixel: a drawing changes only when its pixels would.
 #pragma once
 
 #include <SDL.h>
@@ -12,7 +14,7 @@
 
 #include "engine/core/transform.h"
 #include "engine/core/vec.h"
-#include "engine/render/sdl/frame_signature.h"
+#include "engine/render/sdl/draw_list.h"
 #include "engine/render/sdl/letterbox.h"
 #include "engine/render/sdl/sprite_cache.h"
 #include "engine/render/sdl/text_cache.h"
@@ -33,17 +35,11 @@ class WorldPainter {
  public:
   static constexpr float kSpritePixelsPerUnit = 80;
 
-  WorldPainter(SDL_Renderer* renderer, SpriteCache& sprites, LinePainter& lines, TextCache& texts,
-               const Camera& camera, const Letterbox& box);
+  WorldPainter(SpriteCache& sprites, LinePainter& lines, TextCache& texts, const Camera& camera,
+               const Letterbox& box);
 
-  // Draws every visible sprite and line of the scene, clipped to the letterbox's view.
-  void Draw(Scene& scene);
-  // Whether the first thing Draw puts down is an opaque, untinted-alpha, unturned sprite
-  // covering the whole view: then nothing under it need be drawn.
-  bool OpaqueFirst(Scene& scene);
-  // Adds everything Draw reads (the camera's view, each visible renderer, the masks) to
-  // `signature`. Whatever Draw comes to read must be added here too.
-  void Sign(Scene& scene, FrameSignature& signature) const;
+  // Adds every visible sprite, line and text of the scene, within the letterbox's view.
+  void List(Scene& scene, DrawList& list);
 
  private:
   struct Ranked {
@@ -53,28 +49,13 @@ class WorldPainter {
   // The visible renderers in the order they are drawn.
   static std::vector<Ranked> InDrawingOrder(Scene& scene);
   static AnimationPose PoseOf(const SpriteRenderer& sprite);
-  // The order, worked out once for this painter's frame.
-  const std::vector<Ranked>& Ordered(Scene& scene);
-  // Where and how a sprite goes on the output this frame; nullopt when it shows nothing.
-  struct Placed {
-    SpriteTexture texture;
-    SDL_Color tint;
-    SDL_FRect where;
-    double angle;
-    SDL_RendererFlip flip;
-  };
-  std::optional<Placed> Place(const SpriteRenderer& sprite);
   Vec2 ToOutput(Vec2 world) const { return worldToOutput_.Apply(world); }
   // Sprite masks are cut out as the output rectangles around them, without rotation; the
   // pieces of the view inside and outside them are worked out once for every sprite.
   void CollectMasks(Scene& scene);
-  void DrawSprite(const SpriteRenderer& sprite);
-  void DrawSpriteClipped(const SpriteRenderer& sprite, const SpriteTexture& texture, const SDL_FRect& where,
-                         double angle, SDL_RendererFlip flip);
-  void DrawLine(const LineRenderer& line);
-  void DrawText(const TextRenderer& text);
+  void AddSprite(const SpriteRenderer& sprite, DrawList& list);
+  void AddText(const TextRenderer& text, DrawList& list);
 
-  SDL_Renderer* renderer_;
   SpriteCache& sprites_;
   LinePainter& lines_;
   TextCache& texts_;
@@ -84,7 +65,6 @@ class WorldPainter {
   Affine2 worldToOutput_;
   float cameraRotation_;
   std::vector<SDL_Rect> insideMasks_, outsideMasks_;
-  std::optional<std::vector<Ranked>> ordered_;
 };
 
 }  // namespace engine

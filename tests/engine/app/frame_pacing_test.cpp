@@ -48,9 +48,15 @@ TEST(FramePacer, PresentsThatWaitForTheDisplayTakeThePacersPlace) {
   EXPECT_LT(Seconds(Clock::now() - start), 0.5);
 }
 
-TEST(FrameStats, SummarisesWorkPresentsAndTheFramesShownASecond) {
+TEST(FrameStats, SummarisesWorkPhasesPresentsAndTheFramesShownASecond) {
   FrameStats stats(Clock::now());
-  for (int ms = 1; ms <= 100; ++ms) stats.Add(std::chrono::milliseconds(ms), 2ms, ms % 2 == 0);
+  for (int ms = 1; ms <= 100; ++ms) {
+    const bool shown = ms % 2 == 0;
+    FrameStats::Phases phases{
+        .physics = std::chrono::milliseconds(ms), .update = 1ms, .blits = shown ? 4ms : 0ms};
+    if (shown) phases.present = 2ms;
+    stats.Add(std::chrono::milliseconds(ms), phases, shown);
+  }
   const FrameStats::Summary s = stats.Summarise();
   EXPECT_EQ(s.frames, 100);
   EXPECT_EQ(s.shown, 50);
@@ -62,6 +68,17 @@ TEST(FrameStats, SummarisesWorkPresentsAndTheFramesShownASecond) {
 
   EXPECT_NE(FrameStats::Line(s).find("work median 50.00 ms, 99th 99.00 ms, max 100.00 ms"),
             std::string::npos);
+  // Each phase over every frame, shown or not.
+  EXPECT_DOUBLE_EQ(s.physics.meanMs, 50.5);
+  EXPECT_DOUBLE_EQ(s.physics.p99Ms, 99);
+  EXPECT_DOUBLE_EQ(s.blits.meanMs, 2);
+  EXPECT_DOUBLE_EQ(s.present.maxMs, 2);
+  EXPECT_DOUBLE_EQ(s.frame.maxMs, 102) << "the work and the present";
+  EXPECT_NE(FrameStats::PhasesLine(s).find(
+                "physics 50.50 / 99.00 / 100.00, update 1.00 / 1.00 / 1.00, draw list "
+                "0.00 / 0.00 / 0.00, blits 2.00 / 4.00 / 4.00, present 1.00 / 2.00 / 2.00"),
+            std::string::npos)
+      << FrameStats::PhasesLine(s);
 }
 
 }  // namespace

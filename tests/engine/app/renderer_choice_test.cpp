@@ -105,7 +105,10 @@ TEST(RendererChoice, TheFirstPictureSeenIsTheGamesOwn) {
   EXPECT_TRUE(SDL_GetWindowFlags(window.window()) & SDL_WINDOW_HIDDEN);
   SDL_SetRenderDrawColor(window.renderer(), 10, 200, 30, 255);
   SDL_RenderClear(window.renderer());
-  window.Present();
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(window.renderer(), &width, &height);
+  const SDL_Rect whole{0, 0, width, height};
+  window.Present({&whole, 1});
   EXPECT_TRUE(SDL_GetWindowFlags(window.window()) & SDL_WINDOW_SHOWN);
   const auto pictures = seen.Pictures();
   ASSERT_EQ(pictures.size(), 1u);

@@ -98,5 +98,23 @@ TEST(SdlWindow, FocusAndMinimisingAreApplicationEventsAndAStallIsAnOrdinaryFrame
   SDL_Quit();
 }
 
+// The time a window takes to open and the game to prepare, and the time a level takes to be
+// built, are no time of play: the frame after each is an ordinary frame, not a jump of the
+// game's clock; the frames between are the real time they took.
+TEST(SdlWindow, TheFirstFrameAndTheFrameAfterTheClockStartsAnewAreOrdinary) {
+  auto opened = OffscreenWindow();
+  ASSERT_TRUE(opened) << opened.reason();
+  auto& window = *opened;
+  SDL_Delay(120);
+  EXPECT_EQ(window->FrameSeconds(), SdlWindow::kOrdinaryFrame) << "the first frame";
+  SDL_Delay(60);
+  EXPECT_GE(window->FrameSeconds(), 0.06f) << "a frame of play";
+  window->StartClockAnew();
+  SDL_Delay(120);
+  EXPECT_EQ(window->FrameSeconds(), SdlWindow::kOrdinaryFrame) << "after a level's build";
+  window.reset();
+  SDL_Quit();
+}
+
 }  // namespace
 }  // namespace engine

@@ -49,6 +49,10 @@ TEST(BetweenFrames, RunsOnceTheFrameUnderWayAndWhatItDestroyedAreOverAndAtOnceBe
   EXPECT_TRUE(journal.empty());
   Tick(scene);
   EXPECT_EQ(journal, (Journal{"after the frame"}));
+  // A window counts no frame's time for what ran there.
+  EXPECT_TRUE(scene.workedBetweenFrames());
+  RunFrame(scene, 1 / 60.0f);
+  EXPECT_FALSE(scene.workedBetweenFrames());
 }
 
 TEST(FixedSteps, FallOnTheSameFramesAfterARestartWhateverCameBefore) {

@@ -76,8 +76,8 @@ TEST_F(DrawingWhenChanged, EveryChangeThePaintersSeeIsDrawnAndNothingElse) {
        }},
       {"a sprite is flipped", [&] { sprite->flipX = true; }},
       {"a sprite changes", [&] { sprite->sprite = "square"; }},
+      {"a line sorts under the sprite it overlaps", [&] { line->sortingOrder = -1; }},
       {"a sprite is hidden", [&] { sprite->SetEnabled(false); }},
-      {"a sprite sorts above", [&] { line->sortingOrder = -1; }},
       {"a line gets a point",
        [&] {
          line->SetPositions({{0, 0}, {1, 1}, {2, 0}});
@@ -88,7 +88,7 @@ TEST_F(DrawingWhenChanged, EveryChangeThePaintersSeeIsDrawnAndNothingElse) {
          line->endColor = {1, 1, 1, 0.5f};
        }},
       {"a text changes", [&] { text->text = "2"; }},
-      {"a text grows", [&] { text->fontSize = 40; }},
+      {"a text grows", [&] { text->fontSize = 72; }},
       {"an image fills less", [&] { image->SetFillAmount(0.5f); }},
       {"an image is tinted",
        [&] {
@@ -107,17 +107,15 @@ TEST_F(DrawingWhenChanged, EveryChangeThePaintersSeeIsDrawnAndNothingElse) {
          Camera::MainOf(scene)->transform().SetPosition({0, 1});
        }},
   };
-  EXPECT_TRUE(renderer.DrawIfChanged(scene));
+  EXPECT_FALSE(renderer.DrawChanges(scene).empty());
   for (const auto& [what, change] : changes) {
     SCOPED_TRACE(what);
-    renderer.DrawIfChanged(scene);  // a texture the last drawing made shows once more
-    EXPECT_FALSE(renderer.DrawIfChanged(scene)) << "nothing changed";
+    EXPECT_TRUE(renderer.DrawChanges(scene).empty()) << "nothing changed";
     change();
-    EXPECT_TRUE(renderer.DrawIfChanged(scene));
+    EXPECT_FALSE(renderer.DrawChanges(scene).empty());
   }
-  renderer.DrawIfChanged(scene);
   renderer.Invalidate();
-  EXPECT_TRUE(renderer.DrawIfChanged(scene)) << "an output that lost its picture";
+  EXPECT_FALSE(renderer.DrawChanges(scene).empty()) << "an output that lost its picture";
 }
 
 }  // namespace

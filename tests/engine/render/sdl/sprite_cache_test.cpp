@@ -135,14 +135,108 @@ TEST_F(SpriteCacheTest, LiveDrawingStandsInTheNearestSizeWhileTheNewOneIsMade) {
   };
   for (const Step step : {Step{{80, 40}, 120}, Step{{200, 100}, 120}}) {
     SCOPED_TRACE(step.asked.x);
-    const uint64_t changes = cache.textureChanges();
-    EXPECT_EQ(cache.Texture("white", step.asked).width, step.drawnFrom);
+    const SpriteTexture standIn = cache.Texture("white", step.asked);
+    EXPECT_EQ(standIn.width, step.drawnFrom);
     EXPECT_FALSE(cache.ready());
     cache.FinishPreparing();
-    EXPECT_EQ(cache.Texture("white", step.asked).width, static_cast<int>(step.asked.x));
-    EXPECT_GT(cache.textureChanges(), changes) << "the frame that shows it is drawn anew";
+    const SpriteTexture made = cache.Texture("white", step.asked);
+    EXPECT_EQ(made.width, static_cast<int>(step.asked.x));
+    EXPECT_NE(made.serial, standIn.serial) << "the frame that shows it is drawn anew";
   }
   EXPECT_EQ(cache.rasterisations(), 1);
+}
+
+// A sprite is handed out for drawing within a pixel of the size it is shown at: its raster
+// when that is near enough, else a copy scaled once; in a window a size shown frame after
+// frame gets a raster of its own, while one that changes every frame never does.
+TEST_F(SpriteCacheTest, ShownWithinAPixelAndASteadySizeGetsItsOwnRaster) {
+  WriteSprite("square", kSquareSvg);
+  {
+    // A squeeze is in the raster: 100 x 50 from a 100 x 100 square.
+    SpriteCache pictures(renderer, spriteFolder);
+    const SpriteTexture squeezed = pictures.Shown("square", {100, 50});
+    EXPECT_EQ(squeezed.width, 100);
+    EXPECT_EQ(squeezed.height, 50);
+  }
+  SpriteCache cache(renderer, spriteFolder);
+  cache.SetLiveDrawing(true);
+  EXPECT_EQ(cache.Shown("square", {100, 100}).width, 100);
+  EXPECT_EQ(cache.rasterisations(), 1);
+  const SpriteTexture near = cache.Shown("square", {100.6f, 99.4f});
+  EXPECT_EQ(near.width, 100) << "within a pixel: the raster itself";
+  for (int frame = 0; frame < SpriteCache::kSteadyFrames + 2; ++frame) {
+    // A pulse: another size every frame, all scaled copies of the 100 pixel raster.
+    const SpriteTexture pulsing = cache.Shown("square", {static_cast<float>(92 + frame % 8), 95});
+    EXPECT_EQ(pulsing.width, 92 + frame % 8);
+    EXPECT_EQ(pulsing.height, 95);
+    const SpriteTexture resting = cache.Shown("square", {105, 105});
+    EXPECT_EQ(resting.width, 105);
+    cache.EndFrame();
+  }
+  cache.FinishPreparing();
+  EXPECT_EQ(cache.rasterisations(), 1) << "nothing more on the drawing thread";
+  EXPECT_EQ(cache.prepared(), 1) << "the size at rest, on a worker; none for the pulse";
+  EXPECT_EQ(cache.Texture("square", {105, 105}).width, 105);
+}
+
+// On a software renderer a tint is multiplied into a copy once, which then copies untinted:
+// tinting at every copy is what the software renderer does slowest.
+TEST_F(SpriteCacheTest, ATintIsInTheCopysPixelsOnASoftwareRenderer) {
+  SpriteCache cache(renderer, spriteFolder);
+  const SpriteTexture white = cache.Shown("white", {40, 20});
+  EXPECT_EQ(cache.Tint(white, {255, 255, 255, 255}).texture.serial, white.serial);
+  const SpriteCache::Tinted grey = cache.Tint(white, {128, 128, 128, 255});
+  EXPECT_NE(grey.texture.serial, white.serial);
+  EXPECT_TRUE(grey.texture.opaque);
+  EXPECT_EQ(grey.tint.r, 255);
+  const SpriteCache::Tinted faded = cache.Tint(white, {255, 255, 255, 100});
+  EXPECT_FALSE(faded.texture.opaque);
+  EXPECT_EQ(cache.Tint(white, {128, 128, 128, 255}).texture.serial, grey.texture.serial) << "made once";
+  SDL_RenderCopy(renderer, grey.texture.texture, nullptr, nullptr);
+  Uint32 pixel = 0;
+  const SDL_Rect one{5, 5, 1, 1};
+  SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+  EXPECT_EQ(pixel, 0xff808080u);
+}
+
+// What the screen has not shown for a while goes: a large sprite keeps a small raster that
+// stands in for it the next time it shows, while its size is made again; a picture is read
+// again from its file.
+TEST_F(SpriteCacheTest, SizesNotShownForAWhileGoAndALargeSpriteKeepsAStandIn) {
+  WriteSprite("square", kSquareSvg);
+  SDL_Surface* png = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(png, nullptr, 0xff00ff00);
+  SavePng(png, spriteFolder / "picture.png");
+  SDL_FreeSurface(png);
+  SpriteCache cache(renderer, spriteFolder);
+  cache.SetLiveDrawing(true);
+  cache.Prepare("square", {100, 100});
+  cache.FinishPreparing();
+  cache.Shown("white", {40, 20});
+  cache.Shown("picture.png", {8, 8});
+  EXPECT_EQ(cache.textures(), 3u);
+  for (uint64_t frame = 0; frame <= SpriteCache::kForgetFrames + SpriteCache::kForgetFrames / 4; ++frame) {
+    cache.Shown("white", {40, 20});  // shown at every frame: kept
+    cache.EndFrame();
+  }
+  cache.FinishPreparing();
+  EXPECT_EQ(cache.textures(), 2u) << "the white sprite, and the square's stand-in";
+  EXPECT_EQ(cache.textureBytes(), (40 * 20 + 25 * 25) * 4);
+  const int rasterised = cache.rasterisations();
+  EXPECT_EQ(cache.Shown("square", {100, 100}).width, 100) << "drawn from the stand-in, scaled";
+  EXPECT_EQ(cache.rasterisations(), rasterised) << "nothing rasterised on the drawing thread";
+  cache.FinishPreparing();
+  EXPECT_EQ(cache.Texture("square", {100, 100}).width, 100);
+  EXPECT_EQ(cache.Shown("picture.png", {8, 8}).width, 8) << "read again";
+  // At rest at another size, a picture is kept at that size alone.
+  for (int frame = 0; frame <= SpriteCache::kSteadyFrames; ++frame) {
+    cache.Shown("picture.png", {4, 6});
+    cache.EndFrame();
+  }
+  const SpriteTexture small = cache.Shown("picture.png", {4, 6});
+  EXPECT_EQ(small.width, 4);
+  EXPECT_EQ(small.height, 6);
+  EXPECT_EQ(cache.Shown("picture.png", {8, 8}).width, 8) << "a copy of it, for a passing size";
 }
 
 // A sprite file costs what it declares: each of these is refused with its file and why

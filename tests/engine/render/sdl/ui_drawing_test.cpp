@@ -255,11 +255,11 @@ TEST_F(UiDrawing, ATurnAPoseOrADisabledLookIsANewFrame) {
   {
     SceneRenderer painter(renderer, def);
     // The first frames make the sprite's textures, which counts as a change of their own.
-    for (int settle = 0; settle < 3; ++settle) painter.DrawIfChanged(scene);
-    EXPECT_FALSE(painter.DrawIfChanged(scene));
+    for (int settle = 0; settle < 3; ++settle) painter.DrawChanges(scene);
+    EXPECT_TRUE(painter.DrawChanges(scene).empty());
     const auto changed = [&] {
-      const bool drawn = painter.DrawIfChanged(scene);
-      for (int settle = 0; settle < 3; ++settle) painter.DrawIfChanged(scene);
+      const bool drawn = !painter.DrawChanges(scene).empty();
+      for (int settle = 0; settle < 3; ++settle) painter.DrawChanges(scene);
       return drawn;
     };
     image.transform().SetLocalRotation(30);
@@ -269,7 +269,7 @@ TEST_F(UiDrawing, ATurnAPoseOrADisabledLookIsANewFrame) {
     animator.Play("pulse");
     RunFrame(scene, 0.25f);
     EXPECT_TRUE(changed()) << "posed";
-    EXPECT_FALSE(painter.DrawIfChanged(scene));
+    EXPECT_TRUE(painter.DrawChanges(scene).empty());
   }
   SDL_DestroyRenderer(renderer);
 }
