@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package that building, playing and testing Inkwall needs; with the
-# argument "fuzz" or "test", also clang and its libFuzzer for the fuzzers.
+# argument "fuzz" or "test", also clang and its libFuzzer for the fuzzers, and with "test" Xvfb
+# for the tests that play in a window.
 # Idempotent: packages already present are left alone, and apt-get update runs at most once.
 set -euo pipefail
 
@@ -19,6 +20,10 @@ packages=(
 )
 if [ "${1:-}" = fuzz ] || [ "${1:-}" = test ]; then
   packages+=(clang libclang-rt-dev)
+fi
+# the whole-game tests play levels in real windows on a virtual display of their own
+if [ "${1:-}" = test ]; then
+  packages+=(xvfb)
 fi
 
 missing=()
