@@ -11,6 +11,8 @@
 #include "engine/content/template.h"
 #include "engine/core/log.h"
 #include "game/authoring/difficulty_curve.h"
+#include "game/authoring/generic_answers.h"
+#include "game/authoring/generic_strokes.h"
 #include "game/authoring/hint_wiring.h"
 #include "game/authoring/level_layout.h"
 #include "game/authoring/level_mechanics.h"
@@ -21,15 +23,21 @@
 #include "game/boot/game_session.h"
 #include "game/boot/level_choice.h"
 #include "game/level/game_manager.h"
+#include "game/level/level_demands.h"
 
 namespace inkwall {
 namespace {
+
+// The list shipped today was made before the checks of the answers (generic strokes that win,
+// answers many levels share, near-copies as a player sees them): until it is made again they
+// are reported on its levels, not failed; a level file is checked in full.
+constexpr bool kJudgeShippedAnswers = false;
 
 // The plays of one level: its hint first, then each trivial stroke in order.
 constexpr size_t kPlaysALevel = 1 + kTrivialStrokes.size();
 
 struct Summary {
-  int levels = 0, hintsWon = 0, trivialLost = 0, notCopies = 0, keepRules = 0;
+  int levels = 0, hintsWon = 0, trivialLost = 0, noGeneric = 0, notCopies = 0, ownAnswer = 0, keepRules = 0;
   int byStars[4] = {0, 0, 0, 0};
 };
 
@@ -61,12 +69,12 @@ std::vector<PlayJob> PlaysOf(const std::vector<int>& indices, const LevelCheckDe
   return jobs;
 }
 
-// The shipped level most like `layout`, leaving out the one it stands for (`self`).
-SimilarPair NearestShipped(const LevelLayout& layout, int self, const std::vector<LevelLayout>& shipped) {
+// The level of the list most like level `self` of it.
+SimilarPair NearestInList(const std::vector<ComparedLevel>& list, int self) {
   SimilarPair nearest{self, -1, 0};
-  for (size_t j = 0; j < shipped.size(); ++j) {
+  for (size_t j = 0; j < list.size(); ++j) {
     if (static_cast<int>(j) == self) continue;
-    const double s = std::max(Similarity(layout, shipped[j]), Similarity(shipped[j], layout));
+    const double s = Similarity(list[static_cast<size_t>(self)], list[j]);
     if (nearest.b < 0 || s > nearest.similarity) nearest = {self, static_cast<int>(j), s};
   }
   return nearest;
@@ -82,9 +90,35 @@ void PrintTables(std::FILE* out, const Summary& summary, int failures) {
   for (int stars = 3; stars >= 1; --stars)
     row(fmt::format("  with {} star{}", stars, stars == 1 ? "" : "s"), summary.byStars[stars]);
   row("trivial strokes lose", summary.trivialLost);
+  row("generic strokes lose", summary.noGeneric);
   row("no near-copy", summary.notCopies);
+  row(fmt::format("an answer of {} at most", kMostLevelsAShape), summary.ownAnswer);
   row("keep the screen's rules", summary.keepRules);
   row("failing", failures);
+}
+
+// The share of each band, and of the whole list, that falls to each family of generic strokes;
+// returns the faults of the whole list's shares.
+int PrintFamilyShares(std::FILE* out, const std::vector<GenericVerdict>& verdicts) {
+  const int n = static_cast<int>(verdicts.size());
+  std::fprintf(out, "\n%-12s", "falls to");
+  for (const std::string& family : GenericFamilies()) std::fprintf(out, " %8s", family.c_str());
+  std::fprintf(out, " %8s\n", "any");
+  const auto row = [&](const std::string& what, const FamilyShares& shares) {
+    std::fprintf(out, "%-12s", what.c_str());
+    for (int count : shares.byFamily) std::fprintf(out, " %7.0f%%", 100.0 * count / shares.levels());
+    std::fprintf(out, " %7.0f%%\n", 100.0 * shares.any / shares.levels());
+  };
+  const int bandSize = std::max(1, (n + kBands - 1) / kBands);
+  for (int first = 0; first < n; first += bandSize) {
+    const int last = std::min(n, first + bandSize) - 1;
+    row(fmt::format("{}-{}", first, last), SharesOf(verdicts, first, last));
+  }
+  const FamilyShares list = SharesOf(verdicts, 0, n - 1);
+  row("all levels", list);
+  const std::vector<std::string> faults = ShareFaults(list);
+  for (const std::string& fault : faults) std::fprintf(out, "generic strokes  <- FAILS: %s\n", fault.c_str());
+  return static_cast<int>(faults.size());
 }
 
 }  // namespace
@@ -100,11 +134,32 @@ int CheckLevels(const GameContent& content, const LevelCheckDef& def, std::FILE*
   const std::vector<int> indices = IndicesToCheck(static_cast<int>(shipped.size()), def);
   std::vector<LevelLayout> layouts;
   for (const engine::Template* level : shipped) layouts.push_back(ReadLayout(*level));
+  // The list the levels are compared in: a level file takes the place of the shipped level
+  // it edits (it is not compared with itself), or comes after the last.
+  std::vector<ComparedLevel> list(layouts.begin(), layouts.end());
+  int fileAt = static_cast<int>(list.size());
+  if (def.levelFile) {
+    for (size_t j = 0; j < shipped.size(); ++j)
+      if (shipped[j]->name() == def.levelFile->name()) fileAt = static_cast<int>(j);
+    if (fileAt == static_cast<int>(list.size()))
+      list.emplace_back(ReadLayout(*def.levelFile));
+    else
+      list[static_cast<size_t>(fileAt)] = ComparedLevel(ReadLayout(*def.levelFile));
+  }
 
   std::unique_ptr<engine::TraceFile> trace;
   if (!def.tracePath.empty()) trace = std::make_unique<engine::TraceFile>(def.tracePath);
   const std::vector<PlayOutcome> plays = PlayAll(content, PlaysOf(indices, def), def.workers, trace.get());
   if (trace) trace->Close(nlohmann::json::object());
+  std::vector<LevelToPlay> checked;
+  std::vector<LevelLayout> checkedLayouts;
+  for (int index : indices) {
+    checked.push_back({index, def.levelFile});
+    checkedLayouts.push_back(def.levelFile ? ReadLayout(*def.levelFile)
+                                           : layouts[static_cast<size_t>(index)]);
+  }
+  const std::vector<GenericVerdict> generic =
+      JudgeGenericStrokes(content, checked, checkedLayouts, def.seed, def.workers);
 
   const bool wholeList = !def.levelFile && !def.level;
   Summary summary;
@@ -113,8 +168,9 @@ int CheckLevels(const GameContent& content, const LevelCheckDef& def, std::FILE*
   for (size_t k = 0; k < indices.size(); ++k) {
     const int index = indices[k];
     const engine::Template& level = def.levelFile ? *def.levelFile : *shipped[static_cast<size_t>(index)];
-    const LevelLayout layout = def.levelFile ? ReadLayout(level) : layouts[static_cast<size_t>(index)];
-    std::vector<std::string> reasons;
+    const LevelLayout& layout = checkedLayouts[k];
+    std::vector<std::string> reasons, pending;
+    std::vector<std::string>& answerFaults = kJudgeShippedAnswers || def.levelFile ? reasons : pending;
 
     const PlayOutcome& hint = plays[k * kPlaysALevel];
     if (!hint.won()) reasons.push_back(fmt::format("the hint {}", OutcomeName(hint)));
@@ -132,26 +188,36 @@ int CheckLevels(const GameContent& content, const LevelCheckDef& def, std::FILE*
       }
     }
 
-    // A level file may be a shipped level being edited: it is not compared with itself.
-    int self = index;
-    if (def.levelFile)
-      for (size_t j = 0; j < shipped.size(); ++j)
-        if (shipped[j]->name() == level.name()) self = static_cast<int>(j);
-    const SimilarPair nearest = NearestShipped(layout, self, layouts);
+    // A plainer stroke that earns more stars than the hint: the hint teaches the worse answer.
+    const GenericVerdict& plain = generic[k];
+    if (hint.won() && plain.BestStars() > hint.stars)
+      answerFaults.push_back(
+          fmt::format("a generic stroke earns {} stars, the hint {}", plain.BestStars(), hint.stars));
+
+    const int self = def.levelFile ? fileAt : index;
+    const SimilarPair nearest = NearestInList(list, self);
     const bool copy = nearest.b >= 0 && nearest.similarity >= kNearCopy;
     if (copy)
-      reasons.push_back(fmt::format("a near-copy of level {} ({:.2f})", nearest.b, nearest.similarity));
+      answerFaults.push_back(fmt::format("a near-copy of level {} ({:.2f})", nearest.b, nearest.similarity));
+    const std::vector<int> sameAnswer = SameAnswers(list, static_cast<size_t>(self));
+    const bool worn = static_cast<int>(sameAnswer.size()) > kMostLevelsAShape;
+    if (worn)
+      answerFaults.push_back(fmt::format("its answer is the answer of {} levels ({}; at most {})",
+                                         sameAnswer.size(), fmt::join(sameAnswer, ", "), kMostLevelsAShape));
 
     std::vector<std::string> broken = LayoutFaults(layout);
     for (const std::string& kind : UnknownKinds(layout))
       broken.push_back(fmt::format("{} is a prefab the list of mechanics does not know", kind));
     if (auto wiring = HintWiringFault(level)) broken.push_back("the hint is not wired: " + *wiring);
+    for (const engine::ContentError& demand : DemandFaults(level)) broken.push_back(demand.reason());
     reasons.insert(reasons.end(), broken.begin(), broken.end());
 
     ++summary.levels;
     summary.hintsWon += hint.won() ? 1 : 0;
     summary.trivialLost += trivialLost ? 1 : 0;
+    summary.noGeneric += plain.falls.empty() ? 1 : 0;
     summary.notCopies += copy ? 0 : 1;
+    summary.ownAnswer += worn ? 0 : 1;
     summary.keepRules += broken.empty() ? 1 : 0;
     if (hint.won()) ++summary.byStars[std::clamp(hint.stars, 0, 3)];
     if (!reasons.empty()) ++failures;
@@ -160,18 +226,20 @@ int CheckLevels(const GameContent& content, const LevelCheckDef& def, std::FILE*
         nearest.b < 0 ? "" : fmt::format("; nearest level {} ({:.2f})", nearest.b, nearest.similarity);
     std::fprintf(
         out,
-        "level %d: hint %s at %.2f s, %d stars, ink left %.0f%%; trivial strokes: %s; difficulty %.2f%s%s\n",
+        "level %d: hint %s at %.2f s, %d stars, ink left %.0f%%; trivial strokes: %s; falls to %s; "
+        "difficulty %.2f%s%s%s\n",
         index, OutcomeName(hint), hint.decidedAt, hint.stars, hint.inkLeft * 100,
-        fmt::format("{}", fmt::join(trivialParts, ", ")).c_str(), Difficulty(layout, hint.stars),
-        nearestPart.c_str(),
-        reasons.empty() ? "" : fmt::format("  <- FAILS: {}", fmt::join(reasons, "; ")).c_str());
+        fmt::format("{}", fmt::join(trivialParts, ", ")).c_str(), plain.Describe().c_str(),
+        Difficulty(layout, hint.stars), nearestPart.c_str(),
+        reasons.empty() ? "" : fmt::format("  <- FAILS: {}", fmt::join(reasons, "; ")).c_str(),
+        pending.empty() ? "" : fmt::format("  <- to make again: {}", fmt::join(pending, "; ")).c_str());
   }
   PrintTables(out, summary, failures);
   if (!wholeList) return failures;
 
   // The list as a whole: its closest pair, its mechanics, its difficulty curve.
   int listFaults = 0;
-  const Nearest nearest = NearestLevels(layouts);
+  const Nearest nearest = NearestLevels(list);
   if (nearest.closest.b >= 0)
     std::fprintf(out, "\nclosest pair: levels %d and %d (%.2f; near-copies from %.2f)\n", nearest.closest.a,
                  nearest.closest.b, nearest.closest.similarity, kNearCopy);
@@ -183,6 +251,8 @@ int CheckLevels(const GameContent& content, const LevelCheckDef& def, std::FILE*
     listFaults += few ? 1 : 0;
     std::fprintf(out, "%-24s %6d%s\n", m.name.c_str(), m.levels, few ? "  <- FAILS: too few levels" : "");
   }
+
+  listFaults += PrintFamilyShares(out, generic) * (kJudgeShippedAnswers ? 1 : 0);
 
   const CurveVerdict curve = JudgeCurve(layouts, hintStars);
   std::fprintf(out, "\n%-12s %10s %6s %8s %6s %14s\n", "levels", "difficulty", "ink", "hazards", "bees",

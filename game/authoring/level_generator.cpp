@@ -190,7 +190,7 @@ struct Made {
 
 // One layout for the place: built, proved and graded, or nothing with the reason.
 std::optional<Made> Try(const GameContent& content, const Place& place, double aim, engine::Random& random,
-                        const std::vector<LevelLayout>& others, const GenerateDef& def, std::string& why) {
+                        const std::vector<ComparedLevel>& others, const GenerateDef& def, std::string& why) {
   const std::string name = fmt::format("level_{:03}", place.index);
   const std::string source = fmt::format("levels/{}.json", name);
   LevelBuilder builder(name, kTryingInk, BeesPerHive(place));
@@ -199,9 +199,9 @@ std::optional<Made> Try(const GameContent& content, const Place& place, double a
   Loaded trying = Load(content, builder.Build(), source);
   const LevelLayout layout = ReadLayout(*trying.level);
   if (const auto faults = LayoutFaults(layout); !faults.empty()) return why = faults.front(), std::nullopt;
-  for (const LevelLayout& other : others)
-    if (std::max(Similarity(layout, other), Similarity(other, layout)) >= kMadeApart)
-      return why = "too like " + other.name, std::nullopt;
+  for (const ComparedLevel& other : others)
+    if (PlacementSimilarity(layout, other.layout) >= kMadeApart)
+      return why = "too like " + other.layout.name, std::nullopt;
 
   SolveDef first{.seed = 1, .moreSeeds = 0, .workers = def.workers, .families = {}};
   const SolveResult open = Solve(content, *trying.level, first);
@@ -267,10 +267,10 @@ int GenerateLevels(const GameContent& content, const GenerateDef& def, std::FILE
   } stderrBack;
   const std::vector<const engine::Template*> shipped = ShippedLevels(content);
   // Made levels are compared with the levels kept and with those made before them.
-  std::vector<LevelLayout> others;
+  std::vector<ComparedLevel> others;
   for (size_t i = 0; i < shipped.size(); ++i)
     if (static_cast<int>(i) < def.first || static_cast<int>(i) > def.last)
-      others.push_back(ReadLayout(*shipped[i]));
+      others.emplace_back(ReadLayout(*shipped[i]));
 
   int missing = 0;
   std::optional<double> before;
@@ -319,7 +319,7 @@ int GenerateLevels(const GameContent& content, const GenerateDef& def, std::FILE
         chosen->best.c_str(), chosen->stars, chosen->winners, chosen->tried, chosen->difficulty, aim, tries,
         tries == 1 ? "y" : "ies");
     std::fflush(out);
-    others.push_back(chosen->layout);
+    others.emplace_back(chosen->layout);
     before = chosen->difficulty;
     if (def.write) {
       WriteContentFile(LevelFile(content, index), chosen->json);

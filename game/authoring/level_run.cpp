@@ -1,7 +1,10 @@
 #include "game/authoring/level_run.h"
 
+#include <algorithm>
+
 #include "engine/app/trace_file.h"
 #include "engine/core/trace.h"
+#include "engine/physics/physics_world.h"
 #include "engine/store/prefs.h"
 #include "game/boot/game_session.h"
 #include "game/core/data.h"
@@ -69,6 +72,15 @@ PlayOutcome PlayHeadless(const GameContent& content, const LevelToPlay& level, u
 const char* OutcomeName(const PlayOutcome& outcome) {
   if (!outcome.drawn) return "not drawn";
   return outcome.stage == GameStage::win ? "won" : outcome.stage == GameStage::lose ? "lost" : "undecided";
+}
+
+std::vector<engine::Vec2> FromAClearEnd(GameSession& session, std::vector<engine::Vec2> points) {
+  if (points.empty()) return points;
+  engine::PhysicsWorld& physics = engine::PhysicsWorld::Of(session.run().scene());
+  physics.SyncTransforms();
+  if (physics.OverlapPoint(points.front())) std::reverse(points.begin(), points.end());
+  if (physics.OverlapPoint(points.front())) points.clear();
+  return points;
 }
 
 }  // namespace inkwall

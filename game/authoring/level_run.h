@@ -59,4 +59,8 @@ PlayOutcome PlayHeadless(const GameContent& content, const LevelToPlay& level, u
 
 const char* OutcomeName(const PlayOutcome& outcome);
 
+// No stroke starts inside something solid (a wall, a dog): a stroke whose first point lies
+// in one is drawn from its other end, and none is drawn when both ends do.
+std::vector<engine::Vec2> FromAClearEnd(GameSession& session, std::vector<engine::Vec2> points);
+
 }  // namespace inkwall

@@ -14,6 +14,7 @@
 #include "engine/core/parse_decimal.h"
 #include "engine/physics/physics_world.h"
 #include "game/authoring/content_json.h"
+#include "game/authoring/generic_strokes.h"
 #include "game/authoring/level_layout.h"
 #include "game/authoring/play_jobs.h"
 #include "game/boot/finger_path.h"
@@ -27,8 +28,6 @@ namespace {
 // A stroke is cut where the gauge empties and the pointer trails the finger a little: keep
 // candidates this far inside the ink.
 constexpr float kInkMargin = 0.97f;
-// Level units from a portal's exit up to a dog standing by it.
-constexpr float kExitToDog = 0.15f;
 // How many of the best first-seed winners are tried on the other seeds.
 constexpr size_t kFinalists = 16;
 
@@ -71,12 +70,8 @@ SolveResult Solve(const GameContent& content, const engine::Template& level, con
   result.workers = def.workers > 0 ? def.workers : engine::UsableCores();
   const LevelLayout layout = ReadLayout(level);
   result.ink = layout.ink;
-  std::vector<engine::Vec2> dogs;
-  for (const PlacedObject& o : layout.objects) {
-    if (o.kind == "Dog" || o.kind == "WalkingDog") dogs.push_back(o.position);
-    // A dog that falls into a portal comes out at its exit and stands there.
-    if (o.kind == "PortalExit") dogs.push_back(o.position + engine::Vec2{0, kExitToDog});
-  }
+  // A dog that falls into a portal comes out at its exit and stands there.
+  const std::vector<engine::Vec2> dogs = DogPlaces(layout);
 
   std::vector<CandidateStroke> candidates = CandidateStrokes(dogs, layout.ink * kInkMargin);
   if (!def.families.empty())
