@@ -71,7 +71,7 @@ case "$cmd" in
     cmake --build build-fuzz -j "$jobs" --target fuzzers
     seconds=${1:-60}
     mkdir -p build-fuzz/artifacts
-    for name in template content_folder input_script stroke; do
+    for name in template content_folder input_script stroke event_log; do
       # New inputs go to the build folder; fuzz/corpus keeps the seeds and past crashes.
       seeds=(fuzz/corpus/"$name")
       if [ "$name" = template ]; then

@@ -1,6 +1,7 @@
 // One frame of the heaviest level in play (sprites from SVG, the stroke, masks, the UI and
 // its text) on the software renderer at the reference size, against the very same drawing
-// calls made straight through SDL, and against bare SDL drawing a full casual scene
+// calls made straight through SDL, and against bare SDL drawing a full casual scene; and a
+// frame of the shop's card popping in, its labels set at every size they grow through
 // (Release build: ./dev.sh bench 'Frame|CasualScene').
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
@@ -13,9 +14,11 @@
 #include "bench/support/recorded_sdl_calls.h"
 #include "bench/support/shipped_game.h"
 #include "engine/core/log.h"
+#include "engine/core/object.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sdl/render_target.h"
 #include "engine/render/sdl/scene_renderer.h"
+#include "engine/ui/ui_input.h"
 #include "game/boot/game_content.h"
 #include "game/boot/game_session.h"
 
@@ -112,6 +115,49 @@ void BM_SceneFrame(benchmark::State& state) {
       level.renderer.sprites().rasterisations() - rasterisedBefore, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_SceneFrame)->Apply(BothDrawings);
+
+// The shop's card popping in over home (its 0.35 s, 21 frames, again and again), when every
+// label of the card is set anew at the size it grows through, against the shop at rest,
+// whose labels are drawn from the textures set a frame before. Software drawing.
+void BM_ShopFrame(benchmark::State& state) {
+  constexpr int kPopFrames = 21;
+  const bool popping = state.range(0) != 0;
+  auto content = ShippedContent();
+  inkwall::GameSession session(*content, HeadlessOptions(), {.playerData = false});
+  const Output output(kSoftware);
+  engine::SceneRenderer renderer(output.renderer, ShippedSprites());
+  engine::Scene& scene = session.run().scene();
+  engine::Object* shop = nullptr;
+  for (const auto& root : scene.roots())
+    if (engine::Transform* found = root->transform().Find("Shop")) shop = &found->object();
+  session.loop().Run(1);
+  const auto open = [&] {
+    if (shop) shop->SetActive(false);
+    session.run().ui().ClickNamed("ShopButton");
+  };
+  open();
+  if (!popping) session.loop().Run(2);
+  int frame = 0;
+  for (auto _ : state) {
+    if (popping && frame++ == kPopFrames) {
+      state.PauseTiming();
+      open();
+      frame = 1;
+      state.ResumeTiming();
+    }
+    session.loop().Frame();
+    renderer.Draw(scene);
+    output.Finish();
+  }
+  state.SetLabel(shop && shop->activeSelf() ? "shop shown" : "no shop");
+}
+BENCHMARK(BM_ShopFrame)
+    ->ArgNames({"popping"})
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The floor under that frame: the SDL calls one frame of it made, made again with nothing
 // in between — the same sprites, tints, clips, triangles and texts, and no update.

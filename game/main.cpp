@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/app/standard_streams.h"
 #include "engine/core/one_heap.h"
 #ifndef __EMSCRIPTEN__
 #include "game/authoring/authoring_subcommands.h"
@@ -31,6 +32,7 @@ inkwall::SubcommandTable Subcommands() {
 int main(int argc, char** argv) {
   const auto programStart = engine::FrameStats::Clock::now();
   engine::ShareOneHeap();
+  engine::GuardStandardStreams();
   // Named here, not after argv[0], so that the help reads the same wherever the program lies.
   CLI::App app{"Inkwall: draw one line to keep the dogs safe from the bees.", "inkwall"};
   app.set_version_flag("--version", "inkwall " INKWALL_VERSION);

@@ -7,6 +7,10 @@
 namespace engine {
 void AddEngineOptions(CLI::App& app, EngineOptions& options) {
   app.add_flag("--headless", options.headless, "Run without a window or audio");
+  app.add_option("--frame-rate", options.frameRate,
+                 "Frames a second of a run without a window, each 1/HZ s of game time")
+      ->check(HeadlessFrameRate())
+      ->capture_default_str();
   app.add_option("--seconds", options.seconds, "Stop after this many seconds of game time")
       ->check(PositiveSeconds());
   app.add_option("--seed", options.seed, "Seed for the game's random numbers")

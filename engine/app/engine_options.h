@@ -13,7 +13,8 @@ namespace engine {
 
 struct EngineOptions {
   bool headless = false;
-  double seconds = 0;  // stop after this much game time; 0 runs until the game quits
+  double frameRate = 60;  // frames a second without a window; each frame is 1/frameRate s
+  double seconds = 0;     // stop after this much game time; 0 runs until the game quits
   uint32_t seed = 1;
   std::string dataDir;            // empty: the game's own default
   std::string tracePath;          // empty: no trace; "-": standard output

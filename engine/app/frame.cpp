@@ -20,11 +20,11 @@ void Tick(Scene& scene) {
   scene.ResumeRoutines();
   if (TweenSystem* tweens = TweenSystem::Find(scene)) tweens->Advance(time.deltaTime);
   scene.LateUpdate();
-  scene.FlushDestroyed();
+  scene.EndFrame();
 }
 
 void RunFrame(Scene& scene, float realSeconds) {
-  scene.time.BeginFrame(realSeconds);
+  scene.BeginFrame(realSeconds);
   Tick(scene);
 }
 

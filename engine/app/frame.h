@@ -14,6 +14,7 @@ class Scene;
 //   tweens       every tween, by the frame's scaled time
 //   late update  every component's LateUpdate
 //   destroy      what was destroyed during the frame leaves the scene
+//   between      what was put off until between frames (Scene::BetweenFrames) runs
 // The physics world and the tween system are the scene's own, when it has them.
 void Tick(Scene& scene);
 

@@ -19,7 +19,7 @@ void MainLoop::Frame() {
   using Clock = FramePacer::Clock;
   const Clock::time_point start = Clock::now();
   Scene& scene = run_.scene();
-  scene.time.BeginFrame(window_ ? window_->FrameSeconds() : kHeadlessFrame);
+  scene.BeginFrame(window_ ? window_->FrameSeconds() : headlessFrame_);
   // Input: the window's events or the script, with presses and releases routed to the UI.
   // A window that only shows a scripted run still hears the player close it.
   run_.PollInput();

@@ -1,7 +1,8 @@
 // The program's frame loop: the clock, input, the scene's frame, drawing and presenting,
 // the screenshots due, then pacing, in that order, in one function. Headless runs take a
-// fixed 1/60 s frame as fast as they can; windowed runs the real time between frames, held
-// to the display's refresh rate, and draw only frames that look different.
+// fixed frame (1/60 s unless asked otherwise) as fast as they can; windowed runs the real
+// time between frames, held to the display's refresh rate, and draw only frames that look
+// different.
 #pragma once
 
 #include <memory>
@@ -18,9 +19,11 @@ class SdlWindow;
 
 class MainLoop {
  public:
-  static constexpr float kHeadlessFrame = 1.0f / 60.0f;
+  static constexpr double kHeadlessFrameRate = 60;
 
-  explicit MainLoop(RunContext& run) : run_(run) {}
+  // Without a window each frame is 1/`headlessFrameRate` s.
+  explicit MainLoop(RunContext& run, double headlessFrameRate = kHeadlessFrameRate)
+      : run_(run), headlessFrame_(static_cast<float>(1 / headlessFrameRate)) {}
 
   // Shows every frame in the window; its pointer and keys drive the game unless
   // `windowDrivesInput` is false (a script drives it, the window only shows it).
@@ -43,6 +46,7 @@ class MainLoop {
 
  private:
   RunContext& run_;
+  float headlessFrame_;
   SdlWindow* window_ = nullptr;
   SceneRenderer* renderer_ = nullptr;
   bool windowDrivesInput_ = false;

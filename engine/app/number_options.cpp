@@ -12,6 +12,10 @@
 namespace engine {
 namespace {
 
+// Below 3 frames a second the game clock cuts every frame to 1/3 s; above 1000 a frame is
+// shorter than any display's.
+constexpr int kLowestFrameRate = 3, kHighestFrameRate = 1000;
+
 std::string Shown(const std::string& text) { return "'" + Printable(text) + "'"; }
 
 // A plain number of seconds, above 0 or from 0, and up to `most`; `tooSmall` leads the
@@ -42,6 +46,19 @@ CLI::Validator MomentInSeconds() {
 CLI::Validator MomentInSeconds(double latest) {
   return Seconds(true, "seconds count from the start of the run, at 0; got ", fmt::format("0..{:g}", latest),
                  latest);
+}
+
+CLI::Validator HeadlessFrameRate() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        const std::optional<double> value = ParseDecimal<double>(text);
+        if (!value) return Shown(text) + " is not a number of frames a second";
+        if (*value < kLowestFrameRate || *value > kHighestFrameRate)
+          return fmt::format("frames a second are {} to {}, got {}", kLowestFrameRate, kHighestFrameRate,
+                             Shown(text));
+        return {};
+      },
+      fmt::format("HZ {}..{}", kLowestFrameRate, kHighestFrameRate));
 }
 
 CLI::Validator DecimalSeed() {

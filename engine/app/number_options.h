@@ -14,6 +14,9 @@ CLI::Validator PositiveSeconds();
 CLI::Validator MomentInSeconds();
 // A moment of the run in seconds, from 0 to `latest`.
 CLI::Validator MomentInSeconds(double latest);
+// Frames a second of a headless run, from 3 (the game clock cuts longer frames short) to
+// 1000 (--frame-rate).
+CLI::Validator HeadlessFrameRate();
 // A seed from 0 to 4294967295, rewritten without leading zeros so that CLI11 reads it as
 // decimal too: a seed quoted in a bug report gives the same run.
 CLI::Validator DecimalSeed();

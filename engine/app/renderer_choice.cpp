@@ -11,6 +11,7 @@
 #include "engine/app/option_error.h"
 #include "engine/core/cache_folder.h"
 #include "engine/core/log.h"
+#include "engine/core/parse_json.h"
 
 namespace engine {
 namespace {
@@ -46,6 +47,8 @@ SDL_Texture* SpriteTexture(SDL_Renderer* renderer) {
   return texture;
 }
 
+// One frame like the game's, drawn into the renderer's target: a picture the size of the
+// window, which is never presented.
 void DrawFrame(SDL_Renderer* renderer, SDL_Texture* sprite, int frame) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer, &w, &h);
@@ -58,7 +61,15 @@ void DrawFrame(SDL_Renderer* renderer, SDL_Texture* sprite, int frame) {
     SDL_RenderCopyExF(renderer, sprite, nullptr, &where, i % 4 == 0 ? frame * 3.0 + i : 0, nullptr,
                       SDL_FLIP_NONE);
   }
-  SDL_RenderPresent(renderer);
+  SDL_RenderFlush(renderer);
+}
+
+// Waits until the renderer has drawn everything asked of it: reading a pixel back needs the
+// picture done, on a GPU as on a software rasteriser's threads.
+void FinishDrawing(SDL_Renderer* renderer) {
+  Uint32 pixel = 0;
+  const SDL_Rect one{0, 0, 1, 1};
+  SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
 }
 
 // What a measurement holds for: the same video driver, display and SDL.
@@ -83,9 +94,11 @@ std::optional<Measured> ReadCache(const std::string& key) {
   if (!folder) return std::nullopt;
   const auto text = CacheFolder::Read(*folder / kCacheFile);
   if (!text) return std::nullopt;
-  // A damaged or foreign cache (not JSON, or values of other kinds) is measured anew.
-  const auto json = nlohmann::json::parse(*text, nullptr, false);
-  if (!json.is_object()) return std::nullopt;
+  // A damaged or foreign cache (not JSON, or values of other kinds) is measured anew; read
+  // with the depth bound of all outside JSON.
+  const Result<nlohmann::json> parsed = ParseJson(*text);
+  if (!parsed || !parsed->is_object()) return std::nullopt;
+  const nlohmann::json& json = *parsed;
   try {
     if (json.value("display", "") != key) return std::nullopt;
     const std::string choice = json.value("choice", "");
@@ -153,14 +166,25 @@ std::optional<double> RendererChoice::Measure(SDL_Window* window, RendererKind k
     renderer = *made;
   }
   if (!renderer) return std::nullopt;
+  // The frames go to a picture of the window's size that is never shown: the player sees
+  // nothing of the measurement, and the window's own picture is left alone.
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer, &w, &h);
+  SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                          w > 0 ? w : 1, h > 0 ? h : 1);
+  SDL_Texture* sprite =
+      target && SDL_SetRenderTarget(renderer, target) == 0 ? SpriteTexture(renderer) : nullptr;
   std::optional<double> ms;
-  if (SDL_Texture* sprite = SpriteTexture(renderer)) {
+  if (sprite) {
     for (int frame = 0; frame < kWarmUpFrames; ++frame) DrawFrame(renderer, sprite, frame);
+    FinishDrawing(renderer);
     const double start = ProcessMilliseconds();
     for (int frame = 0; frame < kMeasuredFrames; ++frame) DrawFrame(renderer, sprite, kWarmUpFrames + frame);
+    FinishDrawing(renderer);
     ms = (ProcessMilliseconds() - start) / kMeasuredFrames;
     SDL_DestroyTexture(sprite);
   }
+  if (target) SDL_DestroyTexture(target);
   SDL_DestroyRenderer(renderer);
   return ms;
 }

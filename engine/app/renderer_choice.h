@@ -32,8 +32,9 @@ class RendererChoice {
   // vsync when the driver gives it.
   static Result<SDL_Renderer*> Create(SDL_Window* window, RendererKind kind);
   // Processor milliseconds (every thread of the process, so a GPU driver's own threads
-  // count too) that one frame like the game's costs on this renderer: a full picture,
-  // sprites blended and turned over it, presented. nullopt when it cannot be made.
+  // count too) that one frame like the game's costs on this renderer: a full picture of the
+  // window's size with sprites blended and turned over it, drawn off the screen (nothing of
+  // it is ever presented). nullopt when it cannot be made.
   static std::optional<double> Measure(SDL_Window* window, RendererKind kind);
 
   // The renderer for the window: the kind asked for (the command line's `asked`, else

@@ -59,8 +59,10 @@ Result<std::unique_ptr<SdlWindow>> SdlWindow::Open(const std::string& title,
   int width = kWidth, height = kHeight;
   if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0)
     SizeFor(usable.w, usable.h, width, height);
+  // Hidden until its first picture is presented: choosing the renderer and preparing the
+  // game's sprites show nothing, and the first thing a player sees is the game's own frame.
   w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (!w->window_) {
     return Failure{SDL_GetError()};
   }
@@ -188,7 +190,13 @@ void SdlWindow::Background(bool away, Input& input) {
   if (!away) stalled_ = true;
 }
 
-void SdlWindow::Present() { SDL_RenderPresent(renderer_); }
+void SdlWindow::Present() {
+  if (!shown_) {
+    SDL_ShowWindow(window_);
+    shown_ = true;
+  }
+  SDL_RenderPresent(renderer_);
+}
 
 bool SdlWindow::TakeRedrawNeed() { return std::exchange(redrawNeeded_, false); }
 

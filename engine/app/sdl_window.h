@@ -43,7 +43,8 @@ class SdlWindow : public InputSource {
   // The window's size for a display whose usable area is `width` × `height`: portrait at the
   // reference aspect, most of the display's height, narrower displays by their width.
   static void SizeFor(int width, int height, int& windowWidth, int& windowHeight);
-  // Shows the frame drawn into renderer().
+  // Shows the frame drawn into renderer(). The window opens hidden and appears with the
+  // first frame presented.
   void Present();
   // Real seconds since the previous call; after a stall (longer than a frame may take, or
   // a return from the background) one ordinary frame.
@@ -70,6 +71,7 @@ class SdlWindow : public InputSource {
   bool inBackground_ = false;
   bool stalled_ = false;
   bool redrawNeeded_ = true;
+  bool shown_ = false;
 };
 
 }  // namespace engine

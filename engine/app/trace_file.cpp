@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/app/standard_streams.h"
 #include "engine/core/log.h"
 #include "engine/core/output_file_error.h"
 #include "engine/core/trace.h"
@@ -13,6 +14,8 @@ namespace engine {
 
 TraceFile::TraceFile(const std::string& path) : path_(path == "-" ? "standard output" : path) {
   if (path == "-") {
+    if (StandardOutputWasClosed())
+      throw OutputFileError("-", "cannot write the trace to standard output: it is closed");
     file_ = stdout;
   } else {
     file_ = std::fopen(path.c_str(), "w");

@@ -78,6 +78,14 @@ class ComponentRegistration {
     return *this;
   }
 
+  // Bounds how many components of this type one template may make, counted through its
+  // instances as objects are: for components that cost far more than an object (actors
+  // that steer every frame). A template past it is refused at load.
+  ComponentRegistration& AtMost(int most) {
+    type_.SetMostPerTemplate(most);
+    return *this;
+  }
+
   // A method content may bind to (buttons); also callable through Invoke by that name.
   template <class Owner>
   requires std::is_base_of_v<Owner, C> ComponentRegistration& Method(std::string name,

@@ -46,6 +46,10 @@ class ComponentType {
   const std::vector<std::string>& requiredFields() const { return required_; }
   bool IsRequired(std::string_view field) const;
   const ArgumentMethodLoader* FindArgumentMethod(std::string_view method) const;
+  // How many components of this type one template may make, its instances' included; 0
+  // when only the bound on objects holds.
+  int mostPerTemplate() const { return mostPerTemplate_; }
+  void SetMostPerTemplate(int most) { mostPerTemplate_ = most; }
 
   // Whether a component of this type is a T (the type itself or one of its bases). Throwing
   // a null pointer of the registered type and catching it as T* asks the compiler's own
@@ -77,6 +81,7 @@ class ComponentType {
   std::map<std::string, Methods::Method, std::less<>> methods_;
   std::vector<std::string> required_;
   std::map<std::string, ArgumentMethodLoader, std::less<>> argumentMethods_;
+  int mostPerTemplate_ = 0;
 };
 
 }  // namespace engine

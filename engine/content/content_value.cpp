@@ -11,6 +11,8 @@
 #include "engine/content/content_error.h"
 #include "engine/content/content_source.h"
 #include "engine/content/template_outline.h"
+#include "engine/core/printable.h"
+#include "engine/core/shown_json.h"
 
 namespace engine {
 namespace {
@@ -29,39 +31,6 @@ std::string EscapeKey(std::string_view key) {
   return escaped;
 }
 
-// Appends `json` as the author wrote it until `text` is longer than `budget`: a long string
-// or a big array or object is cut, never printed whole first. A string cut inside a
-// character shows a replacement mark there.
-void AppendShown(const nlohmann::json& json, std::string& text, size_t budget) {
-  const auto dump = [](const nlohmann::json& value) {
-    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  };
-  if (json.is_string()) {
-    const std::string& whole = json.get_ref<const std::string&>();
-    text += dump(whole.substr(0, budget + 1 - std::min(budget, text.size())));
-  } else if (json.is_array() || json.is_object()) {
-    text += json.is_array() ? '[' : '{';
-    bool first = true;
-    for (auto it = json.begin(); it != json.end() && text.size() <= budget; ++it, first = false) {
-      if (!first) text += ',';
-      if (json.is_object()) text += dump(it.key()) + ':';
-      AppendShown(*it, text, budget);
-    }
-    text += json.is_array() ? ']' : '}';
-  } else {
-    text += dump(json);
-  }
-}
-
-// The value as the author wrote it, cut short when long.
-std::string Shown(const nlohmann::json& json) {
-  constexpr size_t kLongest = 40;
-  std::string text;
-  AppendShown(json, text, kLongest);
-  if (text.size() > kLongest) text = text.substr(0, kLongest) + "...";
-  return text;
-}
-
 std::string JoinNames(const auto& names) {
   std::string joined;
   for (const auto& name : names) joined += (joined.empty() ? "" : ", ") + std::string(name);
@@ -75,7 +44,7 @@ void ContentValue::Fail(std::string_view message) const {
 }
 
 void ContentValue::FailExpected(std::string_view what) const {
-  Fail(fmt::format("expected {}, got {}", what, Shown(*json_)));
+  Fail(fmt::format("expected {}, got {}", what, ShownJson(*json_)));
 }
 
 bool ContentValue::Bool() const {
@@ -88,6 +57,14 @@ double ContentValue::Number() const {
   const double number = json_->get<double>();
   if (!std::isfinite(number)) FailExpected("a finite number");
   return number;
+}
+
+float ContentValue::Float() const {
+  const double number = Number();
+  if (std::abs(number) > std::numeric_limits<float>::max())
+    FailExpected(fmt::format("a number from {:g} to {:g}", -std::numeric_limits<float>::max(),
+                             std::numeric_limits<float>::max()));
+  return static_cast<float>(number);
 }
 
 int ContentValue::Integer() const {
@@ -128,7 +105,7 @@ void ContentValue::CheckKeys(std::initializer_list<std::string_view> allowed) co
     for (std::string_view name : allowed) known = known || key == name;
     if (!known)
       ContentValue(json_->at(key), pointer_ + "/" + EscapeKey(key), *source_)
-          .Fail(fmt::format("unknown key \"{}\" (known here: {})", key, JoinNames(allowed)));
+          .Fail(fmt::format("unknown key \"{}\" (known here: {})", Printable(key), JoinNames(allowed)));
   }
 }
 
@@ -154,7 +131,7 @@ const TemplateOutline& ContentValue::outline() const {
 const Template& ContentValue::NamedTemplate() const {
   const std::string& name = String();
   const Template* found = source_->findTemplate(name);
-  if (!found) Fail(fmt::format("no template named \"{}\"", name));
+  if (!found) Fail(fmt::format("no template named \"{}\"", Printable(name)));
   return *found;
 }
 
@@ -167,7 +144,7 @@ const Template& ContentValue::TemplateToMake() const {
 int ContentValue::ObjectPath() const {
   const std::string& path = String();
   const Result<int> object = outline().Find(path);
-  if (!object) Fail(fmt::format("no object at \"{}\": {}", path, object.reason()));
+  if (!object) Fail(fmt::format("no object at \"{}\": {}", Printable(path), object.reason()));
   return *object;
 }
 
@@ -185,7 +162,7 @@ long long ContentValue::EnumValue(std::type_index type) const {
     if (known == name) return value;
   std::vector<std::string_view> known;
   for (auto& entry : *names) known.push_back(entry.first);
-  Fail(fmt::format("unknown value \"{}\" (one of {})", name, JoinNames(known)));
+  Fail(fmt::format("unknown value \"{}\" (one of {})", Printable(name), JoinNames(known)));
 }
 
 }  // namespace engine

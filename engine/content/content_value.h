@@ -32,6 +32,7 @@ class ContentValue {
   // Typed reads that fail with "expected ..." when the JSON has another type.
   bool Bool() const;
   double Number() const;  // finite
+  float Float() const;    // finite and within a float's range
   int Integer() const;    // a whole number that fits an int
   const std::string& String() const;
 

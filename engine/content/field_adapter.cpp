@@ -4,6 +4,7 @@
 
 #include "engine/content/component_registry.h"
 #include "engine/content/template_outline.h"
+#include "engine/core/printable.h"
 #include "engine/core/world_box.h"
 
 namespace engine {
@@ -37,12 +38,12 @@ Color HexColor(const ContentValue& value) {
 
 }  // namespace
 
-float FieldAdapter<float>::Load(const ContentValue& value) { return static_cast<float>(value.Number()); }
+float FieldAdapter<float>::Load(const ContentValue& value) { return value.Float(); }
 
 // Every [x, y] of content (positions, scales, sizes, points) lies in the world box.
 Vec2 FieldAdapter<Vec2>::Load(const ContentValue& value) {
   if (!value.json().is_array() || value.json().size() != 2) value.FailExpected("[x, y]");
-  const Vec2 point{static_cast<float>(value.Item(0).Number()), static_cast<float>(value.Item(1).Number())};
+  const Vec2 point{value.Item(0).Float(), value.Item(1).Float()};
   if (!WorldBox::Contains(point)) value.FailExpected("[x, y] with each part " + WorldBox::Range());
   return point;
 }
@@ -81,7 +82,7 @@ int LoadComponentPath(const ContentValue& value, bool (*isWanted)(const Componen
                       std::type_index wanted) {
   const int object = value.ObjectPath();
   ComponentIndex(value, value.outline().at(object).components, isWanted,
-                 fmt::format("\"{}\"", value.String()), value.registry().NameOf(wanted));
+                 fmt::format("\"{}\"", Printable(value.String())), value.registry().NameOf(wanted));
   return object;
 }
 
@@ -90,15 +91,15 @@ MethodTarget FieldAdapter<MethodBinding>::Load(const ContentValue& value) {
   const int object = value.Member("object").ObjectPath();
   const ContentValue typeName = value.Member("component");
   const ComponentType* type = value.registry().Find(typeName.String());
-  if (!type) typeName.Fail(fmt::format("unknown component type \"{}\"", typeName.String()));
+  if (!type) typeName.Fail(fmt::format("unknown component type \"{}\"", Printable(typeName.String())));
   const int component = ComponentIndex(
       typeName, value.outline().at(object).components, [type](const ComponentType& c) { return &c == type; },
-      fmt::format("\"{}\"", value.Member("object").String()), type->name());
+      fmt::format("\"{}\"", Printable(value.Member("object").String())), type->name());
   const ContentValue method = value.Member("method");
   const Methods::Method* call = type->FindMethod(method.String());
   const ArgumentMethodLoader* withArgument = type->FindArgumentMethod(method.String());
   if (!call && !withArgument)
-    method.Fail(fmt::format("{} has no method \"{}\"", type->name(), method.String()));
+    method.Fail(fmt::format("{} has no method \"{}\"", type->name(), Printable(method.String())));
   if (call) {
     if (value.Has("argument"))
       value.Member("argument").Fail(fmt::format("{}.{} takes no argument", type->name(), method.String()));

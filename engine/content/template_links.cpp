@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/content/template.h"
+#include "engine/core/printable.h"
 
 namespace engine {
 
@@ -45,16 +46,16 @@ void TemplateLinks::RefuseLoop(const std::vector<Step>& path, const Link& closin
   std::string names;
   for (auto step = first; step != path.end(); ++step) {
     if (step != first) loop.push_back(step->via);
-    names += step->at->name() + " -> ";
+    names += Printable(step->at->name()) + " -> ";
   }
   loop.push_back(&closing);
-  names += closing.to->name();
+  names += Printable(closing.to->name());
   // The last template field on the loop is where it is refused: instances alone never loop.
   const auto field = std::find_if(loop.rbegin(), loop.rend(), [](const Link* link) { return link->field; });
   const Link& at = **field;
   at.field->Fail(
       fmt::format("\"{}\" leads back to the template this is written in: {}; making it would never end",
-                  at.to->name(), names));
+                  Printable(at.to->name()), names));
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/content/field_adapter.h"
 #include "engine/content/required_fields.h"
 #include "engine/core/layers.h"
+#include "engine/core/printable.h"
 
 namespace engine {
 namespace {
@@ -86,7 +87,7 @@ void TemplateLoader::Add(std::string file, std::string_view text) {
   if (name.empty()) at.Fail("a template needs a name");
   const auto inThisLoad = byName_.find(name);
   if (const Template* taken = inThisLoad != byName_.end() ? inThisLoad->second->made.get() : findTaken_(name))
-    at.Fail(fmt::format("a template named \"{}\" is already loaded from {}", name, taken->file()));
+    at.Fail(fmt::format("a template named \"{}\" is already loaded from {}", Printable(name), taken->file()));
   entry->made = std::make_unique<Template>(name, std::move(file));
   byName_[name] = entry.get();
   entries_.push_back(std::move(entry));
@@ -123,6 +124,7 @@ void TemplateLoader::Build(Entry& entry, int outerDepth) {
   made.root_ = ReadNode(root, 0);
   made.root_.object.name = made.name();
   AddToOutline(made.outline_, made.root_, -1);
+  CountBoundedComponents(made, root);
   entry.source->outline = &made.outline_;
   objectsInLoad_ += made.outline_.size();
   if (objectsInLoad_ > kMostObjectsInALoad)
@@ -141,7 +143,7 @@ std::string TemplateLoader::BuildingChain() const {
       chain += " -> ...";
       i = building_.size() - kEnds;
     }
-    chain += (chain.empty() ? "" : " -> ") + building_[i].made->name();
+    chain += (chain.empty() ? "" : " -> ") + Printable(building_[i].made->name());
   }
   return chain;
 }
@@ -155,23 +157,33 @@ const Template& TemplateLoader::Instanced(const ContentValue& value, int depth) 
     auto first = std::find_if(building_.begin(), building_.end(),
                               [&](const Building& b) { return b.made == entry.made.get(); });
     std::string chain;
-    for (auto step = first; step != building_.end(); ++step) chain += step->made->name() + " -> ";
-    value.Fail(fmt::format("\"{}\" instances itself: {}{}", name, chain, name));
+    for (auto step = first; step != building_.end(); ++step) chain += Printable(step->made->name()) + " -> ";
+    value.Fail(fmt::format("\"{}\" instances itself: {}{}", Printable(name), chain, Printable(name)));
   }
   if (entry.state == State::Waiting) {
     if (building_.size() >= static_cast<size_t>(kDeepestNesting))
       value.Fail(fmt::format("templates are instanced inside each other more than {} deep: {} -> {}",
-                             kDeepestNesting, BuildingChain(), name));
+                             kDeepestNesting, BuildingChain(), Printable(name)));
     Build(entry, depth);
   }
   return *entry.made;
+}
+
+void TemplateLoader::CountBoundedComponents(const Template& made, const ContentValue& at) const {
+  std::map<const ComponentType*, int> counts;
+  for (int i = 0; i < made.outline_.size(); ++i)
+    for (const ComponentType* type : made.outline_.at(i).components)
+      if (type->mostPerTemplate() > 0 && ++counts[type] > type->mostPerTemplate())
+        at.Fail(fmt::format("{} makes more than {} {} components", Printable(made.name()),
+                            type->mostPerTemplate(), type->name()));
 }
 
 void TemplateLoader::CountObjects(const ContentValue& at, int count) {
   int& objects = building_.back().objects;
   objects += count;
   if (objects > kMostObjects)
-    at.Fail(fmt::format("{} makes more than {} objects", building_.back().made->name(), kMostObjects));
+    at.Fail(
+        fmt::format("{} makes more than {} objects", Printable(building_.back().made->name()), kMostObjects));
 }
 
 TemplateNode TemplateLoader::ReadNode(const ContentValue& value, int depth) {
@@ -190,7 +202,7 @@ TemplateNode TemplateLoader::ReadNode(const ContentValue& value, int depth) {
     const TemplateOutline& instanced = node.instanceOf->outline();
     if (across + instanced.height() > kDeepestNesting)
       value.Fail(fmt::format("objects are nested more than {} deep: \"{}\" nests {} deep itself",
-                             kDeepestNesting, node.instanceOf->name(), instanced.height()));
+                             kDeepestNesting, Printable(node.instanceOf->name()), instanced.height()));
     CountObjects(value, instanced.size());
     links_.AddInstance(*building_.back().made, *node.instanceOf);
     node.object = node.instanceOf->root().object;
@@ -239,7 +251,8 @@ void TemplateLoader::TakeLayer(const ContentValue& value) {
   if (name.empty()) value.Fail("a layer needs a name");
   if (Layers::NameToLayer(name) >= 0 || newLayers_.contains(name)) return;
   if (static_cast<int>(newLayers_.size()) >= FreeLayers())
-    value.Fail(fmt::format("no room for layer \"{}\": all {} layers are named", name, Layers::kCount));
+    value.Fail(
+        fmt::format("no room for layer \"{}\": all {} layers are named", Printable(name), Layers::kCount));
   newLayers_.insert(name);
 }
 
@@ -248,7 +261,8 @@ ComponentValues TemplateLoader::ReadComponent(const ContentValue& value) const {
   const ContentValue typeName = value.Member("type");
   ComponentValues component;
   component.type = registry_.Find(typeName.String());
-  if (!component.type) typeName.Fail(fmt::format("unknown component type \"{}\"", typeName.String()));
+  if (!component.type)
+    typeName.Fail(fmt::format("unknown component type \"{}\"", Printable(typeName.String())));
   if (value.Has("enabled")) component.enabled = value.Member("enabled").Bool();
   return component;
 }
@@ -274,7 +288,7 @@ std::vector<FieldValue> TemplateLoader::ReadFieldValues(const ContentValue& fiel
   for (const std::string& name : fields.MemberNames()) {
     const ContentValue field = fields.Member(name);
     const FieldLoader* loader = type.FindField(name);
-    if (!loader) field.Fail(fmt::format("{} has no field \"{}\"", type.name(), name));
+    if (!loader) field.Fail(fmt::format("{} has no field \"{}\"", type.name(), Printable(name)));
     if (type.IsRequired(name) && IsEmptyValue(field.json()))
       field.Fail(fmt::format("{} needs \"{}\": it may not be empty", type.name(), name));
     values.push_back({name, (*loader)(field)});
@@ -295,12 +309,12 @@ std::vector<ComponentOverride> TemplateLoader::ReadOverrides(const ContentValue&
     }
     const Result<int> object = instanced.outline().Find(key);
     if (!object)
-      entry.Fail(fmt::format("\"{}\" is no component type, nor an object of \"{}\": {}", key,
-                             instanced.name(), object.reason()));
+      entry.Fail(fmt::format("\"{}\" is no component type, nor an object of \"{}\": {}", Printable(key),
+                             Printable(instanced.name()), object.reason()));
     for (const std::string& typeName : entry.MemberNames()) {
       const ContentValue fields = entry.Member(typeName);
       const ComponentType* type = registry_.Find(typeName);
-      if (!type) fields.Fail(fmt::format("unknown component type \"{}\"", typeName));
+      if (!type) fields.Fail(fmt::format("unknown component type \"{}\"", Printable(typeName)));
       read.push_back(ReadOverride(fields, instanced, *object, *type));
     }
   }
@@ -312,7 +326,7 @@ ComponentOverride TemplateLoader::ReadOverride(const ContentValue& fields, const
   const TemplateOutline::Entry& entry = instanced.outline().at(object);
   const int component = ComponentIndex(
       fields, entry.components, [&type](const ComponentType& c) { return &c == &type; },
-      fmt::format("\"{}\" of \"{}\"", entry.name, instanced.name()), type.name());
+      fmt::format("\"{}\" of \"{}\"", Printable(entry.name), Printable(instanced.name())), type.name());
   return {object, component, ReadFieldValues(fields, type)};
 }
 

@@ -61,6 +61,9 @@ class TemplateLoader {
   // `depth` counts the objects above this one in its own file.
   TemplateNode ReadNode(const ContentValue& value, int depth);
   void CountObjects(const ContentValue& at, int count);
+  // Refuses the template at `at` when it makes more components of a bounded type than the
+  // type allows.
+  void CountBoundedComponents(const Template& made, const ContentValue& at) const;
   // The names of the templates being built, outermost first, shortened when long.
   std::string BuildingChain() const;
   void ReadObjectValues(const ContentValue& value, ObjectValues& object);

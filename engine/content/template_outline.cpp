@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/printable.h"
 #include "engine/core/split_text.h"
 
 namespace engine {
@@ -42,7 +43,7 @@ Result<int> TemplateOutline::Find(std::string_view path) const {
     const auto found =
         std::find_if(children.begin(), children.end(), [&](int child) { return at(child).name == name; });
     if (found == children.end())
-      return Failure{fmt::format("\"{}\" has no child \"{}\"", at(current).name, name)};
+      return Failure{fmt::format("\"{}\" has no child \"{}\"", Printable(at(current).name), Printable(name))};
     current = *found;
   }
   return current;

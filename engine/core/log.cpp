@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/printable.h"
+
 namespace engine {
 namespace {
 
@@ -36,7 +38,10 @@ std::string_view LogLevelName(LogLevel level) {
 void Log::Write(LogLevel level, std::string_view text) {
   auto& s = sinks();
   if (s.toStderr) {
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
+    // A line may hold text from outside (a content name, a server's answer): escaped, it
+    // cannot reach the terminal as a control sequence.
+    const std::string shown = Escaped(text);
+    std::fprintf(stderr, "%s\n", shown.c_str());
   }
   // A sink may add or remove sinks; iterate over a copy.
   auto list = s.list;

@@ -17,7 +17,8 @@ class OutsideError : public std::runtime_error {
     std::string jsonPath = {};  // JSON-pointer style ("/children/2"); empty when not in JSON
   };
 
-  // what() is one line fit to print as it is: "<source>:<line>: <reason>",
+  // what() is one line fit to print as it is, its control characters escaped and each step
+  // of the JSON path cut to 40 characters: "<source>:<line>: <reason>",
   // "<source>: <jsonPath>: <reason>", "<source>: <reason>" or the reason alone.
   OutsideError(Where where, std::string reason);
   // A fault of a whole source (a file, a folder, an option); an empty source is nowhere.

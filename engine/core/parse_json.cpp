@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/printable.h"
+
 namespace engine {
 namespace {
-
-using nlohmann::json;
 
 struct Place {
   size_t line = 1;
@@ -53,9 +53,10 @@ std::optional<size_t> FirstTooDeep(std::string_view text, int deepest) {
 
 // Builds the value as nlohmann's own parser does and keeps the first error with the offset
 // where it happened: its own parser reports no place for a number too large.
-class PlacedErrors : public nlohmann::detail::json_sax_dom_parser<json> {
+template <class Json>
+class PlacedErrors : public nlohmann::detail::json_sax_dom_parser<Json> {
  public:
-  explicit PlacedErrors(json& result) : json_sax_dom_parser(result, false) {}
+  explicit PlacedErrors(Json& result) : nlohmann::detail::json_sax_dom_parser<Json>(result, false) {}
 
   bool parse_error(size_t offset, const std::string& token, const nlohmann::detail::exception& error) {
     offset_ = offset;
@@ -68,15 +69,18 @@ class PlacedErrors : public nlohmann::detail::json_sax_dom_parser<json> {
   std::string Describe(std::string_view text) const {
     const Place place = PlaceOf(text, offset_);
     if (overflow_)
-      return fmt::format("number too large at line {}, column {}: {}", place.line, place.column, token_);
+      return fmt::format("number too large at line {}, column {}: {}", place.line, place.column,
+                         Printable(token_));
     // nlohmann's message reads "[json.exception.parse_error.101] parse error at line 1, column
     // 5: ..."; authors need the place and the reason, not the library's prefix.
-    std::string_view what = what_;
+    // The library quotes the whole token it last read, which may be a megabyte of the file.
+    std::string what = what_;
+    if (!token_.empty())
+      if (const size_t at = what.find(token_); at != std::string::npos)
+        what.replace(at, token_.size(), Printable(token_));
     constexpr std::string_view kPrefix = "parse error ";
-    if (const size_t at = what.find(kPrefix); at != std::string_view::npos) {
-      what.remove_prefix(at + kPrefix.size());
-      return "malformed JSON " + std::string(what);
-    }
+    if (const size_t at = what.find(kPrefix); at != std::string::npos)
+      return "malformed JSON " + what.substr(at + kPrefix.size());
     return fmt::format("malformed JSON at line {}, column {}: {}", place.line, place.column, what);
   }
 
@@ -89,16 +93,20 @@ class PlacedErrors : public nlohmann::detail::json_sax_dom_parser<json> {
 
 }  // namespace
 
-Result<json> ParseJson(std::string_view text) {
+template <class Json>
+Result<Json> ParseJson(std::string_view text) {
   if (const std::optional<size_t> at = FirstTooDeep(text, kDeepestJson)) {
     const Place place = PlaceOf(text, *at + 1);
     return Failure{fmt::format("nested more than {} deep at line {}, column {}", kDeepestJson, place.line,
                                place.column)};
   }
-  json result;
-  PlacedErrors builder(result);
-  if (!json::sax_parse(text.begin(), text.end(), &builder)) return Failure{builder.Describe(text)};
+  Json result;
+  PlacedErrors<Json> builder(result);
+  if (!Json::sax_parse(text.begin(), text.end(), &builder)) return Failure{builder.Describe(text)};
   return result;
 }
+
+template Result<nlohmann::json> ParseJson<nlohmann::json>(std::string_view text);
+template Result<nlohmann::ordered_json> ParseJson<nlohmann::ordered_json>(std::string_view text);
 
 }  // namespace engine

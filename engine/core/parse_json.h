@@ -15,7 +15,12 @@ namespace engine {
 inline constexpr int kDeepestJson = 256;
 
 // Fails with "malformed JSON at line L, column C: <what>", "nested more than 256 deep at
-// line L, column C" or "number too large at line L, column C: <the number>".
-Result<nlohmann::json> ParseJson(std::string_view text);
+// line L, column C" or "number too large at line L, column C: <the number>". An
+// nlohmann::ordered_json keeps the keys of objects in the order they were written.
+template <class Json = nlohmann::json>
+Result<Json> ParseJson(std::string_view text);
+
+extern template Result<nlohmann::json> ParseJson<nlohmann::json>(std::string_view text);
+extern template Result<nlohmann::ordered_json> ParseJson<nlohmann::ordered_json>(std::string_view text);
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/core/scene.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -114,6 +115,24 @@ void Scene::ForEachLive(F&& f) {
     Component* c = components_[i].get();
     if (c && c->isActiveAndEnabled()) f(*c);
   }
+}
+
+void Scene::BeginFrame(float realSeconds) {
+  time.BeginFrame(realSeconds);
+  frameUnderWay_ = true;
+}
+
+void Scene::EndFrame() {
+  FlushDestroyed();
+  frameUnderWay_ = false;
+  for (auto& call : std::exchange(betweenFrames_, {})) call();
+}
+
+void Scene::BetweenFrames(std::function<void()> call) {
+  if (frameUnderWay_)
+    betweenFrames_.push_back(std::move(call));
+  else
+    call();
 }
 
 int Scene::TakeFixedSteps() {

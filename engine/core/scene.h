@@ -2,6 +2,7 @@
 // the game time, the random source and the routines of everything in it.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -94,9 +95,15 @@ class Scene {
   }
 
   // The scene's parts of a frame. engine::Tick (engine/app/frame.h) runs them in the engine's
-  // order, with the physics and the tweens between them; the clock starts the frame first.
+  // order, with the physics and the tweens between them; BeginFrame starts it (the clock,
+  // before the input is read) and EndFrame closes it.
+  void BeginFrame(float realSeconds);
   // How many fixed steps are due with this frame's time; the rest waits for the next frame.
   int TakeFixedSteps();
+  // Drops the time carried toward the next fixed step, so that the fixed steps fall on the
+  // same frames from now on whatever came before: the next step is due a whole step of
+  // frame time from here.
+  void RestartFixedSteps() { fixedAccumulator_ = 0; }
   // Every started component's FixedUpdate, inside a fixed step (Time::BeginFixedStep).
   void FixedUpdate();
   // Start, once, for every component enabled since the last frame, before its first Update.
@@ -107,6 +114,16 @@ class Scene {
   void LateUpdate();
   // Removes what was destroyed during the frame, with OnDisable and OnDestroy.
   void FlushDestroyed();
+  // The frame's end: what it destroyed leaves the scene, then what was put off until
+  // between frames runs, in the order it was asked for (what that destroys goes at the end
+  // of the next frame, as between any two frames).
+  void EndFrame();
+  // Runs `call` between frames: at the end of the frame under way (from BeginFrame to
+  // EndFrame), once what that frame destroyed is gone; at once when no frame is under way.
+  // What starts there starts as it would between two frames, whatever part of a frame
+  // asked for it.
+  void BetweenFrames(std::function<void()> call);
+  bool frameUnderWay() const { return frameUnderWay_; }
 
   // The application lost or regained the focus, went to the background or came back: every
   // live component hears it.
@@ -145,6 +162,8 @@ class Scene {
   int systemPasses_ = 0;               // passes over systems_ under way
   RoutineScheduler routines_;
   double fixedAccumulator_ = 0;
+  bool frameUnderWay_ = false;
+  std::vector<std::function<void()>> betweenFrames_;
   int wakeDeferrals_ = 0;
   uint64_t placementChanges_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "engine/input/scripted_input_source.h"
 
 #include "engine/core/log.h"
+#include "engine/core/printable.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
 
@@ -37,10 +38,10 @@ void ScriptedInputSource::Poll(Input& input, double gameTime) {
         if (onTap_) {
           if (!onTap_(event.name))
             throw InputScriptError(sourceName_, event.line,
-                                   fmt::format("no button is named '{}'", event.name));
+                                   fmt::format("no button is named '{}'", Printable(event.name)));
         } else
-          Log::Error(
-              fmt::format("input script line {}: nothing takes the tap on '{}'", event.line, event.name));
+          Log::Error(fmt::format("input script line {}: nothing takes the tap on '{}'", event.line,
+                                 Printable(event.name)));
         break;
     }
   }

@@ -76,6 +76,12 @@ void ContactTracker::EndContact(b2Contact* contact) {
     touching_.erase(it);
 }
 
+void ContactTracker::ForgetContacts() {
+  touching_.clear();
+  held_.clear();
+  begun_.clear();
+}
+
 std::vector<ContactTracker::Began> ContactTracker::TakeBegun() {
   for (const PairKey& key : held_)
     if (auto it = touching_.find(key); it != touching_.end() && it->second == 0) touching_.erase(it);

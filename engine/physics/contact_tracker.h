@@ -45,6 +45,9 @@ class ContactTracker : public b2ContactFilter, public b2ContactListener {
   void SetIgnore(int a, int b, bool ignore);
   bool Ignores(int a, int b) const { return (ignore_[a] >> b) & 1u; }
 
+  // The world started afresh: no pair touches, none is held, none began.
+  void ForgetContacts();
+
   // The pairs that began since the last call, in a stable order (by the two collider ids);
   // held pairs that did not touch again are forgotten.
   std::vector<Began> TakeBegun();

@@ -60,15 +60,17 @@ void Notify(Collider2D& side, F&& deliver) {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(Scene& scene)
-    : scene_(scene),
-      contacts_(std::make_unique<ContactTracker>()),
-      world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))) {
+PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), contacts_(std::make_unique<ContactTracker>()) {
+  MakeWorld(b2Vec2(0, -9.81f));
+  scene.AddSystem(*this);
+}
+
+void PhysicsWorld::MakeWorld(b2Vec2 gravity) {
+  world_ = std::make_unique<b2World>(gravity);
   world_->SetContactFilter(contacts_.get());
   world_->SetContactListener(contacts_.get());
   b2BodyDef groundDef;
   ground_ = world_->CreateBody(&groundDef);
-  scene.AddSystem(*this);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -154,6 +156,36 @@ void PhysicsWorld::SyncTransforms() {
   for (auto& h : colliders_) h->Refresh();
   syncedPlacements_ = scene_.placementChanges();
   membersChanged_ = false;
+}
+
+void PhysicsWorld::Restart() {
+  Compact(bodies_);
+  Compact(colliders_);
+  Compact(joints_);
+  // Whatever Box2D held goes with the old world; what leaves the scene at the end of this
+  // frame leaves the physics now.
+  const auto leaving = [](const Component& c) { return c.object().destroyed(); };
+  const auto letGo = [&leaving](auto& list) {
+    std::erase_if(list, [&leaving](auto& h) {
+      if (!leaving(*h)) return false;
+      h->Detach();
+      return true;
+    });
+  };
+  letGo(bodies_);
+  letGo(colliders_);
+  letGo(joints_);
+  for (auto& h : bodies_) h->LeaveWorld();
+  for (auto& h : colliders_) h->ForgetShapes();
+  for (auto& h : joints_) h->Forget();
+  contacts_->ForgetContacts();
+  const b2Vec2 gravity = world_->GetGravity();
+  world_.reset();
+  MakeWorld(gravity);
+  for (auto& h : bodies_) h->MakeBody();
+  for (auto& h : colliders_) h->Refresh();
+  for (auto& h : joints_) h->Prepare();
+  membersChanged_ = true;
 }
 
 void PhysicsWorld::Step(float step) {

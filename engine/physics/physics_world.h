@@ -17,6 +17,7 @@
 
 class b2Body;
 class b2World;
+struct b2Vec2;
 
 namespace engine {
 
@@ -66,6 +67,15 @@ class PhysicsWorld : public SceneSystem {
   // to components: made around them, they would carry none of the world's bookkeeping.
   b2World& box2d() { return *world_; }
 
+  // Starts Box2D's world afresh, keeping its gravity and the layers that ignore each other:
+  // a scene that begins a new stretch of play (a level) plays it the same whatever the old
+  // world had been through, as Box2D's results depend on the order in which it met bodies
+  // and contacts. The bodies, colliders and joints of live components are made again where
+  // their transforms are, with the velocities they had, in the order they joined; their
+  // contacts begin anew in the next step. Components of objects on their way out of the
+  // scene are let go with the old world.
+  void Restart();
+
   // One Box2D step of `step` seconds (8 velocity, 3 position iterations) after the fixed
   // step's FixedUpdates, then the contacts it began, delivered to both objects.
   void Step(float step);
@@ -89,6 +99,7 @@ class PhysicsWorld : public SceneSystem {
   void Unregister(Collider2D& collider);
   void Unregister(TargetJoint2D& joint);
   void Deliver();
+  void MakeWorld(b2Vec2 gravity);
 
   Scene& scene_;
   std::unique_ptr<ContactTracker> contacts_;  // outlives world_, which calls it

@@ -154,6 +154,16 @@ void Rigidbody2D::UpdateEnabled() {
 void Rigidbody2D::Awake() {
   world_ = PhysicsWorld::Join(*this, "Rigidbody2D");
   if (!world_) return;
+  MakeBody();
+  // Colliders already in this tree sat on the ground or on a body further up. The mass is
+  // set once they are all here.
+  gatheringColliders_ = true;
+  for (Collider2D* collider : object().GetComponentsInChildren<Collider2D>()) collider->Refresh();
+  gatheringColliders_ = false;
+  ApplyMass();
+}
+
+void Rigidbody2D::MakeBody() {
   b2BodyDef def;
   def.type = ToB2(type_);
   def.position = engine::ToB2(transform().position());
@@ -166,12 +176,15 @@ void Rigidbody2D::Awake() {
   body_ = world_->box2d().CreateBody(&def);
   syncedPosition_ = transform().position();
   syncedRotation_ = transform().rotation();
-  // Colliders already in this tree sat on the ground or on a body further up. The mass is
-  // set once they are all here.
-  gatheringColliders_ = true;
-  for (Collider2D* collider : object().GetComponentsInChildren<Collider2D>()) collider->Refresh();
-  gatheringColliders_ = false;
-  ApplyMass();
+  writtenPose_.reset();
+  UpdateEnabled();
+}
+
+void Rigidbody2D::LeaveWorld() {
+  velocity_ = velocity();
+  angularVelocity_ = angularVelocity();
+  body_ = nullptr;
+  colliders_.clear();
 }
 
 void Rigidbody2D::OnEnable() {

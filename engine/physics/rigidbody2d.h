@@ -90,6 +90,11 @@ class Rigidbody2D : public Component {
   // After each step: the body's place goes to the transform.
   void SyncToTransform();
   void Detach();
+  // Makes the body in the world, where the transform is; its colliders attach themselves.
+  void MakeBody();
+  // The world is about to start afresh: keeps what the body was doing (its velocities) and
+  // lets it go without touching Box2D.
+  void LeaveWorld();
 
   RigidbodyType2D type_ = RigidbodyType2D::Dynamic;
   bool simulated_ = true;

@@ -7,19 +7,19 @@ namespace engine {
 namespace {
 
 float Positive(const ContentValue& value) {
-  const double number = value.Number();
+  const float number = value.Float();
   if (number <= 0) value.FailExpected("a number above 0");
-  return static_cast<float>(number);
+  return number;
 }
 
 AnimationState::Wave LoadWave(const ContentValue& value) {
   value.CheckKeys({"amplitude", "period"});
-  return {static_cast<float>(value.Member("amplitude").Number()), Positive(value.Member("period"))};
+  return {value.Member("amplitude").Float(), Positive(value.Member("period"))};
 }
 
 AnimationState::Ramp LoadRamp(const ContentValue& value) {
   value.CheckKeys({"from", "to"});
-  return {static_cast<float>(value.Member("from").Number()), static_cast<float>(value.Member("to").Number())};
+  return {value.Member("from").Float(), value.Member("to").Float()};
 }
 
 }  // namespace
@@ -27,8 +27,8 @@ AnimationState::Ramp LoadRamp(const ContentValue& value) {
 PhysicsMaterial2D FieldAdapter<PhysicsMaterial2D>::Load(const ContentValue& value) {
   value.CheckKeys({"friction", "bounciness"});
   PhysicsMaterial2D material;
-  if (value.Has("friction")) material.friction = static_cast<float>(value.Member("friction").Number());
-  if (value.Has("bounciness")) material.bounciness = static_cast<float>(value.Member("bounciness").Number());
+  if (value.Has("friction")) material.friction = value.Member("friction").Float();
+  if (value.Has("bounciness")) material.bounciness = value.Member("bounciness").Float();
   return material;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/core/printable.h"
 
 namespace engine {
 
@@ -11,8 +12,8 @@ void LineRenderer::SetPositionCount(int count) {
 
 bool LineRenderer::IndexInRange(int index, const char* operation) const {
   if (index >= 0 && index < positionCount()) return true;
-  Log::Error(fmt::format("LineRenderer.{} on '{}': index {} outside 0..{}", operation, object().name, index,
-                         positionCount() - 1));
+  Log::Error(fmt::format("LineRenderer.{} on '{}': index {} outside 0..{}", operation,
+                         Printable(object().name), index, positionCount() - 1));
   return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/parse_json.h"
 #include "engine/store/store_error.h"
 
 namespace engine {
@@ -11,7 +12,7 @@ EventBatch EventBatch::Oldest(EventLog& log, int limit, UploadBatch& report) {
   oldest.limit = limit;
   std::vector<LoggedEvent> events;
   try {
-    events = log.Read(oldest);
+    events = log.Read(oldest).events;
   } catch (const StoreError& e) {
     report.error = e.what();
     return {};
@@ -37,7 +38,13 @@ void EventBatch::Settle(EventLog& log, const HttpResponse& response, UploadBatch
     report.error = "the collector answered " + std::to_string(response.status);
     return;
   }
-  const auto answer = nlohmann::json::parse(response.body, nullptr, false);
+  // The collector's answer is outside JSON like any: parsed with the depth bound.
+  const Result<nlohmann::json> parsed = ParseJson(response.body);
+  if (!parsed) {
+    report.error = "the collector's answer is not JSON: " + parsed.reason();
+    return;
+  }
+  const nlohmann::json& answer = *parsed;
   if (!answer.is_object() || !answer.contains("acknowledged") || !answer["acknowledged"].is_array()) {
     report.error = "the collector's answer has no list of acknowledged ids";
     return;

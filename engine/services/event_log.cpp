@@ -1,16 +1,16 @@
 #include "engine/services/event_log.h"
 
-#include <fmt/chrono.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
 
-#include <chrono>
+#include <array>
+#include <limits>
+#include <utility>
 
-#include "engine/core/log.h"
-#include "engine/store/damaged_file.h"
+#include "engine/core/printable.h"
 #include "engine/store/data_folder.h"
-#include "engine/store/journal_mode.h"
-#include "engine/store/sqlite_write_check.h"
+#include "engine/store/sqlite_error.h"
+#include "engine/store/sqlite_statement.h"
 #include "engine/store/store_error.h"
 
 namespace engine {
@@ -18,135 +18,105 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS events (seq INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT NOT NULL UNIQUE, "
-    "name TEXT NOT NULL, params TEXT NOT NULL, time INTEGER NOT NULL, run TEXT NOT NULL, "
-    "session INTEGER NOT NULL, version TEXT NOT NULL)";
-constexpr int kBusyTimeoutMs = 5000;
+constexpr const char* kRows =
+    "SELECT seq, id, name, params, time, run, session, version FROM events ORDER BY seq";
+constexpr const char* kRowsAfter =
+    "SELECT seq, id, name, params, time, run, session, version FROM events WHERE seq > ?1 ORDER BY seq";
 
-// What SQLite or our own checks say when the file is not a sound event log.
-class Damaged : public StoreError {
- public:
-  using StoreError::StoreError;
-};
+SqliteFileDef EventLogFile(const fs::path& dataFolder) {
+  return {.file = dataFolder / EventLog::kFileName,
+          .kind = "event log",
+          .table = "events",
+          .columns = {{"seq", "INTEGER", 1},
+                      {"id", "TEXT", 0},
+                      {"name", "TEXT", 0},
+                      {"params", "TEXT", 0},
+                      {"time", "INTEGER", 0},
+                      {"run", "TEXT", 0},
+                      {"session", "INTEGER", 0},
+                      {"version", "TEXT", 0}},
+          .createTable =
+              "CREATE TABLE IF NOT EXISTS events (seq INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT NOT "
+              "NULL UNIQUE, name TEXT NOT NULL, params TEXT NOT NULL, time INTEGER NOT NULL, run TEXT "
+              "NOT NULL, session INTEGER NOT NULL, version TEXT NOT NULL)",
+          // The uploader's connection and the game's share the file.
+          .busyTimeoutMs = 5000,
+          .longestValue = EventLog::kLongestValue};
+}
 
-// One prepared statement; it is finalised when it goes.
-class Query {
- public:
-  Query(sqlite3* db, const std::string& sql) : db_(db) {
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement_, nullptr) != SQLITE_OK) Fail();
-  }
-  ~Query() { sqlite3_finalize(statement_); }
-  Query(const Query&) = delete;
-  Query& operator=(const Query&) = delete;
-
-  Query& Bind(int index, const std::string& text) {
-    sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-    return *this;
-  }
-  Query& Bind(int index, int64_t value) {
-    sqlite3_bind_int64(statement_, index, value);
-    return *this;
-  }
-  // The next row, false once there are none; a failure throws.
-  bool Step() {
-    const int result = sqlite3_step(statement_);
-    if (result == SQLITE_ROW) return true;
-    if (result != SQLITE_DONE) Fail();
-    return false;
-  }
-  std::string Text(int column) const {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
-    return text ? std::string(text, sqlite3_column_bytes(statement_, column)) : std::string();
-  }
-  int64_t Integer(int column) const { return sqlite3_column_int64(statement_, column); }
-  void Reset() { sqlite3_reset(statement_); }
-
- private:
-  [[noreturn]] void Fail() const {
-    const int code = sqlite3_extended_errcode(db_) & 0xff;
-    const char* file = sqlite3_db_filename(db_, "main");
-    if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) throw Damaged(file ? file : "", sqlite3_errmsg(db_));
-    throw StoreError(file ? file : "", fmt::format("event log: {}", sqlite3_errmsg(db_)));
-  }
-
-  sqlite3* db_;
-  sqlite3_stmt* statement_ = nullptr;
-};
-
-void Execute(sqlite3* db, const std::string& sql) {
-  Query query(db, sql);
-  while (query.Step()) {
+const char* TypeName(int type) {
+  switch (type) {
+    case SQLITE_INTEGER:
+      return "an integer";
+    case SQLITE_FLOAT:
+      return "a real number";
+    case SQLITE_TEXT:
+      return "a text";
+    case SQLITE_BLOB:
+      return "a blob";
+    default:
+      return "NULL";
   }
 }
 
-std::string Scalar(sqlite3* db, const std::string& sql) {
-  Query query(db, sql);
-  return query.Step() ? query.Text(0) : std::string();
+// The event a row of kRows holds, or why it holds none.
+Result<LoggedEvent> RowEvent(const SqliteStatement& row) {
+  constexpr std::array<std::pair<const char*, int>, 7> kColumns = {{{"id", SQLITE_TEXT},
+                                                                    {"name", SQLITE_TEXT},
+                                                                    {"params", SQLITE_TEXT},
+                                                                    {"time", SQLITE_INTEGER},
+                                                                    {"run", SQLITE_TEXT},
+                                                                    {"session", SQLITE_INTEGER},
+                                                                    {"version", SQLITE_TEXT}}};
+  for (int column = 1; column <= static_cast<int>(kColumns.size()); ++column) {
+    const auto& [name, type] = kColumns[static_cast<size_t>(column - 1)];
+    if (row.Type(column) != type)
+      return Failure{
+          fmt::format("its {} column holds {}, not {}", name, TypeName(row.Type(column)), TypeName(type))};
+  }
+  LoggedEvent event;
+  event.id = row.Text(1);
+  event.name = row.Text(2);
+  Result<nlohmann::ordered_json> params = ParseEventParams(row.Text(3));
+  if (!params) return Failure{params.reason()};
+  event.params = std::move(*params);
+  event.timeMs = row.Integer(4);
+  event.run = row.Text(5);
+  const int64_t session = row.Integer(6);
+  if (session < 1 || session > std::numeric_limits<int>::max())
+    return Failure{
+        fmt::format("its session {} is not between 1 and {}", session, std::numeric_limits<int>::max())};
+  event.session = static_cast<int>(session);
+  event.version = row.Text(7);
+  if (std::optional<std::string> problem = event.Problem()) return Failure{*problem};
+  return event;
+}
+
+bool Matches(const EventFilter& filter, const LoggedEvent& event) {
+  return (!filter.name || event.name == *filter.name) &&
+         (!filter.sinceMs || event.timeMs >= *filter.sinceMs) &&
+         (!filter.untilMs || event.timeMs < *filter.untilMs);
+}
+
+void Execute(const SqliteFile& file, const char* sql) {
+  SqliteStatement statement(file, sql);
+  while (statement.Next()) {
+  }
 }
 
 }  // namespace
 
-nlohmann::ordered_json LoggedEvent::ToJson() const {
-  const auto time = std::chrono::system_clock::time_point(std::chrono::milliseconds(timeMs));
-  return {{"id", id},
-          {"name", name},
-          {"params", params},
-          {"time", fmt::format("{:%Y-%m-%dT%H:%M:%S}Z", std::chrono::floor<std::chrono::milliseconds>(time))},
-          {"run", run},
-          {"session", session},
-          {"version", version}};
-}
-
-void EventLog::Closer::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-
-EventLog::EventLog(const fs::path& dataFolder) : file_(dataFolder / kFileName) {
-  try {
-    Open();
-    return;
-  } catch (const Damaged& damaged) {
-    db_.reset();
-    const fs::path kept = MoveAsideDamagedFile(file_, std::chrono::system_clock::now());
-    Log::Warning(fmt::format("event log: {} is damaged ({}); kept it as {} and started a fresh log",
-                             file_.string(), damaged.reason(), kept.string()));
-  }
-  try {
-    Open();
-  } catch (const Damaged& damaged) {
-    throw StoreError(file_.string(),
-                     fmt::format("the fresh event log is damaged too ({})", damaged.reason()));
-  }
-}
-
-EventLog::~EventLog() = default;
-
-void EventLog::Open() {
-  sqlite3* db = nullptr;
-  const int opened = sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  db_.reset(db);
-  if (opened != SQLITE_OK)
-    throw StoreError(file_.string(), fmt::format("cannot open the event log: {}", sqlite3_errmsg(db)));
-  sqlite3_extended_result_codes(db, 1);
-  // The uploader's connection and the game's share the file.
-  sqlite3_busy_timeout(db, kBusyTimeoutMs);
-  if (const std::string check = Scalar(db, "PRAGMA quick_check"); check != "ok")
-    throw Damaged(file_.string(), check);
-  CheckWritable(db, file_);
-  // As the store: its journal (write-ahead on a desktop) with a synced commit of each append.
-  if (Scalar(db, fmt::format("PRAGMA journal_mode={}", JournalMode())) != JournalMode())
-    throw StoreError(file_.string(),
-                     fmt::format("cannot open the event log: no {} there", JournalModeName()));
-  Execute(db, "PRAGMA synchronous=FULL");
-  Execute(db, kCreateTable);
-  const std::string columns = Scalar(db, "SELECT group_concat(name) FROM pragma_table_info('events')");
-  if (columns != "seq,id,name,params,time,run,session,version")
-    throw Damaged(file_.string(), "its events table has other columns");
-}
+EventLog::EventLog(const fs::path& dataFolder) : file_(EventLogFile(dataFolder)) {}
 
 void EventLog::Append(const LoggedEvent& event) {
-  Query insert(db_.get(),
-               "INSERT INTO events (id, name, params, time, run, session, version) VALUES (?1, ?2, ?3, ?4, "
-               "?5, ?6, ?7)");
+  if (std::optional<std::string> problem = event.Problem()) {
+    throw StoreError(file().string(),
+                     fmt::format("cannot keep the event \"{}\": {}", Printable(event.name, 40), *problem));
+  }
+  SqliteStatement insert(
+      file_,
+      "INSERT INTO events (id, name, params, time, run, session, version) VALUES (?1, ?2, ?3, "
+      "?4, ?5, ?6, ?7)");
   insert.Bind(1, event.id)
       .Bind(2, event.name)
       .Bind(3, event.params.dump())
@@ -154,55 +124,69 @@ void EventLog::Append(const LoggedEvent& event) {
       .Bind(5, event.run)
       .Bind(6, int64_t{event.session})
       .Bind(7, event.version);
-  insert.Step();
+  if (std::optional<std::string> error = insert.Run())
+    throw StoreError(file().string(),
+                     fmt::format("cannot keep the event \"{}\": {}", Printable(event.name, 40), *error));
   DataFolder::Flush();
 }
 
-std::vector<LoggedEvent> EventLog::Read(const EventFilter& filter) const {
-  std::string sql = "SELECT id, name, params, time, run, session, version FROM events WHERE 1";
-  if (filter.name) sql += " AND name = ?1";
-  if (filter.sinceMs) sql += " AND time >= ?2";
-  if (filter.untilMs) sql += " AND time < ?3";
-  sql += " ORDER BY seq";
-  if (filter.limit) sql += " LIMIT ?4";
-  Query query(db_.get(), sql);
-  if (filter.name) query.Bind(1, *filter.name);
-  if (filter.sinceMs) query.Bind(2, *filter.sinceMs);
-  if (filter.untilMs) query.Bind(3, *filter.untilMs);
-  if (filter.limit) query.Bind(4, int64_t{*filter.limit});
-  std::vector<LoggedEvent> events;
-  while (query.Step()) {
-    LoggedEvent& e = events.emplace_back();
-    e.id = query.Text(0);
-    e.name = query.Text(1);
-    e.params = nlohmann::ordered_json::parse(query.Text(2), nullptr, false);
-    e.timeMs = query.Integer(3);
-    e.run = query.Text(4);
-    e.session = static_cast<int>(query.Integer(5));
-    e.version = query.Text(6);
+// Reads the rows one after another, with the filter applied here rather than in SQL, so that
+// a row that fails to read is always the one after the last row read.
+EventRead EventLog::Read(const EventFilter& filter) const {
+  EventRead read;
+  const auto skip = [&read](int64_t seq, const std::string& reason) {
+    if (read.skipped++ == 0) read.firstSkipped = fmt::format("row {}: {}", seq, reason);
+  };
+  const auto full = [&] { return filter.limit && static_cast<int>(read.events.size()) >= *filter.limit; };
+  std::optional<int64_t> after;  // the number of the last row looked at
+  while (true) {
+    try {
+      SqliteStatement rows(file_, after ? kRowsAfter : kRows);
+      if (after) rows.Bind(1, *after);
+      while (!full() && rows.Next()) {
+        after = rows.Integer(0);
+        Result<LoggedEvent> event = RowEvent(rows);
+        if (!event)
+          skip(*after, event.reason());
+        else if (Matches(filter, *event))
+          read.events.push_back(std::move(*event));
+      }
+      return read;
+    } catch (const SqliteError& error) {
+      if (error.code() != SQLITE_TOOBIG) throw;
+      // The next row holds a value too long to read: step over it by its number alone.
+      SqliteStatement next(
+          file_, after ? "SELECT min(seq) FROM events WHERE seq > ?1" : "SELECT min(seq) FROM events");
+      if (after) next.Bind(1, *after);
+      if (!next.Next() || next.Type(0) != SQLITE_INTEGER) throw;
+      after = next.Integer(0);
+      skip(*after, fmt::format("it holds a value longer than {} bytes", kLongestValue));
+    }
   }
-  return events;
 }
 
 int EventLog::Delete(const std::vector<std::string>& ids) {
-  Execute(db_.get(), "BEGIN IMMEDIATE");
+  Execute(file_, "BEGIN IMMEDIATE");
   int deleted = 0;
   try {
-    Query erase(db_.get(), "DELETE FROM events WHERE id = ?1");
+    SqliteStatement erase(file_, "DELETE FROM events WHERE id = ?1");
     for (const std::string& id : ids) {
-      erase.Bind(1, id).Step();
-      deleted += sqlite3_changes(db_.get());
-      erase.Reset();
+      if (std::optional<std::string> error = erase.Bind(1, id).Run())
+        throw StoreError(file().string(), "cannot delete acknowledged events: " + *error);
+      deleted += sqlite3_changes(file_.db());
     }
-    Execute(db_.get(), "COMMIT");
+    Execute(file_, "COMMIT");
   } catch (...) {
-    sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_exec(file_.db(), "ROLLBACK", nullptr, nullptr, nullptr);
     throw;
   }
   DataFolder::Flush();
   return deleted;
 }
 
-int64_t EventLog::Count() const { return std::stoll(Scalar(db_.get(), "SELECT count(*) FROM events")); }
+int64_t EventLog::Count() const {
+  SqliteStatement count(file_, "SELECT count(*) FROM events");
+  return count.Next() ? count.Integer(0) : 0;
+}
 
 }  // namespace engine

@@ -10,7 +10,7 @@ namespace engine {
 
 EventUploader::EventUploader(const std::filesystem::path& dataFolder, EventUploaderDef def,
                              std::function<void(const UploadBatch&)> onBatch)
-    : log_(dataFolder), def_(std::move(def)), onBatch_(std::move(onBatch)), thread_([this] { Run(); }) {}
+    : log_(dataFolder), def_(def.Bounded()), onBatch_(std::move(onBatch)), thread_([this] { Run(); }) {}
 
 EventUploader::~EventUploader() {
   {
@@ -64,7 +64,7 @@ void EventUploader::Run() {
 bool EventUploader::SendBatch(UploadBatch& report) {
   const EventBatch batch = EventBatch::Oldest(log_, def_.batchSize, report);
   if (batch.empty()) return !report.error.empty();
-  batch.Settle(log_, HttpFetch({def_.url, batch.body(), def_.timeout, &cancel_}), report);
+  batch.Settle(log_, HttpFetch({def_.url, batch.body(), def_.timeout, &cancel_, def_.answerLimit}), report);
   return true;
 }
 

@@ -16,15 +16,24 @@
 
 #include "engine/services/event_batch.h"
 #include "engine/services/event_log.h"
+#include "engine/services/http_client.h"
 
 namespace engine {
 
 struct EventUploaderDef {
+  // The range of both delays; one outside it is taken as the nearer end.
+  static constexpr double kShortestRetryDelay = 0.001;
+  static constexpr double kLongestRetryDelay = 24 * 60 * 60;
+
   std::string url;
   int batchSize = 50;
   double retryDelay = 1;       // seconds after the first failed batch; doubles each time
   double maxRetryDelay = 300;  // the longest wait
   double timeout = 10;         // seconds for one batch
+  size_t answerLimit = HttpRequest::kDefaultAnswerLimit;
+
+  // The same settings with both delays within the range above and at least one event a batch.
+  EventUploaderDef Bounded() const;
 };
 
 class EventUploader {

@@ -12,7 +12,7 @@ namespace engine {
 // events wake the uploader.
 EventUploader::EventUploader(const std::filesystem::path& dataFolder, EventUploaderDef def,
                              std::function<void(const UploadBatch&)> onBatch)
-    : log_(dataFolder), def_(std::move(def)), onBatch_(std::move(onBatch)), delay_(def_.retryDelay) {
+    : log_(dataFolder), def_(def.Bounded()), onBatch_(std::move(onBatch)), delay_(def_.retryDelay) {
   SendNext();
 }
 
@@ -31,7 +31,7 @@ void EventUploader::SendNext() {
     return;
   }
   sending_ = true;
-  HttpFetch({def_.url, batch.body(), def_.timeout, nullptr},
+  HttpFetch({def_.url, batch.body(), def_.timeout, nullptr, def_.answerLimit},
             [this, alive = std::weak_ptr<int>(alive_), batch](const HttpResponse& response) {
               if (!alive.lock()) return;
               sending_ = false;

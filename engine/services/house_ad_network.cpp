@@ -170,8 +170,15 @@ bool HouseAdNetwork::Close() {
   return true;
 }
 
-void HouseAdNetwork::Click() {
-  if (onScreen_) Notify(listener(onScreen_->format).onClicked, onScreen_->unitId);
+bool HouseAdNetwork::Click() {
+  if (!onScreen_) return false;
+  const HouseAdOnScreen clicked = *onScreen_;
+  Notify(listener(clicked.format).onClicked, clicked.unitId);
+  // What the click did may have taken the advert away already.
+  if (clicked.format != AdFormat::Interstitial || !onScreen_ || onScreen_->serial != clicked.serial)
+    return false;
+  Hide();
+  return true;
 }
 
 void HouseAdNetwork::Hide() {

@@ -86,8 +86,11 @@ class HouseAdNetwork : public AdMediation {
   // The player closes the advert on screen; refused (false) before an interstitial's close
   // delay has passed. A rewarded advert closed before it paid pays nothing.
   bool Close();
-  // The player taps the advert on screen.
-  void Click();
+  // The player taps the advert on screen: its call to action, told to the publisher as a
+  // click. The cards advertise the publisher's own game, so the player leaves an
+  // interstitial for what it offers: it closes at once, whatever its close delay. A rewarded
+  // advert stays up until it pays or is closed. Says whether the advert left the screen.
+  bool Click();
 
   // Views that draw the adverts; with none a full-screen show fails to display.
   void AttachView() { ++views_; }

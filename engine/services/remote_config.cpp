@@ -4,11 +4,13 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <sstream>
+#include <limits>
 
 #include "engine/core/log.h"
+#include "engine/core/parse_decimal.h"
 #include "engine/core/parse_json.h"
+#include "engine/core/read_file.h"
+#include "engine/core/shown_json.h"
 #include "engine/services/async_tasks.h"
 #include "engine/services/http_client.h"
 
@@ -22,18 +24,15 @@ constexpr std::chrono::seconds kDefaultThrottle{60};
 
 RemoteConfig* installed = nullptr;
 
-std::optional<int64_t> WholeNumber(const nlohmann::json& value) {
-  if (value.is_number_integer()) return value.get<int64_t>();
-  if (value.is_string()) {
-    const std::string& text = value.get_ref<const std::string&>();
-    size_t used = 0;
-    try {
-      const int64_t number = std::stoll(text, &used);
-      if (used == text.size()) return number;
-    } catch (const std::exception&) {
-    }
-  }
-  return std::nullopt;
+// A whole number as a number or as its decimal text, which must fit 64 bits.
+RemoteLong WholeNumber(const nlohmann::json& value) {
+  const auto fits = value.is_number_unsigned()
+                        ? value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max())
+                        : value.is_number_integer();
+  if (fits) return {value.get<int64_t>(), ""};
+  if (value.is_string())
+    if (const auto number = ParseDecimal<int64_t>(value.get_ref<const std::string&>())) return {*number, ""};
+  return {std::nullopt, "expected a whole number of 64 bits, got " + ShownJson(value)};
 }
 
 // Written beside the file, synced, then renamed over it: a crash leaves the old or the new.
@@ -77,12 +76,13 @@ std::string_view FetchFailureReasonName(FetchFailureReason reason) {
 RemoteConfig::RemoteConfig(RemoteConfigDef def) : def_(std::move(def)) {
   if (def_.dataFolder.empty()) return;
   const fs::path file = def_.dataFolder / kFileName;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return;
-  std::stringstream text;
-  text << in.rdbuf();
+  std::error_code missing;
+  if (!fs::exists(file, missing)) return;
+  // The values of one answer, written out again: twice an answer's bound holds any of them.
+  const Result<std::string> text = ReadPlainFile(file, 2 * HttpRequest::kLargestAnswerLimit);
   // Read with the depth bound of all outside JSON: the values are written out again whole.
-  const Result<nlohmann::json> kept = ParseJson(text.str());
+  const Result<nlohmann::json> kept =
+      text ? ParseJson(*text) : Result<nlohmann::json>(Failure{text.reason()});
   if (kept && kept->is_object())
     current_ = *kept;
   else
@@ -130,7 +130,7 @@ void RemoteConfig::Fetch(std::chrono::seconds cacheExpiration, std::function<voi
   }
   // An answer that comes after this object has gone (in the browser, which does not wait
   // for it) is dropped.
-  HttpFetch({def_.url, std::nullopt, def_.timeout, &cancel_},
+  HttpFetch({def_.url, std::nullopt, def_.timeout, &cancel_, def_.answerLimit},
             [this, alive = std::weak_ptr<int>(alive_), done = std::move(done)](const HttpResponse& response) {
               if (!alive.lock()) return;
               Settle(response);
@@ -143,17 +143,27 @@ void RemoteConfig::Settle(const HttpResponse& response) {
   --inFlight_;
   info_.lastFetchStatus = FetchStatus::Failure;
   info_.lastFetchFailureReason = FetchFailureReason::Error;
+  info_.notice.clear();
   if (!response.error.empty()) {
     info_.error = response.error;
   } else if (response.status == 429) {
     info_.lastFetchFailureReason = FetchFailureReason::Throttled;
-    info_.throttledEndTime =
-        Clock::now() +
-        (response.retryAfterSeconds ? std::chrono::seconds(*response.retryAfterSeconds) : kDefaultThrottle);
+    // Bounded before any arithmetic: a time point a few hundred years on overflows.
+    std::chrono::seconds wait = kDefaultThrottle;
+    if (response.retryAfterSeconds) {
+      wait = std::chrono::seconds(std::min<long>(*response.retryAfterSeconds, kLongestThrottle.count()));
+      if (*response.retryAfterSeconds > kLongestThrottle.count())
+        info_.notice =
+            fmt::format("the service asked to wait {} s (Retry-After); waiting {} s, a day, instead",
+                        *response.retryAfterSeconds, kLongestThrottle.count());
+    }
+    info_.throttledEndTime = Clock::now() + wait;
     info_.error = "throttled by the service";
   } else if (!response.ok()) {
     info_.error = fmt::format("the service answered {}", response.status);
-  } else if (Result<nlohmann::json> values = ParseJson(response.body); !values || !values->is_object()) {
+  } else if (Result<nlohmann::json> values = ParseJson(response.body); !values) {
+    info_.error = "the service's answer is not JSON: " + values.reason();
+  } else if (!values->is_object()) {
     info_.error = "the service's answer is not a JSON object";
   } else {
     fetched_ = std::move(*values);
@@ -178,26 +188,26 @@ void RemoteConfig::ActivateAsync(AsyncTasks& tasks, std::function<void()> done) 
     current_ = fetched_;
     activated = current_;
   }
-  tasks.RunInBackground([this, &tasks, activated, done = std::move(done)] {
-    Keep(activated);
+  tasks.RunInBackground([folder = def_.dataFolder, &tasks, activated, done = std::move(done)] {
+    Keep(folder, activated);
     tasks.RunOnMainThread(done);
   });
 }
 
-void RemoteConfig::Keep(const nlohmann::json& values) const {
-  if (def_.dataFolder.empty()) return;
+void RemoteConfig::Keep(const std::filesystem::path& dataFolder, const nlohmann::json& values) {
+  if (dataFolder.empty()) return;
   try {
-    WriteWhole(def_.dataFolder / kFileName, values.dump());
+    WriteWhole(dataFolder / kFileName, values.dump());
   } catch (const std::exception&) {
     // The values stay current for this run; the next start fetches them again.
   }
 }
 
-std::optional<int64_t> RemoteConfig::GetLong(const std::string& key) const {
+RemoteLong RemoteConfig::ReadLong(const std::string& key) const {
   std::lock_guard lock(mutex_);
   if (current_.contains(key)) return WholeNumber(current_[key]);
-  if (const auto found = defaults_.find(key); found != defaults_.end()) return found->second;
-  return std::nullopt;
+  if (const auto found = defaults_.find(key); found != defaults_.end()) return {found->second, ""};
+  return {};
 }
 
 }  // namespace engine

@@ -4,7 +4,8 @@
 //
 // The service answers GET with a JSON object of keys and values ({"inter_time": 30}).
 // HTTP 429 means the client fetches too often: it answers every fetch as throttled until
-// the Retry-After seconds (else a minute) have passed.
+// the Retry-After seconds (else a minute, and at most a day) have passed. An answer is read
+// up to its bound and parsed with the depth bound of all outside JSON.
 #pragma once
 
 #include <atomic>
@@ -34,6 +35,16 @@ struct FetchInfo {
   std::chrono::system_clock::time_point throttledEndTime{};
   std::chrono::system_clock::time_point fetchTime{};  // of the last successful fetch
   std::string error;                                  // why the last fetch failed
+  // What of the service's answer was not taken as it stood (a throttle past a day), for the
+  // log; empty when all of it was.
+  std::string notice;
+};
+
+// A remote value read as a whole number: the number; or why the value the service holds
+// is none (`ignored`); or neither, for a key with no value and no default.
+struct RemoteLong {
+  std::optional<int64_t> value;
+  std::string ignored;
 };
 
 std::string_view FetchStatusName(FetchStatus status);
@@ -43,11 +54,14 @@ struct RemoteConfigDef {
   std::string url;                   // empty: every fetch fails, nothing to ask
   double timeout = 5;                // seconds for one fetch
   std::filesystem::path dataFolder;  // empty: activated values are not kept
+  size_t answerLimit = HttpRequest::kDefaultAnswerLimit;
 };
 
 class RemoteConfig {
  public:
   static constexpr const char* kFileName = "remote_settings.json";
+  // The longest throttle taken from a service's Retry-After.
+  static constexpr std::chrono::seconds kLongestThrottle{24 * 60 * 60};
 
   explicit RemoteConfig(RemoteConfigDef def = {});
 
@@ -64,8 +78,9 @@ class RemoteConfig {
   // background, and then runs `done` on the main thread.
   void ActivateAsync(AsyncTasks& tasks, std::function<void()> done);
   // The current value, else the default; nothing for a key that has neither or whose value
-  // is no whole number.
-  std::optional<int64_t> GetLong(const std::string& key) const;
+  // is no whole number that fits 64 bits (ReadLong says why).
+  std::optional<int64_t> GetLong(const std::string& key) const { return ReadLong(key).value; }
+  RemoteLong ReadLong(const std::string& key) const;
 
   // Abandons a fetch in flight and every later one (the run is ending).
   void Cancel() { cancel_ = true; }
@@ -76,7 +91,9 @@ class RemoteConfig {
   static void Use(RemoteConfig* config);
 
  private:
-  void Keep(const nlohmann::json& values) const;
+  // Writes the activated values into the data folder, on a worker thread: it takes only what it
+  // is handed, so that it never reads a config that has gone meanwhile.
+  static void Keep(const std::filesystem::path& dataFolder, const nlohmann::json& values);
   // Takes in the service's answer (or why none came).
   void Settle(const HttpResponse& response);
 

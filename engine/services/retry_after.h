@@ -7,8 +7,9 @@
 
 namespace engine {
 
-// The seconds the line asks to wait; nothing for another header, or for a date instead of
-// seconds (the caller then picks its own wait).
+// The seconds the line asks to wait, digits only as HTTP writes them; a number past the
+// range of a long reads as the longest. Nothing for another header, a negative number, or
+// a date instead of seconds (the caller then picks its own wait). The caller bounds it.
 std::optional<long> RetryAfterSeconds(std::string_view headerLine);
 
 }  // namespace engine

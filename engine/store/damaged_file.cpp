@@ -42,7 +42,7 @@ void Rename(const fs::path& from, const fs::path& to) {
   std::error_code error;
   fs::rename(from, to, error);
   if (error) {
-    throw StoreError(from.string(), fmt::format("cannot move the damaged store aside to {}: {}", to.string(),
+    throw StoreError(from.string(), fmt::format("cannot move the damaged file aside to {}: {}", to.string(),
                                                 error.message()));
   }
 }
@@ -57,7 +57,8 @@ fs::path MoveAsideDamagedFile(const fs::path& file, std::chrono::system_clock::t
     const fs::path companion = WithSuffix(file, suffix);
     if (fs::exists(fs::symlink_status(companion))) Rename(companion, WithSuffix(kept, suffix));
   }
-  Rename(file, kept);
+  // Companions found without their file go aside alone.
+  if (fs::exists(fs::symlink_status(file))) Rename(file, kept);
   return kept;
 }
 

@@ -5,31 +5,27 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/store/key_value_store.h"
-
-struct sqlite3;
+#include "engine/store/sqlite_file.h"
+#include "engine/store/sqlite_statement.h"
 
 namespace engine {
 
 class SqliteStore : public KeyValueStore {
  public:
   static constexpr const char* kFileName = "store.sqlite";
-  // A prepared statement on the store's file (defined with the store).
-  class Statement;
 
   // Opens <dataFolder>/store.sqlite, creating it when missing. A file that is damaged or
-  // is not one of our stores is moved aside (MoveAsideDamagedFile), logged, and replaced
-  // by a fresh store. Throws StoreError when the file cannot be used at all.
+  // is not one of our stores is moved aside, logged, and replaced by a fresh store
+  // (SqliteFile). Throws StoreError when the file cannot be used at all.
   explicit SqliteStore(const std::filesystem::path& dataFolder);
   ~SqliteStore() override;
 
-  const std::filesystem::path& file() const { return file_; }
+  const std::filesystem::path& file() const { return file_.path(); }
 
  protected:
   void Store(const std::string& key, int value) override;
@@ -38,23 +34,16 @@ class SqliteStore : public KeyValueStore {
   void EraseAll() override;
 
  private:
-  struct Closer {
-    void operator()(sqlite3* db) const;
-  };
+  void LoadValues(const SqliteFile& file);
+  // Outside a transaction, committed and synced before it returns.
+  void Upsert(const std::string& key, int value);
 
-  // Returns why the file is damaged, or nothing once the store is open.
-  std::optional<std::string> TryOpen();
-  void Open();
-  void Close();
-  void LoadValues();
-
-  std::filesystem::path file_;
-  std::unique_ptr<sqlite3, Closer> db_;
-  std::unique_ptr<Statement> upsert_;
-  std::unique_ptr<Statement> deleteAll_;
-  std::unique_ptr<Statement> begin_;
-  std::unique_ptr<Statement> commit_;
-  std::unique_ptr<Statement> rollback_;
+  SqliteFile file_;
+  SqliteStatement upsert_;
+  SqliteStatement deleteAll_;
+  SqliteStatement begin_;
+  SqliteStatement commit_;
+  SqliteStatement rollback_;
 };
 
 }  // namespace engine

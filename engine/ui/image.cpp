@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/core/printable.h"
 #include "engine/render/sprite_sizes.h"
 #include "engine/ui/rect_transform.h"
 
@@ -18,7 +19,8 @@ void Image::SetNativeSize() {
   if (sprite.empty()) return;
   auto* rect = GetComponent<RectTransform>();
   if (!rect) {
-    Log::Warning(fmt::format("Image.SetNativeSize on '{}': no RectTransform to size", object().name));
+    Log::Warning(
+        fmt::format("Image.SetNativeSize on '{}': no RectTransform to size", Printable(object().name)));
     return;
   }
   rect->sizeDelta = SpriteSizes::Of(sprite);

@@ -1,7 +1,6 @@
 #include "engine/ui/rect_transform.h"
 
 #include <glm/common.hpp>
-#include <vector>
 
 #include "engine/core/object.h"
 #include "engine/render/screen.h"
@@ -30,14 +29,27 @@ Rect PlaceInParent(const RectTransform& element, const Rect& parent) {
 
 Canvas* RectTransform::canvas() const { return object().GetComponentInParent<Canvas>(); }
 
-Rect RectTransform::screenRect() const {
-  std::vector<const RectTransform*> chain;  // from this element up to below the canvas
-  const Canvas* root = nullptr;
+std::vector<const RectTransform*> RectTransform::Chain(const Canvas*& root) const {
+  std::vector<const RectTransform*> chain;
+  root = nullptr;
   for (const Transform* t = &transform(); t && !root; t = t->parent()) {
     root = t->object().GetComponent<Canvas>();
     if (!root)
       if (const auto* element = t->object().GetComponent<RectTransform>()) chain.push_back(element);
   }
+  return chain;
+}
+
+Vec2 RectTransform::scaleInCanvas() const {
+  const Canvas* root = nullptr;
+  Vec2 scale{1, 1};
+  for (const RectTransform* element : Chain(root)) scale *= element->transform().localScale();
+  return scale;
+}
+
+Rect RectTransform::screenRect() const {
+  const Canvas* root = nullptr;
+  const std::vector<const RectTransform*> chain = Chain(root);
 
   Rect rect{{0, 0}, root ? root->size() : Screen::Size()};
   ToScreen toScreen;

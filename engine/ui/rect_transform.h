@@ -3,6 +3,8 @@
 // anchoredPosition moves the pivot from the anchors. Sizes and positions are canvas units.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/core/vec.h"
 #include "engine/ui/rect.h"
@@ -29,6 +31,14 @@ class RectTransform : public Component {
   // Transforms play no part. Objects between without a RectTransform are passed through;
   // with no canvas above, the screen is the root at a scale of 1.
   Rect screenRect() const;
+  // How much the Transform scales of this element and of the elements above it, down to
+  // its canvas, grow or shrink what it shows (its text, as they do its rectangle).
+  Vec2 scaleInCanvas() const;
+
+ private:
+  // The elements whose scales apply, from this one up to below the canvas, and the canvas
+  // (nullptr when there is none above).
+  std::vector<const RectTransform*> Chain(const Canvas*& root) const;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/ui_input.h"
 
 #include "engine/core/log.h"
+#include "engine/core/printable.h"
 #include "engine/core/scene.h"
 #include "engine/core/trace.h"
 #include "engine/ui/button.h"
@@ -115,18 +116,19 @@ UIInput::TapOutcome UIInput::ClickNamed(std::string_view name) {
   PointerClickHandler* handler = object ? object->GetComponent<PointerClickHandler>() : nullptr;
   if (!handler) {
     if (!AnyHandlerNamed(name)) return TapOutcome::Unknown;
-    Log::Warning(fmt::format("tap '{}': no active object of that name", name));
+    Log::Warning(fmt::format("tap '{}': no active object of that name", Printable(name)));
     return TapOutcome::Refused;
   }
   if (const Canvas* modal = TopModal(); modal && !OnOrOver(*object, *modal)) {
-    Log::Warning(fmt::format("tap '{}': '{}' covers the screen", name, modal->object().name));
+    Log::Warning(
+        fmt::format("tap '{}': '{}' covers the screen", Printable(name), Printable(modal->object().name)));
     return TapOutcome::Refused;
   }
   if (!handler->AcceptsPress()) {
     const auto* button = dynamic_cast<const Button*>(handler);
     const bool notInteractable = button && !button->interactable && button->isActiveAndEnabled();
-    Log::Warning(
-        fmt::format("tap '{}': the button is {}", name, notInteractable ? "not interactable" : "disabled"));
+    Log::Warning(fmt::format("tap '{}': the button is {}", Printable(name),
+                             notInteractable ? "not interactable" : "disabled"));
     return TapOutcome::Refused;
   }
   Deliver(*handler, *object);

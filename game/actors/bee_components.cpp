@@ -10,7 +10,10 @@
 namespace inkwall {
 
 void RegisterBeeComponents(engine::ComponentRegistry& registry) {
+  // Each hive and each bee steers or spawns every frame: a level of thousands would play at a
+  // crawl, far past anything a level needs.
   registry.Add<BeeSpawnerController>("BeeSpawnerController")
+      .AtMost(kMostHives)
       .Field("lvController", &BeeSpawnerController::lvController)
       .Required()
       .Field("bee", &BeeSpawnerController::bee)
@@ -23,6 +26,7 @@ void RegisterBeeComponents(engine::ComponentRegistry& registry) {
       .Field("Box", &BeeSpawnerController::Box)
       .Method("StopSpawn", &BeeSpawnerController::StopSpawn);
   registry.Add<BeeMovement>("BeeMovement")
+      .AtMost(kMostPlacedBees)
       .Field("moveSpeed", &BeeMovement::moveSpeed)
       .Field("animator", &BeeMovement::animator)
       .Field("mAnimationName", &BeeMovement::mAnimationName);

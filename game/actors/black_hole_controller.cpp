@@ -1,6 +1,7 @@
 #include "game/actors/black_hole_controller.h"
 
 #include "engine/physics/rigidbody2d.h"
+#include "game/actors/frame_force.h"
 #include "game/actors/player.h"
 #include "game/core/level_context.h"
 
@@ -13,7 +14,7 @@ void BlackHoleController::Awake() {
 
 void BlackHoleController::StartPull() { mSuck = true; }
 
-void BlackHoleController::Update() {
+void BlackHoleController::FixedUpdate() {
   if (!mSuck) return;
   const engine::Vec2 hole = transform().position();
   for (const auto& dog : dogs) {
@@ -21,7 +22,8 @@ void BlackHoleController::Update() {
     const engine::Vec2 toHole = hole - dog->transform().position();
     // A dog right at the centre has no direction to be pulled in.
     if (glm::length(toHole) == 0) continue;
-    if (auto* body = dog->GetComponent<engine::Rigidbody2D>()) body->AddForce(glm::normalize(toHole) * kPull);
+    if (auto* body = dog->GetComponent<engine::Rigidbody2D>())
+      body->AddForce(StepForce(glm::normalize(toHole) * kPull, time()));
   }
 }
 

@@ -1,5 +1,6 @@
 // A black hole: once the stroke is complete it pulls each of its dogs toward itself with the
-// same force at any distance, once a frame. It hurts no one; where it drags the dog does.
+// same force at any distance, at every physics step. It hurts no one; where it drags the dog
+// does.
 #pragma once
 
 #include <vector>
@@ -14,6 +15,7 @@ class Player;
 
 class BlackHoleController : public engine::Component {
  public:
+  // The pull of one frame at 60 frames a second (frame_force.h).
   static constexpr float kPull = 50;
 
   engine::Handle<LevelContext> lvController;
@@ -22,7 +24,7 @@ class BlackHoleController : public engine::Component {
   bool mSuck = false;
 
   void Awake() override;
-  void Update() override;
+  void FixedUpdate() override;
 
  private:
   void StartPull();

@@ -3,6 +3,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween_system.h"
+#include "game/actors/frame_force.h"
 #include "game/core/game_play.h"
 #include "game/core/level_context.h"
 
@@ -19,13 +20,14 @@ void FanController::StartWind() {
   LoopWind();
 }
 
-void FanController::Update() {
+void FanController::FixedUpdate() {
   // From the start: bodies that are not dynamic yet simply do not move.
+  const engine::Vec2 push = StepForce(force, time());
   for (const auto& body : playerRigLst)
-    if (body) body->AddForce(force);
+    if (body) body->AddForce(push);
   if (const GamePlay* game = GamePlay::Instance())
     if (engine::Object* stroke = game->drawObject())
-      if (auto* body = stroke->GetComponent<engine::Rigidbody2D>()) body->AddForce(force);
+      if (auto* body = stroke->GetComponent<engine::Rigidbody2D>()) body->AddForce(push);
 }
 
 void FanController::LoopWind() {

@@ -1,5 +1,5 @@
-// A fan: every frame it pushes its bodies and the player's stroke with a constant force, and
-// once the stroke is complete it shows puffs of wind rising and fading from it.
+// A fan: every physics step it pushes its bodies and the player's stroke with a constant
+// force, and once the stroke is complete it shows puffs of wind rising and fading from it.
 #pragma once
 
 #include <vector>
@@ -31,7 +31,7 @@ class FanController : public engine::Component {
   // The bodies it blows, besides the stroke.
   std::vector<engine::Handle<engine::Rigidbody2D>> playerRigLst;
   engine::Handle<LevelContext> lvController;
-  // Added to each body once a frame.
+  // The push on each body, as the force of one frame at 60 frames a second (frame_force.h).
   engine::Vec2 force{0, 0};
   // The wind puff: a child of the fan with a sprite.
   engine::Handle<engine::Object> wind;
@@ -41,7 +41,7 @@ class FanController : public engine::Component {
   void LoopWind();
 
   void Awake() override;
-  void Update() override;
+  void FixedUpdate() override;
 
  private:
   void StartWind();

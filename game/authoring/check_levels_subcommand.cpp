@@ -31,6 +31,7 @@ class CheckLevelsTool final : public Subcommand {
     const LevelCheckDef def{.level = level.index,
                             .levelFile = level.file,
                             .seed = options.engine.seed,
+                            .attempt = options.play.attempt.value_or(0),
                             .tracePath = options.engine.tracePath,
                             .verbose = verbose_,
                             .workers = workers_};

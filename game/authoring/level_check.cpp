@@ -55,7 +55,7 @@ std::vector<int> IndicesToCheck(int count, const LevelCheckDef& def) {
 std::vector<PlayJob> PlaysOf(const std::vector<int>& indices, const LevelCheckDef& def) {
   std::vector<PlayJob> jobs;
   for (int index : indices) {
-    const LevelToPlay level{index, def.levelFile};
+    const LevelToPlay level{index, def.levelFile, def.attempt};
     jobs.push_back({level,
                     def.seed,
                     [](GameSession& session) { return session.HintPoints(); },

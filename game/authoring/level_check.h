@@ -16,10 +16,13 @@ class Template;
 namespace inkwall {
 
 struct LevelCheckDef {
-  // Only this level index, or only this level file (played as the level after the last).
+  // Only this level index, or only this level file (played in the place of the shipped level
+  // of its name, else as the level after the last).
   std::optional<int> level;
   const engine::Template* levelFile = nullptr;
   uint32_t seed = 1;
+  // The attempt every level is played at.
+  int attempt = 0;
   // Where the game's log lines and the check's own records go, as JSON lines ("-": standard
   // output); none: the log is dropped unless `verbose` sends it to standard error.
   std::string tracePath;

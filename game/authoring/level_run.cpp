@@ -27,9 +27,9 @@ PlayOutcome Play(const GameContent& content, const LevelToPlay& level, uint32_t 
     engine::Trace::Emit("check", what);
   }
   if (level.file)
-    session.PlayTemplate(*level.file);
+    session.PlayTemplate(*level.file, level.attempt);
   else
-    session.PlayLevel(level.index);
+    session.PlayLevel(level.index, level.attempt);
   const std::vector<engine::Vec2> stroke = choose ? choose(session) : std::vector<engine::Vec2>{};
   const double strokeEnds = session.DrawStroke(stroke);
 

@@ -20,10 +20,12 @@ namespace inkwall {
 
 class GameSession;
 
-// A shipped level by its index, or a template played as the level after the last.
+// A shipped level by its index, or a template (played in the place of the shipped level of
+// its name, else as the level after the last), at one of its attempts.
 struct LevelToPlay {
   int index = 0;
   const engine::Template* file = nullptr;
+  int attempt = 0;
 };
 
 struct PlayOutcome {

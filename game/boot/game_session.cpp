@@ -1,5 +1,6 @@
 #include "game/boot/game_session.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/content/instantiate.h"
@@ -14,9 +15,6 @@
 
 namespace inkwall {
 namespace {
-
-// Input comes in after the level has had a few frames to settle.
-constexpr double kStrokeDelay = 0.2;
 
 GameManager& Manager() {
   GameManager* game = GameManager::Instance();
@@ -41,7 +39,7 @@ GameSession::GameSession(const GameContent& content, const engine::EngineOptions
       services_(services ? std::make_unique<GameServices>(*services, run_.scene(), run_.dataFolder(),
                                                           INKWALL_VERSION, options.headless)
                          : nullptr),
-      loop_(run_) {
+      loop_(run_, options.frameRate) {
   std::vector<const engine::Template*> scenes;
   for (const char* name : kScenes) scenes.push_back(&content.library.Get(name));
   scenes_ = std::make_unique<engine::SceneLoader>(run_.scene(), std::move(scenes));
@@ -66,21 +64,41 @@ GameSession::GameSession(const GameContent& content, const engine::EngineOptions
 
 int GameSession::levelCount() const { return static_cast<int>(Manager().levels.size()); }
 
-void GameSession::PlayLevel(int index) {
+void GameSession::PlayLevel(int index, std::optional<int> attempt) {
   CheckLevelIndex(index, levelCount(), "--level");
+  if (attempt) Manager().SetNextAttempt(index, *attempt);
   if (UINavigation* navigation = UINavigation::Instance())
     navigation->StartLevel(index);
   else
     Manager().Play(index, false);
 }
 
-void GameSession::PlayTemplate(const engine::Template& level) {
-  Manager().levels.emplace_back(&level);
-  PlayLevel(levelCount() - 1);
+void GameSession::PlayTemplate(const engine::Template& level, std::optional<int> attempt) {
+  std::vector<engine::TemplateRef>& levels = Manager().levels;
+  const auto shipped = std::find_if(levels.begin(), levels.end(), [&level](const engine::TemplateRef& entry) {
+    return entry && entry->name() == level.name();
+  });
+  if (shipped != levels.end()) {
+    *shipped = engine::TemplateRef(&level);
+    PlayLevel(static_cast<int>(shipped - levels.begin()), attempt);
+    return;
+  }
+  levels.emplace_back(&level);
+  PlayLevel(levelCount() - 1, attempt);
 }
 
-double GameSession::DrawStroke(const std::vector<engine::Vec2>& points) {
-  auto events = StrokeEvents(points, run_.scene().time.unscaledTime + kStrokeDelay);
+int GameSession::levelStarts() const { return Manager().levelStarts(); }
+
+bool GameSession::TapToStartLevel(std::string_view button, double limit) {
+  const int started = levelStarts();
+  if (run_.ui().ClickNamed(button) != engine::UIInput::TapOutcome::Clicked) return false;
+  while (levelStarts() == started && !loop_.quitting() && run_.scene().time.unscaledTime < limit)
+    loop_.Frame();
+  return levelStarts() > started;
+}
+
+double GameSession::DrawStroke(const std::vector<engine::Vec2>& points, double delay) {
+  auto events = StrokeEvents(points, run_.scene().time.unscaledTime + delay);
   const double lift = events.back().time;
   run_.AddScriptedInput(events);
   return lift;

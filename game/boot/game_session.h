@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/app/engine_options.h"
@@ -39,15 +40,27 @@ class GameSession {
   engine::MainLoop& loop() { return loop_; }
 
   int levelCount() const;
-  // Starts level `index` as a level tile would, without its fade; throws OptionError (for
-  // --level) for a level the game does not have.
-  void PlayLevel(int index);
-  // Adds a level template to the list and starts it.
-  void PlayTemplate(const engine::Template& level);
-  // Draws these world points from the next frame on, one a frame, beside what the run's
-  // input script plays (its taps go on); returns the run's unscaled time at which the
-  // finger lifts.
-  double DrawStroke(const std::vector<engine::Vec2>& points);
+  // Starts level `index` as a level tile would, without its fade, at its next attempt or at
+  // `attempt`; throws OptionError (for --level) for a level the game does not have.
+  void PlayLevel(int index, std::optional<int> attempt = std::nullopt);
+  // Starts a level template: one with a shipped level's name is that level being edited and
+  // plays in its place (its index, its label, its random streams), any other after the last.
+  void PlayTemplate(const engine::Template& level, std::optional<int> attempt = std::nullopt);
+  // How many levels have started in the run.
+  int levelStarts() const;
+  // Taps a button as a script does (Next or Retry on the result card) and plays until the
+  // level it starts has started, at the fade's full cover a few frames later, or until
+  // `limit` seconds of the run; false when the tap was refused or no level started.
+  bool TapToStartLevel(std::string_view button, double limit);
+
+  // The finger lands `delay` seconds from now (kStrokeDelay: once a level just started has
+  // settled) and draws these world points, one every 1/60 s whatever the frame rate, beside
+  // what the run's input script plays (its taps go on); returns the run's unscaled time at
+  // which it lifts. A later delay by whole frames starts the stroke at another phase of the
+  // fixed step: at 60 frames a second, delays of kStrokeDelay + j/60 s (j = 0..5) give the
+  // six phases.
+  static constexpr double kStrokeDelay = 0.2;
+  double DrawStroke(const std::vector<engine::Vec2>& points, double delay = kStrokeDelay);
   // The current level's own winning stroke, in world units; empty when it has none.
   std::vector<engine::Vec2> HintPoints() const;
   // The stroke a hint of these points (level units) would be drawn through; empty when the

@@ -17,6 +17,8 @@ namespace inkwall {
 struct PlayOptions {
   std::string contentDir;  // empty: found beside the program (ContentFolder)
   std::optional<int> level;
+  // The attempt the level starts at (GameManager::NextAttempt); none: its first.
+  std::optional<int> attempt;
   std::string levelFile;
   std::optional<std::string> stroke;
   bool hint = false;
@@ -32,8 +34,8 @@ void AddPlayOptions(CLI::App& app, PlayOptions& options);
 // ContentError naming every place it looked.
 std::filesystem::path ContentFolderOf(const PlayOptions& options);
 
-// What the options ask of a play that no content is needed to judge: a hint needs a level
-// to draw it in, and each --screenshot its --at. Throws OptionError naming the option.
+// What the options ask of a play that no content is needed to judge: a hint and an attempt
+// need a level, and each --screenshot its --at. Throws OptionError naming the option.
 void CheckPlayOptions(const PlayOptions& options);
 
 }  // namespace inkwall

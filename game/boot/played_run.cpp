@@ -105,9 +105,9 @@ class PlayedRun {
     if (window_) ShowInWindow(look);
 
     if (level_.file)
-      session.PlayTemplate(*level_.file);
+      session.PlayTemplate(*level_.file, options_.play.attempt);
     else if (level_.index)
-      session.PlayLevel(*level_.index);
+      session.PlayLevel(*level_.index, options_.play.attempt);
     if (!stroke_.empty())
       session.DrawStroke(stroke_);
     else if (options_.play.hint)

@@ -1,13 +1,14 @@
 #include "game/core/common.h"
 
 #include "engine/core/log.h"
+#include "engine/core/printable.h"
 
 namespace inkwall {
 
 void Common::Log(std::string_view message) { engine::Log::Info(message); }
 
 void Common::LogWarning(std::string_view message, const engine::Object& context) {
-  engine::Log::Warning(fmt::format("{} (object '{}')", message, context.name));
+  engine::Log::Warning(fmt::format("{} (object '{}')", message, engine::Printable(context.name)));
 }
 
 void Common::Warning(bool condition, std::string_view message) {

@@ -1,6 +1,6 @@
 // The screen navigation as the parts below the screens reach it: the in-level button test,
 // the flags of a level in play, the hand-over of a level's result, and what the level
-// select, the shop and the reward popups ask of the screens.
+// select, the shop, the reward popups and the house adverts ask of the screens.
 #pragma once
 
 #include <vector>
@@ -9,6 +9,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
 #include "engine/core/vec.h"
+#include "game/core/game_feature.h"
 #include "game/core/manager_singleton.h"
 
 namespace inkwall {
@@ -30,13 +31,10 @@ class ScreenNavigation : public engine::Component, public ManagerSingleton<Scree
   // When set, the level select treats every level without a stored record as unlocked.
   bool IstestMode = false;
 
-  // True when the point is 0.7 world units or more from every in-level button: despite
-  // its name, true means the touch is clear of the buttons and may start a stroke.
-  bool IsOverButton(engine::Vec2 input) const {
-    for (const auto& button : buttonsIngame)
-      if (button && glm::distance(button->transform().position(), input) < kButtonClearance) return false;
-    return true;
-  }
+  // True when the world point is 0.7 world units or more from the middle of every in-level
+  // button shown: despite its name, true means the touch is clear of the buttons and may
+  // start a stroke.
+  virtual bool IsOverButton(engine::Vec2 input) const = 0;
 
   // Called by the game manager when a level ends: `star` is 1..3 after a win, 0 after a
   // loss.
@@ -47,6 +45,9 @@ class ScreenNavigation : public engine::Component, public ManagerSingleton<Scree
   virtual void ShowSkeleton() = 0;
   // Sets the game screen's coin label to `value`.
   virtual void SetCoinInGame(int value) = 0;
+  // A house advert's call to action was taken: leaves what is shown (a level in play among
+  // it) for that feature behind a fade, once the screen change under way, if any, has ended.
+  virtual void OpenFeature(GameFeature feature) = 0;
 };
 
 }  // namespace inkwall

@@ -6,7 +6,9 @@
 #include "game/drawing/drawing_trigger.h"
 #include "game/drawing/hinge_joint_drawing.h"
 #include "game/drawing/player_movement.h"
+#include "game/drawing/pointer_cue.h"
 #include "game/drawing/smooth_camera.h"
+#include "game/drawing/stroke_life_cue.h"
 #include "game/drawing/teleport.h"
 
 namespace inkwall {
@@ -29,6 +31,8 @@ void RegisterCompanionComponents(engine::ComponentRegistry& registry) {
       .Field("carrier", &Teleport::carrier)
       .Required();
   registry.Add<PlayerMovement>("PlayerMovement").Field("Speed", &PlayerMovement::Speed);
+  registry.Add<PointerCue>("PointerCue");
+  registry.Add<StrokeLifeCue>("StrokeLifeCue");
 }
 
 }  // namespace inkwall

@@ -21,6 +21,10 @@ void HingeJointDrawing::OnCollisionEnter2D(const engine::Collision2D& collision)
   if (auto* joint = GetComponent<engine::TargetJoint2D>()) joint->SetEnabled(false);
 }
 
+void HingeJointDrawing::FixedUpdate() {
+  if (isHit) transform().SetPosition(hitPos);
+}
+
 void HingeJointDrawing::Update() {
   if (isHit) transform().SetPosition(hitPos);
 }

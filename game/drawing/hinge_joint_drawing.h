@@ -19,6 +19,9 @@ class HingeJointDrawing : public engine::Component {
   engine::Vec2 hitPos{0, 0};
 
   void Awake() override;
+  // Pinned before every physics step, so that the pointer pushes on what it touches the same
+  // at any frame rate, and every frame, where it is shown.
+  void FixedUpdate() override;
   void Update() override;
   void OnCollisionEnter2D(const engine::Collision2D& collision) override;
 };

@@ -9,6 +9,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/trace.h"
+#include "engine/physics/physics_world.h"
 #include "engine/render/line_renderer.h"
 #include "engine/store/prefs.h"
 #include "game/actors/bee_movement.h"
@@ -91,6 +92,23 @@ void GameManager::Update() {
 }
 
 void GameManager::Play(int index, bool /*sendEvent*/) {
+  // Asked for during a frame (a fade's full cover, a tap), the level waits for the frame's
+  // end, which takes the old level with it: a level reached by Next or Retry then starts at
+  // the same point of a frame as one started alone.
+  if (scene().frameUnderWay()) DestroyOldLevel();
+  scene().BetweenFrames([self = HandleOf<GameManager>(), index] {
+    if (self) self->StartPlay(index);
+  });
+}
+
+int GameManager::NextAttempt(int index) const {
+  const auto found = nextAttempts_.find(index);
+  return found == nextAttempts_.end() ? 0 : found->second;
+}
+
+void GameManager::SetNextAttempt(int index, int attempt) { nextAttempts_[index] = attempt; }
+
+void GameManager::StartPlay(int index) {
   if (index < 0 || index >= static_cast<int>(levels.size()) || !levels[static_cast<size_t>(index)]) {
     engine::Log::Error("GameManager: no level template for index " + std::to_string(index));
     return;
@@ -120,7 +138,11 @@ void GameManager::Play(int index, bool /*sendEvent*/) {
   _isDrawnCompleted = false;
   ShowCountdown(false);
   _drawObj.Reset();
-  SetStage(GameStage::playing);
+  currentAttempt_ = NextAttempt(index);
+  nextAttempts_[index] = currentAttempt_ + 1;
+  ++levelStarts_;
+  TraceStage(GameStage::playing, {{"level", index}, {"attempt", currentAttempt_}});
+  StartFromScratch(index, currentAttempt_);
 
   // The level's components wake inside Instantiate: they see the stage and the stored
   // current level set above.
@@ -162,16 +184,16 @@ void GameManager::Win() {
     return;
   SetStage(GameStage::win);
 
+  // The coins, the stars, the unlock and the frontier in one write, before any feedback: a
+  // kill at any moment leaves all of the win or none of it.
   const int stars = GetStar();
-  Progress::ApplyBestStars(_currentLevelIndex, stars);
-  Progress::ApplyUnlock(_currentLevelIndex);
+  Progress::ApplyWin(_currentLevelIndex, stars, CoinsFor(stars));
 
   SoundController::PlaySoundEffect(&SoundController::TickSound);
   ShowTick(tickWinSpr);
   SetShown(nextButton, true);
   SetShown(skipLevelButton, false);
 
-  Progress::ApplyFrontier(_currentLevelIndex);
   ShowCountdown(false);
   if (navigation) navigation->ShowResultPanel(stars);
 }
@@ -191,10 +213,24 @@ void GameManager::Lose() {
   if (navigation) navigation->ShowResultPanel(0);
 }
 
-void GameManager::SetStage(GameStage stage) {
+void GameManager::SetStage(GameStage stage) { TraceStage(stage, nlohmann::json::object()); }
+
+void GameManager::TraceStage(GameStage stage, nlohmann::json more) {
   gameStage = stage;
   tracedStage_ = stage;
-  engine::Trace::Emit("stage", {{"stage", StageName(stage)}});
+  nlohmann::json fields = {{"stage", StageName(stage)}};
+  fields.update(more);
+  engine::Trace::Emit("stage", std::move(fields));
+}
+
+void GameManager::StartFromScratch(int index, int attempt) {
+  // Box2D's results follow the order in which its world met bodies and contacts, and the
+  // old level's left their mark on it.
+  if (auto* physics = engine::PhysicsWorld::Find(scene())) physics->Restart();
+  // The first fixed step falls on the same frame of every start.
+  scene().RestartFixedSteps();
+  // The bees' attack points, drawn from a stream of the level's own.
+  scene().random.Seed({scene().seed(), static_cast<uint32_t>(index), static_cast<uint32_t>(attempt)});
 }
 
 LevelController* GameManager::CurrentLevelController() const {
@@ -230,11 +266,10 @@ void GameManager::UpdateStar() {
 
 int GameManager::GetStar() {
   const float fill = GaugeFill();
-  const int stars = fill >= mAmountArr[0] ? 3 : fill >= mAmountArr[1] ? 2 : 1;
-  const int coins = stars == 3 ? 5 : stars == 2 ? 3 : 1;
-  Progress::AddCoins(coins);
-  return stars;
+  return fill >= mAmountArr[0] ? 3 : fill >= mAmountArr[1] ? 2 : 1;
 }
+
+int GameManager::CoinsFor(int stars) { return stars == 3 ? 5 : stars == 2 ? 3 : 1; }
 
 void GameManager::DrawComplete() {
   SetShown(hintButton, false);

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <utility>
@@ -79,8 +81,21 @@ class GameManager : public GamePlay {
   void Start() override;
   void Update() override;
 
-  // Builds and starts level `index`; `sendEvent` changes nothing.
+  // Builds and starts level `index` at its next attempt; `sendEvent` changes nothing. The
+  // level starts between frames (asked for during a frame, once the frame is over), from the
+  // same state however it was reached: a fresh physics world, the fixed step's phase at
+  // zero, and a random stream drawn from the run's seed, the level and the attempt.
   void Play(int index, bool sendEvent = true);
+  // The attempt at which level `index` starts next: 0 at its first start in the run, and
+  // one more at each start after it, whichever way it comes (Retry, Next, a tile, Play,
+  // a skip).
+  int NextAttempt(int index) const;
+  // Level `index` starts next at `attempt` (and counts on from there).
+  void SetNextAttempt(int index, int attempt);
+  // The attempt of the level in play.
+  int currentAttempt() const { return currentAttempt_; }
+  // How many levels have started in the run.
+  int levelStarts() const { return levelStarts_; }
   // Destroys the level instance (every child of rootLevel), if there is one.
   void DestroyOldLevel();
   // Both do nothing once the level is won or lost, or while a replay is pending.
@@ -99,8 +114,10 @@ class GameManager : public GamePlay {
   void SetProcessDrawing(float lenght) override;
   // Plays the star-loss sound as the gauge passes a threshold and shows the stars left.
   void UpdateStar();
-  // Stars earned by the ink left (3, 2 or 1); pays 5, 3 or 1 coins.
+  // Stars earned by the ink left: 3, 2 or 1.
   int GetStar();
+  // What a win of that many stars pays: 5, 3 or 1 coins.
+  static int CoinsFor(int stars);
 
   // The level controller's chain runs this last, once the stroke is complete.
   void DrawComplete();
@@ -131,11 +148,20 @@ class GameManager : public GamePlay {
   static constexpr int kTakenFrom = 10, kTakenFirst = 100, kTakenLast = 298;
 
  private:
+  // Play's work, between frames.
+  void StartPlay(int index);
+  // Leaves nothing of earlier levels in what decides how this one plays.
+  void StartFromScratch(int index, int attempt);
+  void TraceStage(GameStage stage, nlohmann::json more);
   void ShowCountdown(bool shown);
   void ShowTick(const std::string& sprite);
   float GaugeFill() const;
 
   GameStage tracedStage_ = GameStage::idle;
+  // Level index to the attempt it starts at next.
+  std::map<int, int> nextAttempts_;
+  int currentAttempt_ = 0;
+  int levelStarts_ = 0;
   // The whole seconds the countdown label shows, once it has shown any in this countdown.
   std::optional<int> shownCountdown_;
 };

@@ -11,9 +11,17 @@ namespace inkwall {
 
 class HintStroke : public engine::Component {
  public:
+  // The hint's line is laid over a honey band in a dark casing, each this much wider on
+  // either side than the line, in the line's own units: the hint key's colour in the house's
+  // outline, which reads on the pale sky as on the ground.
+  static constexpr float kBandWidth = 0.035f, kCasingWidth = 0.065f;
+  static constexpr engine::Color kBandColor{1.0f, 0.769f, 0.239f, 1.0f};
+  static constexpr engine::Color kCasingColor{0.169f, 0.176f, 0.259f, 1.0f};
+
   std::vector<engine::Vec2> points;
 
-  // Shows the points through the object's line renderer, when it has one.
+  // Shows the points through the object's line renderer, when it has one, over its band and
+  // casing: children "Band" and "Casing", each with a line of its own along the same points.
   void Awake() override;
 
   // The points where they lie in the world, wherever the level was placed and scaled.

@@ -1,5 +1,9 @@
 #include "game/level/level_components.h"
 
+#include <fmt/format.h>
+
+#include "engine/content/content_value.h"
+#include "game/actors/bee_components.h"
 #include "game/actors/bee_spawner_controller.h"
 #include "game/actors/player.h"
 #include "game/drawing/drawing_manager.h"
@@ -37,6 +41,10 @@ void RegisterLevelComponents(engine::ComponentRegistry& registry) {
       .Method("ShowHint", &GameManager::ShowHint);
   registry.Add<LevelController>("LevelController")
       .Field("countOfBeePerBeehive", &LevelController::countOfBeePerBeehive)
+      .Check([](const engine::ContentValue& count) {
+        if (count.Integer() < 0 || count.Integer() > kMostBeesPerHive)
+          count.FailExpected(fmt::format("a whole number from 0 to {}", kMostBeesPerHive));
+      })
       .Field("isPlayerFreezeAfterDraw", &LevelController::isPlayerFreezeAfterDraw)
       .Field("LineLenghLimit", &LevelController::LineLenghLimit)
       .Field("beeSpawnLst", &LevelController::beeSpawnLst)

@@ -9,6 +9,7 @@
 #include "game/screens/result_ui_mananger.h"
 #include "game/screens/setting.h"
 #include "game/screens/sorting_layer_setter.h"
+#include "game/screens/stroke_life_badge.h"
 #include "game/screens/ui_navigation.h"
 
 namespace inkwall {
@@ -76,6 +77,9 @@ void RegisterScreenComponents(engine::ComponentRegistry& registry) {
       .Method("VibrateClick", &Setting::VibrateClick)
       .Method("Exits", &Setting::Exits);
   registry.Add<LoadingScene>("LoadingScene").Field("loadingImg", &LoadingScene::loadingImg);
+  registry.Add<StrokeLifeBadge>("StrokeLifeBadge")
+      .Field("plate", &StrokeLifeBadge::plate)
+      .Field("seconds", &StrokeLifeBadge::seconds);
   registry.Add<NextButtonAnimation>("NextButtonAnimation");
   registry.Add<SkipButtonOnResultAnimation>("SkipButtonOnResultAnimation");
   registry.Add<ReplayButtonAnimation>("ReplayButtonAnimation");

@@ -5,10 +5,12 @@
 
 #include "engine/core/object.h"
 #include "engine/core/trace.h"
+#include "engine/render/camera.h"
 #include "engine/store/prefs.h"
 #include "engine/tween/scale_chain.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "game/audio/sound_controller.h"
 #include "game/core/data.h"
 #include "game/core/progress.h"
@@ -34,6 +36,15 @@ void RequestInterstitial() {
 }
 
 void PlayMusic(SoundController::Slot music) { SoundController::PlayBackgroundSound(music, true); }
+
+// The world point under the middle of a button as it is drawn now; without a camera world
+// points are screen points, as the pointer's are.
+engine::Vec2 DrawnCentre(const engine::Object& button, const engine::Camera* camera) {
+  const auto* rect = button.GetComponent<engine::RectTransform>();
+  if (!rect) return button.transform().position();
+  const engine::Vec2 centre = rect->screenRect().center();
+  return camera ? camera->ScreenToWorldPoint(centre) : centre;
+}
 
 }  // namespace
 
@@ -135,6 +146,15 @@ engine::Routine UINavigation::Fade(std::function<void()> callback, float upWait,
   }
   SetShown(fadePanel, false);
   if (guards) mMultiTouch = false;
+}
+
+bool UINavigation::IsOverButton(engine::Vec2 input) const {
+  const engine::Camera* camera = engine::Camera::MainOf(scene());
+  for (const auto& button : buttonsIngame)
+    if (button && button->activeInHierarchy() &&
+        glm::distance(DrawnCentre(*button, camera), input) < kButtonClearance)
+      return false;
+  return true;
 }
 
 // The screens' buttons.
@@ -276,6 +296,43 @@ void UINavigation::SetCoinInGame(int value) {
   if (coinGamePlayTxt) coinGamePlayTxt->text = std::to_string(value);
 }
 
+void UINavigation::OpenFeature(GameFeature feature) { StartCoroutine(IE_OpenFeature(feature)); }
+
+engine::Routine UINavigation::IE_OpenFeature(GameFeature feature) {
+  // The advert may have come up in the middle of a screen change, which it held: that
+  // change ends first.
+  while (Refused() || (fadePanel && fadePanel->activeSelf())) co_await engine::NextFrame();
+  StartCoroutine(FadeScreen([this, feature] { ShowFeature(feature); }));
+}
+
+void UINavigation::ShowFeature(GameFeature feature) {
+  GameManager* game = GameManager::Instance();
+  const bool inLevel = gamePlayPanel && gamePlayPanel->activeSelf();
+  if (inLevel) {
+    StopCoroutine(resultRoutine_);
+    IsInHome = false;
+    if (game) game->DestroyOldLevel();
+    SoundController::StopSoundEffect();
+  }
+  for (const auto& panel : {gamePlayPanel, resultPanel, settingPanel}) SetShown(panel, false);
+  if (feature == GameFeature::LevelSelect) {
+    SetShown(homePanel, false);
+    SetShown(dogeSkeleton, false);
+    SetShown(shopPanel, false);
+    SetShown(selectLevelPanel, true);
+    SoundController::StopBackgroundSound();
+    return;
+  }
+  // The shop belongs to home: home's music plays again when coming from elsewhere.
+  const bool atHome = homePanel && homePanel->activeSelf();
+  if (!atHome) PlayMusic(&SoundController::BGHomeMusic);
+  SetShown(selectLevelPanel, false);
+  SetShown(homePanel, true);
+  RefreshCoins(coinHomeTxt);
+  SetShown(dogeSkeleton, false);
+  SetShown(shopPanel, true);
+}
+
 void UINavigation::ClearData() { Prefs::DeleteAll(); }
 
 // The level actions.
@@ -366,7 +423,7 @@ void UINavigation::ShowResultPanel(int star) {
   // The request is made even when no result follows; its pacing decides whether an
   // advert appears, and navigation never waits for it.
   RequestInterstitial();
-  if (IsInHome) StartCoroutine(IE_ShowResult(star));
+  if (IsInHome) resultRoutine_ = StartCoroutine(IE_ShowResult(star));
 }
 
 engine::Routine UINavigation::IE_ShowResult(int star) {

@@ -71,6 +71,9 @@ class UINavigation : public ScreenNavigation {
   void SettingClick(engine::Handle<engine::Object> settingBtn);
   void AddCoinClick();
   void SetCoinInGame(int value) override;
+  // The level select opens as from home; the shop opens over home. A level in play, or its
+  // result still to come, is left as going home leaves it.
+  void OpenFeature(GameFeature feature) override;
   // Deletes every stored key; available to a control.
   void ClearData();
 
@@ -84,6 +87,11 @@ class UINavigation : public ScreenNavigation {
   // IstestMode.
   void ShowHintClick() {}
   void OpenAllLevel() {}
+
+  // Each button is where it is drawn: the middle of its rectangle on the screen, through the
+  // camera that shows the world (a button without a rectangle stands where its transform
+  // is). A hidden button guards nothing.
+  bool IsOverButton(engine::Vec2 input) const override;
 
   // Called by the game manager when a level ends: `star` is 1..3 after a win, 0 after a
   // loss. Always requests a paced interstitial; presents the result one second later
@@ -106,6 +114,9 @@ class UINavigation : public ScreenNavigation {
  private:
   engine::Routine Fade(std::function<void()> callback, float upWait, float downWait, bool guards);
   engine::Routine IE_ShowResult(int star);
+  engine::Routine IE_OpenFeature(GameFeature feature);
+  // At full cover of the fade to a feature: what was shown goes, the feature shows.
+  void ShowFeature(GameFeature feature);
   // Whether a guarded handler may act now; a refused one does nothing at all.
   bool Refused() const { return mMultiTouch; }
   void Click() const;
@@ -118,6 +129,8 @@ class UINavigation : public ScreenNavigation {
   std::vector<engine::Handle<engine::Object>> Screens() const;
 
   bool mMultiTouch = false;
+  // The result presentation still to come, if any: leaving for a feature cancels it.
+  engine::RoutineId resultRoutine_ = 0;
   // Whether each of Screens() was shown when last traced.
   std::vector<bool> traced_;
 };

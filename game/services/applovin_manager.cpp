@@ -88,6 +88,7 @@ void ApplovinManager::InitializeInterstitialAds() {
         glue.MAX_LoadInterstitial();
       });
   listener.onDisplayed = [](const std::string& unit) { TraceAd(AdFormat::Interstitial, unit, "displayed"); };
+  listener.onClicked = [](const std::string& unit) { TraceAd(AdFormat::Interstitial, unit, "clicked"); };
   listener.onHidden = WhileAlive(self, [](ApplovinManager& glue, const std::string& unit) {
     DebugLog("MAX Interstitial dismissed");
     TraceAd(AdFormat::Interstitial, unit, "hidden");
@@ -127,7 +128,10 @@ void ApplovinManager::InitializeRewardedAds() {
     DebugLog("MAX Rewarded Ad displayed");
     TraceAd(AdFormat::Rewarded, unit, "displayed");
   };
-  listener.onClicked = [](const std::string&) { DebugLog("MAX Rewarded Ad clicked"); };
+  listener.onClicked = [](const std::string& unit) {
+    DebugLog("MAX Rewarded Ad clicked");
+    TraceAd(AdFormat::Rewarded, unit, "clicked");
+  };
   listener.onRewardReceived = WhileAlive(self, [](ApplovinManager& glue, const std::string& unit) {
     DebugLog("MAX Rewarded Ad received reward");
     TraceAd(AdFormat::Rewarded, unit, "reward");

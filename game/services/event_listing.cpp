@@ -4,6 +4,9 @@
 
 #include <cstring>
 
+#include "engine/core/log.h"
+#include "engine/core/printable.h"
+
 namespace inkwall {
 
 int64_t ParseEventTime(const std::string& text) {
@@ -15,17 +18,20 @@ int64_t ParseEventTime(const std::string& text) {
     if (*end != '\0') continue;
     return static_cast<int64_t>(::timegm(&parts)) * 1000;
   }
-  throw EventTimeError("not a time: \"" + text + "\" (expected YYYY-MM-DD or YYYY-MM-DDTHH:MM:SSZ, UTC)");
+  throw EventTimeError("not a time: \"" + engine::Printable(text, 40) +
+                       "\" (expected YYYY-MM-DD or YYYY-MM-DDTHH:MM:SSZ, UTC)");
 }
 
 int PrintEvents(const std::filesystem::path& dataFolder, const engine::EventFilter& filter, std::FILE* out) {
   const engine::EventLog log(dataFolder);
-  int printed = 0;
-  for (const engine::LoggedEvent& event : log.Read(filter)) {
+  const engine::EventRead read = log.Read(filter);
+  for (const engine::LoggedEvent& event : read.events)
     std::fprintf(out, "%s\n", event.ToJson().dump().c_str());
-    ++printed;
+  if (read.skipped > 0) {
+    engine::Log::Warning(fmt::format("event log: skipped {} rows of {} that hold no event (the first, {})",
+                                     read.skipped, log.file().string(), read.firstSkipped));
   }
-  return printed;
+  return static_cast<int>(read.events.size());
 }
 
 }  // namespace inkwall

@@ -3,6 +3,8 @@
 #include <fmt/chrono.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/trace.h"
 #include "engine/services/async_tasks.h"
@@ -15,6 +17,15 @@ namespace inkwall {
 namespace {
 
 constexpr std::chrono::minutes kSessionTimeout{30};
+
+// The remote settings copied into the store and the range each is taken within: the
+// interval between interstitials up to a day, and the resume flag 0 or 1.
+struct RemoteRange {
+  const char* key;
+  int64_t least, most;
+};
+constexpr RemoteRange kRemoteRanges[] = {{Data::FIREBASE_REMOTE_CONFIG_TIME, 0, 24 * 60 * 60},
+                                         {Data::FIREBASE_REMOTE_CONFIG_RESUME, 0, 1}};
 
 void TraceRemote(const char* action, nlohmann::json details = nlohmann::json::object()) {
   details["action"] = action;
@@ -100,14 +111,21 @@ void FirebaseManager::FetchComplete() {
       });
       break;
   }
+  if (!info.notice.empty()) engine::Log::Warning("remote settings: " + info.notice);
   // Whatever the status, and without waiting for the activation. A key the service holds
-  // no value for leaves the stored one as it is (a fresh install keeps 25 and 0).
-  for (const char* key : {Data::FIREBASE_REMOTE_CONFIG_TIME, Data::FIREBASE_REMOTE_CONFIG_RESUME}) {
-    const std::optional<int64_t> value = remote.GetLong(key);
-    if (!value) continue;
-    const int stored = static_cast<int>(*value);
-    engine::Prefs::SetInt(key, stored);
-    TraceRemote("apply", {{"key", key}, {"value", stored}});
+  // no value for leaves the stored one as it is (a fresh install keeps 25 and 0); so does
+  // a value that is no whole number. A number out of its range is taken as the nearer end.
+  for (const RemoteRange& setting : kRemoteRanges) {
+    const engine::RemoteLong read = remote.ReadLong(setting.key);
+    if (!read.ignored.empty())
+      engine::Log::Warning(fmt::format("remote settings: \"{}\" ignored: {}", setting.key, read.ignored));
+    if (!read.value) continue;
+    const int stored = static_cast<int>(std::clamp<int64_t>(*read.value, setting.least, setting.most));
+    if (stored != *read.value)
+      engine::Log::Warning(fmt::format("remote settings: \"{}\" is {}, outside {} to {}; {} is used",
+                                       setting.key, *read.value, setting.least, setting.most, stored));
+    engine::Prefs::SetInt(setting.key, stored);
+    TraceRemote("apply", {{"key", setting.key}, {"value", stored}});
   }
 }
 

@@ -11,7 +11,8 @@ GameServices::GameServices(const ServiceSettings& settings, engine::Scene& scene
                            const std::filesystem::path& dataFolder, const std::string& version, bool headless)
     : settings_(settings),
       remote_(std::make_unique<engine::RemoteConfig>(
-          engine::RemoteConfigDef{settings.remoteSettings.url, settings.remoteSettings.timeout, dataFolder})),
+          engine::RemoteConfigDef{settings.remoteSettings.url, settings.remoteSettings.timeout, dataFolder,
+                                  settings.remoteSettings.maxAnswerBytes})),
       ads_(std::make_unique<engine::HouseAdNetwork>(settings.houseAds)),
       tasks_(std::make_unique<engine::WorkerTasks>(headless)) {
   engine::Object& pumping = scene.CreateObject("ServicePump");
@@ -27,9 +28,10 @@ GameServices::GameServices(const ServiceSettings& settings, engine::Scene& scene
       uploader_ = std::make_unique<engine::EventUploader>(
           dataFolder,
           engine::EventUploaderDef{upload.collectorUrl, upload.batchSize, upload.retryDelay,
-                                   upload.maxRetryDelay, upload.timeout},
-          [tasks = tasks_.get()](const engine::UploadBatch& batch) {
-            tasks->RunOnMainThread([batch] {
+                                   upload.maxRetryDelay, upload.timeout, upload.maxAnswerBytes},
+          [this, tasks = tasks_.get()](const engine::UploadBatch& batch) {
+            tasks->RunOnMainThread([this, batch] {
+              failures_.Report(batch);
               engine::Trace::Emit("upload", {{"sent", batch.sent},
                                              {"acknowledged", batch.acknowledged},
                                              {"status", batch.status},

@@ -15,6 +15,7 @@
 #include "engine/services/house_ad_network.h"
 #include "engine/services/remote_config.h"
 #include "engine/services/service_pump.h"
+#include "engine/services/upload_failures.h"
 #include "engine/services/worker_tasks.h"
 #include "game/services/service_settings.h"
 
@@ -40,6 +41,7 @@ class GameServices {
  private:
   ServiceSettings settings_;
   std::unique_ptr<engine::EventLogAnalytics> analytics_;
+  engine::UploadFailures failures_;
   std::unique_ptr<engine::EventUploader> uploader_;
   std::unique_ptr<engine::RemoteConfig> remote_;
   std::unique_ptr<engine::HouseAdNetwork> ads_;

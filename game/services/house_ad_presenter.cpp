@@ -10,6 +10,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/core/screen_navigation.h"
+#include "game/services/house_ad_call_to_action.h"
 
 namespace inkwall {
 namespace {
@@ -117,7 +119,13 @@ void HouseAdPresenter::CloseClick() {
 }
 
 void HouseAdPresenter::CardClick() {
-  if (engine::HouseAdNetwork* network = Network()) network->Click();
+  engine::HouseAdNetwork* network = Network();
+  if (!network) return;
+  // Read first: an advert left for what it offers takes its card with it.
+  const auto* action = card_ ? Part<HouseAdCallToAction>(*card_, "Card") : nullptr;
+  const GameFeature opens = action ? action->opens : GameFeature::None;
+  if (!network->Click() || opens == GameFeature::None) return;
+  if (ScreenNavigation* navigation = ScreenNavigation::Instance()) navigation->OpenFeature(opens);
 }
 
 }  // namespace inkwall

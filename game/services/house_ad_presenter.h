@@ -1,8 +1,9 @@
 // Draws the house-ad network's adverts with the game's own cards: the full-screen card of
 // the advert on screen, over everything and taking every tap, with its countdown and its
 // close button; and the banner strip along the bottom of the screen. Taps on them go back
-// to the network. The banner strip is 100 reference pixels tall (1.25 world units): the
-// game keeps its play area and its buttons above it.
+// to the network; taking a card's call to action (a tap on the card) also opens the part of
+// the game it advertises, once the advert has left the screen. The banner strip is 100 reference pixels tall
+// (1.25 world units): the game keeps its play area and its buttons above it.
 #pragma once
 
 #include <string>
@@ -19,7 +20,8 @@ namespace inkwall {
 class HouseAdPresenter : public engine::Component {
  public:
   // The full-screen card of each creative, in the network's order. A card holds "Card"
-  // (the art; a tap on it is a click), "Close" and "Countdown".
+  // (the art, with the HouseAdCallToAction that says what it opens; a tap on it is a click),
+  // "Close" and "Countdown".
   std::vector<engine::TemplateRef> cards;
   // The banner: a strip "Strip" holding "Art" with its "Label".
   engine::TemplateRef banner;

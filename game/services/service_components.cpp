@@ -3,6 +3,7 @@
 #include "game/services/ads_manager.h"
 #include "game/services/applovin_manager.h"
 #include "game/services/firebase_manager.h"
+#include "game/services/house_ad_call_to_action.h"
 #include "game/services/house_ad_presenter.h"
 
 namespace inkwall {
@@ -27,6 +28,9 @@ void RegisterServiceComponents(engine::ComponentRegistry& registry) {
       .Field("bannerTexts", &HouseAdPresenter::bannerTexts)
       .Method("CloseClick", &HouseAdPresenter::CloseClick)
       .Method("CardClick", &HouseAdPresenter::CardClick);
+  registry.AddEnum<GameFeature>(
+      {{"None", GameFeature::None}, {"LevelSelect", GameFeature::LevelSelect}, {"Shop", GameFeature::Shop}});
+  registry.Add<HouseAdCallToAction>("HouseAdCallToAction").Field("opens", &HouseAdCallToAction::opens);
 }
 
 }  // namespace inkwall

@@ -4,9 +4,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "run_program.h"
@@ -61,6 +63,89 @@ const HostileLevel kHostileLevels[] = {
                           R"(, "deep": )" + std::string(50'000, '[') + std::string(50'000, ']'));
      },
      "nested more than 256 deep at line 1"},
+    // Numbers a double holds but the float they are stored in does not: they would become
+    // infinite, and the level would vanish and play on.
+    {"RotationPastAFloat",
+     [] {
+       json level = FirstLevel();
+       level["children"][3]["transform"]["rotation"] = 1e39;
+       return level.dump();
+     },
+     "/children/3/transform/rotation: expected a number from -3.40282e+38 to 3.40282e+38, got 1e+39"},
+    {"LineLimitPastAFloat",
+     [] {
+       json level = FirstLevel();
+       level["components"][0]["fields"]["LineLenghLimit"] = 1.7e308;
+       return level.dump();
+     },
+     "/components/0/fields/LineLenghLimit: expected a number from -3.40282e+38 to 3.40282e+38, got 1.7e+308"},
+    {"PointerOffsetPastAFloat",
+     [] {
+       json level = FirstLevel();
+       level["children"][0]["overrides"]["DrawingManager"]["offsetX"] = 1e300;
+       return level.dump();
+     },
+     "/children/0/overrides/DrawingManager/offsetX: expected a number from -3.40282e+38"},
+    // Names, keys and numbers from the file are shown cut to 40 characters, whatever their size.
+    {"KeyOfTwoMegabytes",
+     [] {
+       json level = FirstLevel();
+       level["children"][3][std::string(2'000'000, 'k')] = 1;
+       return level.dump();
+     },
+     "/children/3/kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk...: unknown key "
+     "\"kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk...\""},
+    {"TemplateNameOfAMegabyte",
+     [] {
+       json level = FirstLevel();
+       level["children"][3]["template"] = std::string(1'000'000, 't');
+       return level.dump();
+     },
+     "/children/3/template: no template named \"tttttttttttttttttttttttttttttttttttttttt...\""},
+    {"TypeNameOfAMegabyteWithEscapes",
+     [] {
+       json level = FirstLevel();
+       level["components"][0]["type"] = "\x1b[2J" + std::string(1'000'000, 'T');
+       return level.dump();
+     },
+     "/components/0/type: unknown component type \"\\x1b[2JTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT...\""},
+    {"NumberOfAMillionDigits",
+     [] {
+       std::string text = FirstLevel().dump(1);
+       text.replace(text.find("10.2"), 4, "1" + std::string(1'000'000, '0'));
+       return text;
+     },
+     "number too large at line 7, column 1000020: 1000000000000000000000000000000000000000..."},
+    {"AMegabyteOfMalformedJson", [] { return "{\"name\": \"" + std::string(1'000'000, 'm'); },
+     "malformed JSON at line 1, column 1000011: syntax error while parsing value - invalid string: missing "
+     "closing quote; last read: '\"mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm...'"},
+    // Hives and bees cost far more than other objects: a level has a bound on each.
+    {"ThirteenHives",
+     [] {
+       json level = FirstLevel();
+       for (int i = 1; i <= 12; ++i) {
+         json hive = level["children"][4];
+         hive["name"] = "Hive" + std::to_string(i);
+         level["children"].push_back(hive);
+       }
+       return level.dump();
+     },
+     "/: level_000 makes more than 12 BeeSpawnerController components"},
+    {"AHundredAndOnePlacedBees",
+     [] {
+       json level = FirstLevel();
+       for (int i = 0; i <= 100; ++i)
+         level["children"].push_back({{"template", "Bee"}, {"name", "B" + std::to_string(i)}});
+       return level.dump();
+     },
+     "/: level_000 makes more than 100 BeeMovement components"},
+    {"ThirtyOneBeesAHive",
+     [] {
+       json level = FirstLevel();
+       level["components"][0]["fields"]["countOfBeePerBeehive"] = 31;
+       return level.dump();
+     },
+     "/components/0/fields/countOfBeePerBeehive: expected a whole number from 0 to 30, got 31"},
 };
 
 class HostileLevelTest : public ::testing::TestWithParam<HostileLevel> {};
@@ -97,6 +182,44 @@ TEST(Program, ATraceThatCannotBeWrittenEndsTheRunWithAnError) {
       {"--headless", "--level", "0", "--hint", "--trace", "/dev/full", "--data-dir", data.path().string()});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_THAT(run.err, HasSubstr("inkwall: /dev/full: cannot write the trace: No space left on device"));
+}
+
+// The program run by the shell, for what only a shell sets up around it (a closed stream, a
+// pipe whose reader leaves); `redirect` follows the program's arguments. Returns the
+// program's own exit status, 128 + the signal when one killed it.
+int RunInShell(const std::string& args, const std::string& redirect, const TempFolder& folder,
+               std::string& err) {
+  const auto errFile = folder.path() / "err.txt", statusFile = folder.path() / "status.txt";
+  const std::string command = "{ '" INKWALL_BINARY "' " + args + " 2>'" + errFile.string() + "' " + redirect +
+                              "; echo $? >'" + statusFile.string() + "'; } | head -c 1 >/dev/null";
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  std::ifstream errText(errFile);
+  err.assign(std::istreambuf_iterator<char>(errText), {});
+  int status = -1;
+  std::ifstream(statusFile) >> status;
+  return status;
+}
+
+// Standard output closed by whoever starts the program: the trace is refused, never written
+// into the next file the program opens (its data folder's lock). Standard output a pipe whose
+// reader goes: the write fails and the run ends with that error at the next frame, not
+// killed by SIGPIPE in the middle of one.
+TEST(Program, ATraceToAClosedStreamOrAClosedPipeEndsTheRunWithAnError) {
+  TempFolder data;
+  const std::string args = "--headless --level 0 --hint --trace - --data-dir '" + data.path().string() + "'";
+  std::string err;
+  EXPECT_EQ(RunInShell(args, ">&-", data, err), 1);
+  EXPECT_THAT(err, HasSubstr("inkwall: -: cannot write the trace to standard output: it is closed"));
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(data.path()))
+    if (entry.path().filename() == "inkwall.lock") {
+      EXPECT_EQ(std::filesystem::file_size(entry.path()), 0u);
+    }
+
+  TempFolder piped;
+  const std::string playing =
+      "--headless --level 0 --hint --trace - --data-dir '" + piped.path().string() + "'";
+  EXPECT_EQ(RunInShell(playing, "", piped, err), 1) << err;
+  EXPECT_THAT(err, HasSubstr("inkwall: standard output: cannot write the trace: Broken pipe"));
 }
 
 // What the data folder's store holds, read by a short run of its own.

@@ -1,6 +1,7 @@
 // Whole-game runs of the shipped levels with their hazards, props and companions: the same
-// seed and input give the same trace on every level, a bomb hurts only a dog the stroke does
-// not shield, a press on a no-draw zone starts no stroke, and the walking dog obeys its keys.
+// seed and input give the same trace on every level, fans and black holes push the same at
+// any frame rate, a bomb hurts only a dog the stroke does not shield, a press on a no-draw zone starts no
+// stroke, and the walking dog obeys its keys.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -52,6 +53,43 @@ TEST(LevelMechanics, EveryShippedLevelPlaysTheSameTwiceWithTheSameSeedAndInput) 
   EXPECT_EQ(Count(records, "check_result"), 4 * levels) << "the hint and three trivial strokes a level";
   EXPECT_GT(Count(records, "stage"), 4 * levels) << "every level was played";
   EXPECT_TRUE(once == again) << "the traces differ";
+}
+
+// A fan level and a black hole level, whose pushes once summed once a frame: at 120 and 144
+// frames a second the dog was blown or pulled into harm.
+TEST(LevelMechanics, FansAndBlackHolesPlayTheSameAtEveryFrameRate) {
+  // What each frame does lands on that rate's own frames: the stroke's release, then the
+  // countdown's end, each up to a frame of the slowest rate late.
+  constexpr double kLatest = 2.0 / 30;
+  const auto played = [](int level, double rate) {
+    const auto run = PlayLevel(level, {"--hint", "--frame-rate", std::to_string(rate)});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    // The level's own records: the stages and what it sounds and shakes.
+    Trace records;
+    for (const auto& record : run.Trace())
+      if (record["type"] == "stage" || record["type"] == "sound" || record["type"] == "vibrate")
+        records.push_back(record);
+    return records;
+  };
+  const auto what = [](const nlohmann::json& record) {
+    nlohmann::json it = record;
+    it.erase("t");
+    it.erase("frame");
+    return it;
+  };
+  for (int level : {24, 29}) {
+    const Trace at60 = played(level, 60);
+    ASSERT_EQ(RecordsOf(at60, "stage").back()["stage"], "win") << "level " << level;
+    for (double rate : {30.0, 120.0, 144.0}) {
+      SCOPED_TRACE(testing::Message() << "level " << level << " at " << rate << " frames a second");
+      const Trace records = played(level, rate);
+      ASSERT_EQ(records.size(), at60.size());
+      for (size_t i = 0; i < records.size(); ++i) {
+        EXPECT_EQ(what(records[i]), what(at60[i])) << "record " << i;
+        EXPECT_NEAR(records[i]["t"].get<double>(), at60[i]["t"].get<double>(), kLatest) << "record " << i;
+      }
+    }
+  }
 }
 
 // The bomb intro: a bomb on a shelf and one dog, no bees.

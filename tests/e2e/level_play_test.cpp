@@ -130,6 +130,21 @@ TEST(LevelPlay, CheckLevelsTakesTheProgramsOptionsAfterItAndFailsALosingHint) {
   EXPECT_EQ(TableCount(failing.out, "failing"), 1) << failing.out;
 }
 
+// --attempt starts the level at that attempt, named in the trace; it needs a level to start.
+TEST(LevelPlay, TheAttemptAskedForIsTheOnePlayedAndNeedsALevel) {
+  TempFolder data;
+  auto run = RunProgram({"--headless", "--level", "3", "--attempt", "7", "--hint", "--trace", "-",
+                         "--data-dir", data.path().string()});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(Has(run.Trace(), "stage", {{"stage", "playing"}, {"level", 3}, {"attempt", 7}}));
+
+  auto alone = RunProgram({"--headless", "--attempt", "7", "--data-dir", data.path().string()});
+  EXPECT_NE(alone.exitCode, 0);
+  EXPECT_NE(alone.err.find("--attempt: starts a level: give it with --level or --level-file"),
+            std::string::npos)
+      << alone.err;
+}
+
 TEST(LevelPlay, RefusesALevelThatDoesNotExistOrABadStroke) {
   TempFolder data;
   for (const auto& args : {std::vector<std::string>{"--headless", "--level", "999"},

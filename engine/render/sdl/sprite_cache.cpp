@@ -7,11 +7,16 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/core/printable.h"
 #include "engine/core/read_file.h"
+#include "engine/render/sprite_file_size.h"
 #include "engine/render/sprite_sizes.h"
 
 namespace engine {
 namespace {
+
+// A sprite's name comes from content, and so does most of its path.
+constexpr size_t kShownPath = 200;
 
 bool WithinTolerance(int have, int want) {
   return std::abs(want - have) <= SpriteCache::kSizeTolerance * static_cast<float>(have);
@@ -40,44 +45,56 @@ SpriteCache::Sprite& SpriteCache::Load(std::string_view name) {
     return sprite;
   }
   const std::filesystem::path path = folder_ / (std::string(name) + ".svg");
-  Result<std::string> text = ReadFile(path);
+  Result<std::string> text = ReadPlainFile(path, kLargestSpriteFile);
   if (!text) {
-    Log::Error(fmt::format("sprite '{}': cannot read {}", name, path.string()));
+    Log::Error(fmt::format("sprite '{}': cannot use {}: {}", Printable(name),
+                           Printable(path.string(), kShownPath), text.reason()));
     return sprite;
   }
   auto svg = std::make_shared<const std::string>(std::move(*text));
 
-  // nanosvg reads nearly anything as an empty picture, so the text must look like SVG
-  // and have a size before it counts as a sprite.
-  SDL_Surface* natural = nullptr;
+  // nanosvg reads nearly anything as an empty picture, so the text must look like SVG and
+  // declare a size before it counts as a sprite. The size is read, not drawn: drawing a
+  // file at the size it declares would cost whatever the file asks.
+  bool looksLikeSvg = false;
   if (SDL_RWops* probe = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()))) {
-    if (IMG_isSVG(probe)) natural = IMG_LoadSVG_RW(probe);
+    looksLikeSvg = IMG_isSVG(probe);
     SDL_RWclose(probe);
   }
-  if (!natural || natural->w <= 0 || natural->h <= 0) {
-    Log::Error(fmt::format("sprite '{}': {} is not a readable SVG", name, path.string()));
-    if (natural) SDL_FreeSurface(natural);
+  const Result<Vec2> size = looksLikeSvg ? SvgDeclaredSize(*svg) : Result<Vec2>(Failure{"it is not an SVG"});
+  if (!size) {
+    Log::Error(fmt::format("sprite '{}': cannot use {}: {}", Printable(name),
+                           Printable(path.string(), kShownPath), size.reason()));
     return sprite;
   }
   sprite.svg = std::move(svg);
-  sprite.naturalSize = {static_cast<float>(natural->w), static_cast<float>(natural->h)};
+  sprite.naturalSize = *size;
   sprite.readable = true;
-  SDL_FreeSurface(natural);
   return sprite;
 }
 
 void SpriteCache::LoadPicture(Sprite& sprite, std::string_view name) {
   const std::filesystem::path path = folder_ / std::filesystem::path(name);  // an absolute name stays itself
-  SDL_Surface* picture = IMG_Load(path.string().c_str());
+  // Its size is read from its header first: a small file can declare a picture of gigabytes.
+  const Result<std::string> bytes = ReadPlainFile(path, kLargestSpriteFile * 16);
+  const Result<Vec2> size = bytes ? PngDeclaredSize(*bytes) : Result<Vec2>(Failure{bytes.reason()});
+  if (!size) {
+    Log::Error(fmt::format("sprite '{}': cannot use {}: {}", Printable(name),
+                           Printable(path.string(), kShownPath), size.reason()));
+    return;
+  }
+  SDL_Surface* picture = nullptr;
+  if (SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())))
+    picture = IMG_LoadPNG_RW(source), SDL_RWclose(source);
   if (!picture) {
-    Log::Error(fmt::format("sprite '{}': cannot read the picture: {}", name, IMG_GetError()));
+    Log::Error(fmt::format("sprite '{}': cannot read the picture: {}", Printable(name), IMG_GetError()));
     return;
   }
   // Blended as drawn: a picture's pixels are not checked for holes.
   const SpriteTexture made{SDL_CreateTextureFromSurface(renderer_, picture), picture->w, picture->h, false};
   SDL_FreeSurface(picture);
   if (!made.texture) {
-    Log::Error(fmt::format("sprite '{}': cannot make a texture: {}", name, SDL_GetError()));
+    Log::Error(fmt::format("sprite '{}': cannot make a texture: {}", Printable(name), SDL_GetError()));
     return;
   }
   ++rasterisations_;
@@ -172,7 +189,7 @@ Uint32 SpriteCache::OpaqueFormat() const {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) != 0 || SDL_strcmp(info.name, "software") != 0) return 0;
   SDL_Window* window = SDL_RenderGetWindow(renderer_);
-  const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : SDL_PIXELFORMAT_UNKNOWN;
+  const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
   return format == SDL_PIXELFORMAT_UNKNOWN ? 0 : format;
 }
 

@@ -35,21 +35,27 @@ TextCache::TextCache(SDL_Renderer* renderer, std::filesystem::path fontFile)
 
 TextCache::~TextCache() {
   for (auto& [key, entry] : labels_) SDL_DestroyTexture(entry.label.texture);
-  for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+  if (font_) TTF_CloseFont(font_);
   if (ttfReady_) TTF_Quit();
 }
 
 TTF_Font* TextCache::Font(int pixelSize) {
-  if (auto it = fonts_.find(pixelSize); it != fonts_.end()) return it->second;
-  if (!ttfReady_ || fontFailed_) return nullptr;
-  TTF_Font* font = TTF_OpenFont(fontFile_.string().c_str(), pixelSize);
-  if (!font) {
-    fontFailed_ = true;
-    Log::Error(fmt::format("text: cannot open the font {}: {}", fontFile_.string(), TTF_GetError()));
-    return nullptr;
+  if (!font_) {
+    if (!ttfReady_ || fontFailed_) return nullptr;
+    font_ = TTF_OpenFont(fontFile_.string().c_str(), pixelSize);
+    if (!font_) {
+      fontFailed_ = true;
+      Log::Error(fmt::format("text: cannot open the font {}: {}", fontFile_.string(), TTF_GetError()));
+      return nullptr;
+    }
+    fontSize_ = pixelSize;
   }
-  fonts_[pixelSize] = font;
-  return font;
+  // One face at any size: a label that grows through many sizes opens nothing more.
+  if (fontSize_ != pixelSize) {
+    if (TTF_SetFontSize(font_, pixelSize) != 0) return nullptr;
+    fontSize_ = pixelSize;
+  }
+  return font_;
 }
 
 TextCache::Label TextCache::Get(const std::string& text, int pixelSize, SDL_Color color,

@@ -1,6 +1,7 @@
-// Rendered text for one SDL renderer: a font per pixel size and a texture per text, size,
-// colour and line alignment. Labels not drawn in a frame are dropped at its end, so a
-// countdown that changes every frame does not pile up textures.
+// Rendered text for one SDL renderer: one font, set at each pixel size asked for, and a
+// texture per text, size, colour and line alignment. Labels not drawn in a frame are dropped
+// at its end, so a countdown that changes every frame, or a label that grows as its card pops
+// in, does not pile up textures.
 #pragma once
 
 #include <SDL.h>
@@ -55,11 +56,13 @@ class TextCache {
     bool used = true;
   };
 
+  // The font at that size, opened the first time.
   TTF_Font* Font(int pixelSize);
 
   SDL_Renderer* renderer_;
   std::filesystem::path fontFile_;
-  std::map<int, TTF_Font*> fonts_;
+  TTF_Font* font_ = nullptr;
+  int fontSize_ = 0;
   std::map<Key, Entry, KeyOrder> labels_;
   bool fontFailed_ = false;
   bool ttfReady_ = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 #include <numbers>
 #include <vector>
 
@@ -213,12 +214,19 @@ void UiPainter::DrawRadial(const Image& image, const SpriteTexture& texture, con
 }
 
 void UiPainter::DrawText(const Text& text, const SDL_FRect& where, const Canvas& canvas) {
-  const float pixels = static_cast<float>(text.fontSize) * canvas.scaleFactor() * box_.screenScale();
+  // Text grows and shrinks with its element and every element above it, as images do. It is
+  // set at the height it shows, so that it stays sharp at any scale; a scale wider than it
+  // is tall stretches the letters across.
+  const auto* element = text.GetComponent<RectTransform>();
+  const Vec2 scale = glm::abs(element ? element->scaleInCanvas() : Vec2{1, 1});
+  if (scale.x <= 0 || scale.y <= 0) return;
+  const float pixels =
+      static_cast<float>(text.fontSize) * canvas.scaleFactor() * box_.screenScale() * scale.y;
   const auto label = texts_.Get(text.text, static_cast<int>(std::lround(pixels)), ToSdlColor(text.color),
                                 LinesOf(text.alignment));
   if (!label.texture) return;
   const Vec2 placement = PlacementOf(text.alignment);
-  const float w = static_cast<float>(label.width), h = static_cast<float>(label.height);
+  const float w = static_cast<float>(label.width) * scale.x / scale.y, h = static_cast<float>(label.height);
   const SDL_FRect shown{where.x + (where.w - w) * placement.x, where.y + (where.h - h) * placement.y, w, h};
   SDL_RenderCopyF(renderer_, label.texture, nullptr, &shown);
 }

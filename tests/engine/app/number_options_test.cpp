@@ -81,5 +81,18 @@ TEST(NumberOptions, CountsInARangeAreDecimalAndSayTheRange) {
        {"2.5", std::nullopt, "'2.5' is not a number of seeds"}});
 }
 
+TEST(NumberOptions, HeadlessFrameRatesAreFromThreeToAThousandFramesASecond) {
+  Check<double>(HeadlessFrameRate(), false,
+                {{"60", 60, ""},
+                 {"144", 144, ""},
+                 {"59.94", 59.94, ""},
+                 {"3", 3, ""},
+                 {"1000", 1000, ""},
+                 {"2.5", std::nullopt, "frames a second are 3 to 1000, got '2.5'"},
+                 {"1001", std::nullopt, "frames a second are 3 to 1000, got '1001'"},
+                 {"0x3c", std::nullopt, "'0x3c' is not a number of frames a second"},
+                 {"inf", std::nullopt, "'inf' is not a number of frames a second"}});
+}
+
 }  // namespace
 }  // namespace engine

@@ -149,6 +149,49 @@ const HostileContent kHostileContent[] = {
      },
      "big.json",
      R"(/components/0/fields/flying: expected true or false, got [[0,"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...)"},
+    // Past a float's range a double would become infinite in the float it is stored in.
+    {"FloatFieldPastAFloat",
+     [] {
+       return Files{{"fast.json", R"({"components": [{"type": "Mover", "fields": {"speed": 1e39}}]})"}};
+     },
+     "fast.json",
+     "/components/0/fields/speed: expected a number from -3.40282e+38 to 3.40282e+38, got 1e+39"},
+    {"RotationPastAFloat",
+     [] {
+       return Files{{"spun.json", R"({"transform": {"rotation": -1e300}})"}};
+     },
+     "spun.json", "/transform/rotation: expected a number from -3.40282e+38 to 3.40282e+38, got -1e+300"},
+    // Keys, names and types of any length are shown cut and escaped.
+    {"KeyOfTwoMegabytes",
+     [] {
+       return Files{{"key.json", R"({")" + Repeat("k", 2'000'000) + R"(": 1})"}};
+     },
+     "key.json",
+     "/kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk...: unknown key "
+     "\"kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk...\""},
+    {"TypeNameWithEscapesOfAMegabyte",
+     [] {
+       return Files{
+           {"type.json", R"({"components": [{"type": "\u001b[31m)" + Repeat("T", 1'000'000) + R"("}]})"}};
+     },
+     "type.json",
+     R"(/components/0/type: unknown component type "\x1b[31mTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT...")"},
+    {"TemplateNameOfAMegabyte",
+     [] {
+       return Files{{"named.json",
+                     R"({"children": [{"template": ")" + Repeat("t", 1'000'000) + R"(", "name": "c"}]})"}};
+     },
+     "named.json",
+     R"(/children/0/template: no template named "tttttttttttttttttttttttttttttttttttttttt...")"},
+    // A kind that costs more than an object is bounded like objects, through instances too.
+    {"MoreOfABoundedKindThanItAllows",
+     [] {
+       return Files{
+           {"pair.json", R"({"components": [{"type": "Swarm"}, {"type": "Swarm"}]})"},
+           {"swarms.json",
+            R"({"children": [{"template": "pair", "name": "a"}, {"template": "pair", "name": "b"}]})"}};
+     },
+     "swarms.json", "/: swarms makes more than 3 Swarm components"},
 };
 
 class HostileContentTest : public ContentTest, public ::testing::WithParamInterface<HostileContent> {};

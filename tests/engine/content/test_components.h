@@ -76,6 +76,8 @@ class Watcher : public Component {
   void OnEnable() override { Journal().push_back(id + ".OnEnable"); }
 };
 
+class Swarm : public Component {};
+
 inline void RegisterTestComponents(ComponentRegistry& registry) {
   registry.AddEnum<Mood>({{"Calm", Mood::Calm}, {"Angry", Mood::Angry}});
   registry.Add<Head>("Head")
@@ -102,6 +104,8 @@ inline void RegisterTestComponents(ComponentRegistry& registry) {
       .Field("onTap", &Linker::onTap)
       .Field("handlers", &Linker::handlers);
   registry.Add<Watcher>("Watcher").Field("head", &Watcher::head).Field("id", &Watcher::id);
+  // A costly kind: three a template at most.
+  registry.Add<Swarm>("Swarm").AtMost(3);
 }
 
 // A registry with the test types, a library on it and a scene to instantiate into.

@@ -113,7 +113,7 @@ TEST(InputScriptTest, RefusesMalformedLinesNamingFileAndLine) {
       {"1 down 1e39 0", "x must lie between -10000 and 10000 (the world box), got '1e39'"},
       {"1 move 0 -10000.5", "y must lie between -10000 and 10000 (the world box), got '-10000.5'"},
       {"1 \x1b[31mmove 1 2", "unknown action '\\x1b[31mmove'"},
-      {"1 up " + std::string(200, 'b'), "got '1 up " + std::string(55, 'b') + "...'"},
+      {"1 up " + std::string(200, 'b'), "got '1 up " + std::string(35, 'b') + "...'"},
       {"1 down 1,5 0", "x must be a finite number, got '1,5'"},
   };
   for (const BadLine& c : cases) {

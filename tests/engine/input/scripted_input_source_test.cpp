@@ -147,6 +147,18 @@ TEST_F(ScriptedInputTest, TapClicksTheNamedButton) {
     EXPECT_STREQ(e.what(), "input.txt:2: no button is named 'Retyr'");
   }
   EXPECT_EQ(clicks, 2);
+
+  // The name is the script's: shown escaped and cut, so that it cannot reach the terminal
+  // as a control sequence nor flood it.
+  Play(("0 tap \x1b]0;owned\x07" + std::string(100, 'R') + "\n").c_str());
+  source->SetTapHandler(tap);
+  try {
+    Frame();
+    FAIL() << "the unknown name is refused";
+  } catch (const InputScriptError& e) {
+    EXPECT_STREQ(e.what(),
+                 "input.txt:1: no button is named '\\x1b]0;owned\\x07RRRRRRRRRRRRRRRRRRRRRRRRRRRRRR...'");
+  }
 }
 
 }  // namespace

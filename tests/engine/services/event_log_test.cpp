@@ -39,7 +39,7 @@ TEST(EventLog, KeepsEventsWithTheirTypedParametersAndReadsThemByNameAndTime) {
     log.Append(Event("c", "start_level_001", 3000));
   }
   EventLog log(folder.path());
-  const auto all = log.Read();
+  const auto all = log.Read().events;
   ASSERT_EQ(all.size(), 3u);
   EXPECT_EQ(all[1].ToJson().dump(),
             R"({"id":"b","name":"win_level_000","params":{"empty":0,"value":0.5,"ad_source":"House"},)"
@@ -49,30 +49,16 @@ TEST(EventLog, KeepsEventsWithTheirTypedParametersAndReadsThemByNameAndTime) {
 
   EventFilter byName;
   byName.name = "win_level_000";
-  EXPECT_EQ(log.Read(byName).size(), 1u);
+  EXPECT_EQ(log.Read(byName).events.size(), 1u);
   EventFilter byTime;
   byTime.sinceMs = 2000;
   byTime.untilMs = 3000;
-  ASSERT_EQ(log.Read(byTime).size(), 1u);
-  EXPECT_EQ(log.Read(byTime)[0].id, "b");
+  ASSERT_EQ(log.Read(byTime).events.size(), 1u);
+  EXPECT_EQ(log.Read(byTime).events[0].id, "b");
 
   EXPECT_EQ(log.Delete({"a", "c", "unknown"}), 2);
   EXPECT_EQ(log.Count(), 1);
   EXPECT_THROW(log.Append(Event("b", "again", 0)), StoreError) << "ids are unique";
-}
-
-TEST(EventLog, ADamagedFileIsKeptAsideAndAFreshLogStarted) {
-  TempFolder folder;
-  folder.Write(EventLog::kFileName, std::string(4096, 'x'));
-  test_support::LogCapture log;
-  EventLog events(folder.path());
-  EXPECT_EQ(events.Count(), 0);
-  ASSERT_EQ(log.lines.size(), 1u);
-  EXPECT_NE(log.lines[0].find("is damaged"), std::string::npos) << log.lines[0];
-  int kept = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
-    kept += entry.path().filename().string().starts_with("events.sqlite.damaged-");
-  EXPECT_EQ(kept, 1);
 }
 
 TEST(EventLogDurability, EveryAcknowledgedEventSurvivesSigkill) {
@@ -96,7 +82,7 @@ TEST(EventLogDurability, EveryAcknowledgedEventSurvivesSigkill) {
     EventLog events(folder.path());
     EXPECT_TRUE(log.lines.empty()) << "round " << round << ": " << (log.lines.empty() ? "" : log.lines[0]);
     std::set<std::string> kept;
-    for (const auto& event : events.Read()) kept.insert(event.id);
+    for (const auto& event : events.Read().events) kept.insert(event.id);
     for (const auto& id : acknowledged) ASSERT_TRUE(kept.contains(id)) << id << " lost in round " << round;
   }
   EXPECT_GE(acknowledged.size(), 300u);

@@ -1,6 +1,7 @@
 // The house-ad network: loads answer after their latency and fill or fail as set; a shown
-// advert pays its impression, an interstitial closes only after its delay, a rewarded one
-// pays once at the end of its countdown; the banner shows once it has loaded.
+// advert pays its impression, an interstitial closes only after its delay or when its call to
+// action is taken, a rewarded one pays once at the end of its countdown; the banner shows
+// once it has loaded.
 #include "engine/services/house_ad_network.h"
 
 #include <gtest/gtest.h>
@@ -147,13 +148,37 @@ TEST(HouseAdNetwork, AnInterstitialPaysItsImpressionAndClosesOnlyAfterItsDelay) 
   RunFor(network, 1.5);
   EXPECT_FALSE(network.Close());
   EXPECT_NEAR(network.onScreen()->secondsLeft, 0.5, 0.05);
-  network.Click();
   RunFor(network, 0.6);
   EXPECT_TRUE(network.onScreen()->closable);
   EXPECT_TRUE(network.Close());
   EXPECT_FALSE(network.onScreen());
-  EXPECT_EQ(events.Take(), (Events{"interstitial clicked i", "interstitial hidden i"}));
+  EXPECT_EQ(events.Take(), (Events{"interstitial hidden i"}));
   EXPECT_FALSE(network.Close()) << "nothing left to close";
+}
+
+// The call to action takes the player to what the card offers: an interstitial goes at
+// once, before its close delay; a rewarded advert stays until it pays.
+TEST(HouseAdNetwork, AClickLeavesAnInterstitialAndKeepsARewardedAdvert) {
+  HouseAdNetwork network({.loadLatency = 0, .interstitialCloseDelay = 2, .rewardedSeconds = 5});
+  Recorder events(network);
+  network.AttachView();
+  EXPECT_FALSE(network.Click()) << "nothing on screen";
+  network.Load(AdFormat::Interstitial, "u");
+  network.Load(AdFormat::Rewarded, "u");
+  network.Advance(kFrame);
+  network.Show(AdFormat::Interstitial, "u");
+  events.Take();
+  EXPECT_TRUE(network.Click());
+  EXPECT_FALSE(network.onScreen());
+  EXPECT_EQ(events.Take(), (Events{"interstitial clicked u", "interstitial hidden u"}));
+
+  network.Show(AdFormat::Rewarded, "u");
+  events.Take();
+  EXPECT_FALSE(network.Click());
+  ASSERT_TRUE(network.onScreen());
+  EXPECT_EQ(events.Take(), Events{"rewarded clicked u"});
+  RunFor(network, 5.1);
+  EXPECT_EQ(events.Take(), (Events{"rewarded reward u", "rewarded hidden u"})) << "the click forgoes nothing";
 }
 
 TEST(HouseAdNetwork, ARewardedAdvertPaysOnceWhenWatchedToTheEndAndNothingWhenClosedEarly) {

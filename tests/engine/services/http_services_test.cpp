@@ -1,9 +1,11 @@
 // The uploader and the remote settings against a real HTTP server on 127.0.0.1: up, down,
 // slow, answering 500, 429 or malformed JSON, closing mid-body. Every wait is bounded.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <atomic>
 #include <chrono>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -70,10 +72,15 @@ TEST(HttpFetch, ReachesOnlyTheWebsSchemesAndGivesUpAfterItsTimeout) {
 // with spaces about them; a date, another header or no number leaves the wait to the caller.
 TEST(RetryAfterSeconds, ReadsSecondsFromItsOwnHeaderLineOnly) {
   const std::pair<const char*, std::optional<long>> cases[] = {
-      {"Retry-After: 120\r\n", 120},       {"retry-after:7", 7},
-      {"RETRY-AFTER:   30  \r\n", 30},     {"Retry-After: Wed, 21 Oct 2026 07:28:00 GMT\r\n", std::nullopt},
-      {"Retry-After: \r\n", std::nullopt}, {"Content-Type: application/json\r\n", std::nullopt},
+      {"Retry-After: 120\r\n", 120},
+      {"retry-after:7", 7},
+      {"RETRY-AFTER:   30  \r\n", 30},
+      {"Retry-After: Wed, 21 Oct 2026 07:28:00 GMT\r\n", std::nullopt},
+      {"Retry-After: \r\n", std::nullopt},
+      {"Content-Type: application/json\r\n", std::nullopt},
       {"Retry-Aft", std::nullopt},
+      {"Retry-After: -5", std::nullopt},
+      {"Retry-After: 99999999999999999999999", std::numeric_limits<long>::max()},
   };
   for (const auto& [line, seconds] : cases) EXPECT_EQ(RetryAfterSeconds(line), seconds) << line;
 }
@@ -174,6 +181,203 @@ TEST(EventUploader, KeepsWhatTheCollectorDidNotAcknowledgeAndWaitsLongerEachTime
     EXPECT_DOUBLE_EQ(retries[2], 0.08);
     EXPECT_DOUBLE_EQ(retries[3], 0.08) << "up to the longest wait";
   }
+}
+
+// Answers a hostile server gives: each is cut off, refused or bounded where it arrives, so
+// that a run ends by itself with its memory bounded whatever the server sends.
+struct HostileAnswer {
+  const char* what;
+  std::function<void(httplib::Response&, const std::atomic<bool>& released)> answer;
+  const char* error;  // part of the refusal
+};
+
+std::vector<HostileAnswer> HostileAnswers() {
+  return {
+      {"a 2 GB body",
+       [](httplib::Response& res, const std::atomic<bool>&) {
+         res.set_content_provider(size_t{2} << 30, "application/json",
+                                  [](size_t, size_t length, httplib::DataSink& sink) {
+                                    const std::string chunk(std::min<size_t>(length, 64 * 1024), ' ');
+                                    return sink.write(chunk.data(), chunk.size());
+                                  });
+       },
+       "the answer is larger than 262144 bytes"},
+      {"a body that never ends",
+       [](httplib::Response& res, const std::atomic<bool>&) {
+         res.set_chunked_content_provider("application/json", [](size_t, httplib::DataSink& sink) {
+           const std::string chunk(64 * 1024, ' ');
+           return sink.write(chunk.data(), chunk.size());
+         });
+       },
+       "the answer is larger than 262144 bytes"},
+      {"20 MB of brackets",
+       [](httplib::Response& res, const std::atomic<bool>&) {
+         res.set_content(std::string(20'000'000, '['), "application/json");
+       },
+       "the answer is larger than 262144 bytes"},
+      {"brackets nested past the bound",
+       [](httplib::Response& res, const std::atomic<bool>&) {
+         res.set_content(std::string(200'000, '['), "application/json");
+       },
+       "nested more than 256 deep"},
+      {"headers without end",
+       [](httplib::Response& res, const std::atomic<bool>&) {
+         for (int i = 0; i < 100; ++i)
+           res.set_header("X-Filler-" + std::to_string(i), std::string(1000, 'h'));
+         res.set_content("{}", "application/json");
+       },
+       "the answer's headers are larger than 65536 bytes"},
+      {"a huge Retry-After",
+       [](httplib::Response& res, const std::atomic<bool>&) {
+         res.status = 429;
+         res.set_header("Retry-After", "9999999999");
+       },
+       "429"},
+      {"no answer at all",
+       [](httplib::Response& res, const std::atomic<bool>& released) {
+         for (int i = 0; i < 500 && !released; ++i) std::this_thread::sleep_for(10ms);
+         res.set_content("{}", "application/json");
+       },
+       "no complete answer from"},
+  };
+}
+
+// The peak memory of the whole test program so far, in MB.
+long PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024;
+}
+
+// The collector answers the first batches hostilely and then as it should. The timeout set
+// (a tenth of a millisecond) is below the shortest, which is taken instead of none at all.
+TEST(EventUploader, DeliversEachEventOnceAfterHostileAnswersEachCutOffWhereItArrives) {
+  for (const HostileAnswer& hostile : HostileAnswers()) {
+    SCOPED_TRACE(hostile.what);
+    const long before = PeakMegabytes();
+    TempFolder folder;
+    AppendEvents(folder.path(), 12);
+    TestHttpServer collector;
+    const bool silent = std::string(hostile.what) == "no answer at all";
+    std::atomic<bool> released = false;
+    // A silent collector stays silent until the uploader that gives up on it has gone: an
+    // answer it was too quick to wait for would be a second delivery.
+    std::atomic<bool> recovered = !silent;
+    std::mutex mutex;
+    std::map<std::string, int> acknowledgedTimes;
+    int hostileLeft = 2;
+    collector.server().Post("/events", [&](const httplib::Request& req, httplib::Response& res) {
+      bool hostileNow = false;
+      {
+        std::lock_guard lock(mutex);
+        hostileNow = hostileLeft > 0 || !recovered;
+        if (hostileLeft > 0) --hostileLeft;
+      }
+      if (hostileNow) {
+        hostile.answer(res, released);
+        return;
+      }
+      nlohmann::json acknowledged = nlohmann::json::array();
+      const auto batch = nlohmann::json::parse(req.body);
+      for (const auto& event : batch["events"]) {
+        std::lock_guard lock(mutex);
+        ++acknowledgedTimes[event["id"].get<std::string>()];
+        acknowledged.push_back(event["id"]);
+      }
+      res.set_content(nlohmann::json{{"acknowledged", acknowledged}}.dump(), "application/json");
+    });
+    std::vector<UploadBatch> reports;
+    {
+      EventUploader uploader(folder.path(), {collector.Url("/events"), 5, 0.01, 0.02, silent ? 0.0001 : 5},
+                             [&](const UploadBatch& b) {
+                               std::lock_guard lock(mutex);
+                               reports.push_back(b);
+                               if (reports.size() == 2) released = true;
+                             });
+      if (silent) {
+        // The shortest timeout gives up at once; the collector is then given a usable one.
+        ASSERT_TRUE(Eventually([&] {
+          std::lock_guard lock(mutex);
+          return reports.size() >= 2;
+        }));
+      } else {
+        ASSERT_TRUE(Eventually([&] { return EventLog(folder.path()).Count() == 0; }));
+      }
+    }
+    if (silent) {
+      recovered = true;
+      EventUploader patient(folder.path(), {collector.Url("/events"), 5, 0.01, 0.02, 5});
+      ASSERT_TRUE(Eventually([&] { return EventLog(folder.path()).Count() == 0; }));
+    }
+    std::lock_guard lock(mutex);
+    ASSERT_GE(reports.size(), 2u);
+    EXPECT_NE(reports[0].error.find(hostile.error), std::string::npos) << reports[0].error;
+    EXPECT_EQ(reports[0].acknowledged, 0);
+    ASSERT_EQ(acknowledgedTimes.size(), 12u);
+    for (const auto& [id, times] : acknowledgedTimes) EXPECT_EQ(times, 1) << id;
+    EXPECT_LT(PeakMegabytes() - before, 200) << "the answer was kept, not cut off";
+  }
+}
+
+// The same answers from the remote-settings service: each fetch ends by itself, fails with
+// what and how much, keeps nothing of the answer, and the next fetch from a service that has
+// recovered succeeds. A throttle past a day is a day, and said so.
+TEST(RemoteConfig, HostileAnswersFailTheFetchWithWhatAndHowMuchAndTheNextOneSucceeds) {
+  for (const HostileAnswer& hostile : HostileAnswers()) {
+    SCOPED_TRACE(hostile.what);
+    const long before = PeakMegabytes();
+    TestHttpServer service;
+    std::atomic<bool> released = false;
+    std::atomic<bool> recovered = false;
+    service.server().Get("/settings", [&](const httplib::Request&, httplib::Response& res) {
+      if (recovered)
+        res.set_content(R"({"inter_time": 31})", "application/json");
+      else
+        hostile.answer(res, released);
+    });
+    const bool silent = std::string(hostile.what) == "no answer at all";
+    RemoteConfig remote({service.Url("/settings"), silent ? 0.0001 : 5, {}});
+    const auto start = std::chrono::steady_clock::now();
+    remote.Fetch(0s);
+    released = true;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 4s);
+    const FetchInfo info = remote.info();
+    EXPECT_EQ(info.lastFetchStatus, FetchStatus::Failure);
+    EXPECT_EQ(remote.GetLong("inter_time"), std::nullopt);
+    EXPECT_LT(PeakMegabytes() - before, 200) << "the answer was kept, not cut off";
+    recovered = true;
+    if (std::string(hostile.what) == "a huge Retry-After") {
+      EXPECT_EQ(info.lastFetchFailureReason, FetchFailureReason::Throttled);
+      const auto left = info.throttledEndTime - std::chrono::system_clock::now();
+      EXPECT_GT(left, 23h);
+      EXPECT_LE(left, 24h);
+      EXPECT_NE(info.notice.find("9999999999 s"), std::string::npos) << info.notice;
+      remote.Fetch(0s);
+      EXPECT_EQ(remote.info().lastFetchFailureReason, FetchFailureReason::Throttled)
+          << "a day, not 300 years";
+      continue;
+    }
+    EXPECT_EQ(info.lastFetchFailureReason, FetchFailureReason::Error);
+    EXPECT_NE(info.error.find(hostile.error), std::string::npos) << info.error;
+    RemoteConfig again({service.Url("/settings"), 5, {}});
+    again.Fetch(0s);
+    EXPECT_EQ(again.info().lastFetchStatus, FetchStatus::Success);
+  }
+}
+
+// An answer's bound is a setting: a larger one takes what a smaller one refuses.
+TEST(HttpFetch, TakesAnAnswerUpToItsBoundAndNoMore) {
+  TestHttpServer server;
+  server.server().Get("/big", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content(std::string(300'000, 'x'), "text/plain");
+  });
+  EXPECT_EQ(HttpFetch({server.Url("/big"), std::nullopt, 5, nullptr, 1'000'000}).body.size(), 300'000u);
+  const HttpResponse cut = HttpFetch({server.Url("/big"), std::nullopt, 5, nullptr, 200'000});
+  EXPECT_EQ(cut.error, "the answer is larger than 200000 bytes");
+  EXPECT_TRUE(cut.body.empty());
+  EXPECT_EQ(HttpFetch({server.Url("/big"), std::nullopt, 5, nullptr, 1}).error,
+            "the answer is larger than 1024 bytes")
+      << "a bound below the smallest is the smallest";
 }
 
 TEST(RemoteConfig, ServedValuesBecomeCurrentOnActivationAndOutliveTheRun) {

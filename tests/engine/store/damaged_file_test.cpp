@@ -41,5 +41,15 @@ TEST(MoveAsideDamagedFile, NamesByUtcTimeAndNumbersRepeatsWithinASecond) {
   EXPECT_FALSE(fs::exists(file));
 }
 
+TEST(MoveAsideDamagedFile, CompanionsWithoutTheirFileGoAsideAlone) {
+  test_support::TempFolder folder;
+  const fs::path file = folder.path() / "store.sqlite";
+  WriteBytes(file.string() + "-wal", "log");
+  const fs::path kept = MoveAsideDamagedFile(file, std::chrono::system_clock::now());
+  EXPECT_EQ(ReadBytes(kept.string() + "-wal"), "log");
+  EXPECT_FALSE(fs::exists(kept));
+  EXPECT_FALSE(fs::exists(file.string() + "-wal"));
+}
+
 }  // namespace
 }  // namespace engine

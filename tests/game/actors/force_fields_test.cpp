@@ -3,8 +3,11 @@
 // only, and the no-draw zone that is gone once the stroke is complete.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/physics/box_collider2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/actors/black_hole_controller.h"
 #include "game/actors/fan_controller.h"
 #include "game/actors/ice_trigger.h"
 #include "level_objects_fixture.h"
@@ -24,13 +27,26 @@ json Thing(const char* name, Vec2 at, json components, json children = json::arr
           {"children", std::move(children)}};
 }
 
-TEST(BlackHole, PullsEachOfItsDogsTheSameAtAnyDistanceOnceTheStrokeIsComplete) {
+// The frame rates of the displays the game meets.
+constexpr float kFrameRates[] = {30, 60, 120, 144};
+
+// The velocity a force gives a body of `mass` in the fixed steps run since `fromFixedTime`:
+// the fields push as hard at any frame rate as they did at 60 frames a second, where Box2D
+// summed 60 pushes a second, each acting through one step of 0.02 seconds.
+float PushedSpeed(float perFrame, float mass, double fromFixedTime, const engine::Time& time) {
+  return perFrame * 60 * time.fixedDeltaTime * static_cast<float>(time.fixedTime - fromFixedTime) / mass;
+}
+
+TEST(BlackHole, PullsEachOfItsDogsTheSameAtAnyDistanceAndFrameRateOnceTheStrokeIsComplete) {
   struct Case {
     const char* name;
     json dogs;
+    float frameRate;
   };
-  for (const Case& c : {Case{"two dogs", {"Near", "Far"}}, Case{"no dogs", json::array()}}) {
-    SCOPED_TRACE(c.name);
+  std::vector<Case> cases{{"no dogs", json::array(), 60}};
+  for (float rate : kFrameRates) cases.push_back({"two dogs", {"Near", "Far"}, rate});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.name << " at " << c.frameRate << " frames a second");
     F f(json::array({F::Dog("Near", {-4, 0}), F::Dog("Far", {0, -8}),
                      Thing("Hole", {0, 0},
                            {{{"type", "BlackHoleController"},
@@ -39,10 +55,12 @@ TEST(BlackHole, PullsEachOfItsDogsTheSameAtAnyDistanceOnceTheStrokeIsComplete) {
     f.physics.SetGravity({0, 0});
     auto& near = f.InLevel<engine::Rigidbody2D>("Near");
     auto& far = f.InLevel<engine::Rigidbody2D>("Far");
-    f.RunFor(0.5f);
+    const float frame = 1 / c.frameRate;
+    f.RunFor(0.5f, frame);
     f.CompleteStroke();
     EXPECT_EQ(near.velocity(), (Vec2{0, 0}));
-    f.RunFor(0.5f);
+    const double pulledFrom = f.scene.time.fixedTime;
+    f.RunFor(0.5f, frame);
     if (c.dogs.empty()) {
       EXPECT_EQ(near.velocity(), (Vec2{0, 0}));
       EXPECT_EQ(far.velocity(), (Vec2{0, 0}));
@@ -52,8 +70,9 @@ TEST(BlackHole, PullsEachOfItsDogsTheSameAtAnyDistanceOnceTheStrokeIsComplete) {
     EXPECT_NEAR(near.velocity().y, 0, 1e-4f);
     EXPECT_GT(far.velocity().y, 0);
     EXPECT_NEAR(glm::length(near.velocity()), glm::length(far.velocity()), 1e-3f);
-    // 50 in each of 30 frames on a dog of mass 2, through steps of 0.02 seconds.
-    EXPECT_NEAR(glm::length(far.velocity()), 30 * 50 / 2.0f * 0.02f, 0.6f);
+    // Dogs of mass 2.
+    EXPECT_NEAR(glm::length(far.velocity()),
+                PushedSpeed(BlackHoleController::kPull, 2, pulledFrom, f.scene.time), 1e-3f);
   }
 }
 
@@ -68,24 +87,29 @@ json Fan(Vec2 force) {
                {{{"name", "Wind"}, {"components", {{{"type", "SpriteRenderer"}}}}}});
 }
 
-TEST(Fan, BlowsItsBodiesAndTheStrokeWithItsForceEveryFrame) {
-  F f(json::array({Fan({3, 0}), Thing("Leaf", {0, 0},
-                                      {{{"type", "Rigidbody2D"}, {"fields", {{"gravityScale", 0}}}},
-                                       {{"type", "CircleCollider2D"}}})})
-          .dump());
-  auto& stroke = f.AddBody("drawingobject", {0, 3}, 0.2f);
-  stroke.SetGravityScale(0);
-  f.game->_drawObj = stroke.object().handle();
-  auto& leaf = f.InLevel<engine::Rigidbody2D>("Leaf");
-  f.RunFor(0.5f);
-  const Vec2 leafBefore = leaf.velocity(), strokeBefore = stroke.velocity();
-  EXPECT_GT(leafBefore.x, 0) << "from the start, before the stroke is complete";
-  f.RunFor(1);
-  EXPECT_NEAR(leaf.velocity().y, 0, 1e-5f);
-  // 3 in each of 60 frames, through steps of 0.02 seconds, on bodies of mass 1.
-  EXPECT_NEAR(leaf.velocity().x - leafBefore.x, 60 * 3 * 0.02f, 0.07f);
-  EXPECT_NEAR(stroke.velocity().x - strokeBefore.x, leaf.velocity().x - leafBefore.x, 1e-3f)
-      << "the same force";
+TEST(Fan, BlowsItsBodiesAndTheStrokeWithItsForceAsHardAtAnyFrameRate) {
+  for (float rate : kFrameRates) {
+    SCOPED_TRACE(testing::Message() << rate << " frames a second");
+    F f(json::array({Fan({3, 0}), Thing("Leaf", {0, 0},
+                                        {{{"type", "Rigidbody2D"}, {"fields", {{"gravityScale", 0}}}},
+                                         {{"type", "CircleCollider2D"}}})})
+            .dump());
+    auto& stroke = f.AddBody("drawingobject", {0, 3}, 0.2f);
+    stroke.SetGravityScale(0);
+    f.game->_drawObj = stroke.object().handle();
+    auto& leaf = f.InLevel<engine::Rigidbody2D>("Leaf");
+    const float frame = 1 / rate;
+    f.RunFor(0.5f, frame);
+    const Vec2 leafBefore = leaf.velocity(), strokeBefore = stroke.velocity();
+    EXPECT_GT(leafBefore.x, 0) << "from the start, before the stroke is complete";
+    const double blownFrom = f.scene.time.fixedTime;
+    f.RunFor(1, frame);
+    EXPECT_NEAR(leaf.velocity().y, 0, 1e-5f);
+    // Bodies of mass 1.
+    EXPECT_NEAR(leaf.velocity().x - leafBefore.x, PushedSpeed(3, 1, blownFrom, f.scene.time), 1e-4f);
+    EXPECT_NEAR(stroke.velocity().x - strokeBefore.x, leaf.velocity().x - leafBefore.x, 1e-4f)
+        << "the same force";
+  }
 }
 
 TEST(Fan, ShowsRisingFadingPuffsOnceTheStrokeIsCompleteEvenWithoutForce) {

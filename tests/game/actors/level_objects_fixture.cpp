@@ -28,6 +28,8 @@ std::shared_ptr<const engine::AudioClip> Clip(const char* name) {
 
 // Effects: the level's explosion, the bomb's blast and the ice's shards, each marked by name.
 constexpr const char* kEffects[] = {"Boom", "Blast", "Shards"};
+// The marks of the guides a prop lays: a track's dot and end stop, a portal's chevron.
+constexpr const char* kMarks[] = {"Dot", "Stop", "Chevron"};
 
 }  // namespace
 
@@ -65,6 +67,9 @@ LevelObjectsFixture::LevelObjectsFixture(const std::string& children, const std:
   for (const char* name : kEffects)
     library.LoadText(json{{"name", name}, {"components", {{{"type", "AutoReleaseFX"}}}}}.dump(),
                      std::string(name) + ".json");
+  for (const char* name : kMarks)
+    library.LoadText(json{{"name", name}, {"components", {{{"type", "SpriteRenderer"}}}}}.dump(),
+                     std::string(name) + ".json");
 
   json fields = {{"draw", "DrawingManager"}, {"ExplosionFX", "Boom"}, {"isPlayerFreezeAfterDraw", false}};
   fields.merge_patch(json::parse(controllerFields));
@@ -99,8 +104,8 @@ LevelObjectsFixture::~LevelObjectsFixture() {
 
 void LevelObjectsFixture::CompleteStroke() { level->draw->OnDrawComplete(); }
 
-void LevelObjectsFixture::RunFor(float seconds) {
-  for (float t = 0; t < seconds - kFrame / 2; t += kFrame) Frame(kFrame);
+void LevelObjectsFixture::RunFor(float seconds, float frame) {
+  for (float t = 0; t < seconds - frame / 2; t += frame) Frame(frame);
 }
 
 engine::Object& LevelObjectsFixture::InLevel(std::string_view path) const {

@@ -30,7 +30,8 @@ class LevelObjectsFixture : public GameFixture {
 
   // Runs the callback the level handed to its drawing part, as a finished stroke does.
   void CompleteStroke();
-  void RunFor(float seconds);
+  // Frames of `frame` seconds (1/60 s unless given), as many as `seconds` holds.
+  void RunFor(float seconds, float frame = kFrame);
   engine::Object& InLevel(std::string_view path) const;
   template <class T>
   T& InLevel(std::string_view path) const {

@@ -24,7 +24,7 @@ struct ProgressCase {
   Outcome outcome;
   int level;
   int stars;  // of a win
-  // Every key whose value is new or different afterwards.
+  // Every key but the balance whose value is new or different afterwards.
   Values changed;
   friend void PrintTo(const ProgressCase& c, std::ostream* out) { *out << c.name; }
 };
@@ -37,13 +37,6 @@ class ProgressRules : public ::testing::TestWithParam<ProgressCase> {
   engine::MemoryStore store_;
 };
 
-// A win applies the three rules in order, with its own steps in between.
-void Win(int level, int stars) {
-  Progress::ApplyBestStars(level, stars);
-  Progress::ApplyUnlock(level);
-  Progress::ApplyFrontier(level);
-}
-
 TEST_P(ProgressRules, ChangeOnlyWhatTheRulesAllow) {
   const ProgressCase& c = GetParam();
   for (const auto& [key, value] : c.before) store_.SetInt(key, value);
@@ -51,10 +44,13 @@ TEST_P(ProgressRules, ChangeOnlyWhatTheRulesAllow) {
   store_.SetObserver({.onSet = [&](const std::string& key, int value) { written[key] = value; }});
 
   if (c.outcome == Outcome::Win)
-    Win(c.level, c.stars);
+    Progress::ApplyWin(c.level, c.stars, 5);
   else
     Progress::ApplySkip(c.level);
 
+  // The balance moves by the win's coins (ProgressCoins).
+  EXPECT_EQ(written.count("game_coin"), c.outcome == Outcome::Win ? 1u : 0u);
+  written.erase("game_coin");
   Values changed;
   for (const auto& [key, value] : written) {
     auto old = c.before.find(key);

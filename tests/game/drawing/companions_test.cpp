@@ -1,16 +1,21 @@
-// The drawn-object companions: timed removal of strokes, the pointer pinned where it touches
-// the dog, the trigger area the dog must not enter, teleports, the walking dog's keys and the
-// camera that follows a target.
+// The drawn-object companions: timed removal of strokes and its warning blink, the pointer
+// pinned where it touches the dog and its stop sign when it is held back, the trigger area
+// the dog must not enter, teleports, the walking dog's keys and the camera that follows a
+// target.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
 #include "drawing_fixture.h"
 #include "engine/physics/target_joint2d.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/drawing/destroy_path.h"
 #include "game/drawing/hinge_joint_drawing.h"
 #include "game/drawing/player_movement.h"
+#include "game/drawing/pointer_cue.h"
 #include "game/drawing/smooth_camera.h"
+#include "game/drawing/stroke_life_cue.h"
 
 namespace inkwall {
 namespace {
@@ -68,6 +73,70 @@ TEST(DestroyPath, RemovesTheStrokeItsLifetimeAfterTheReleaseUnlessStrokesArePerm
     RunFor(f, 0.1f);
     EXPECT_EQ(Stroke(f) == nullptr, c.removed);
   }
+}
+
+// Through its last second and a half a vanishing stroke blinks a quarter of a second dim,
+// a quarter bright, ending bright; before that, and in a level of lasting strokes, it keeps
+// its colour.
+TEST(StrokeLifeCue, AVanishingStrokeBlinksThroughItsLastSeconds) {
+  for (const bool permanent : {false, true}) {
+    SCOPED_TRACE(permanent ? "permanent" : "vanishing");
+    DrawingFixture f(json{{"lifeTime", 2}, {"isPermanent", permanent}, {"lineColor", "#2b2d42"}}.dump());
+    f.Press({-2, 0});
+    ASSERT_NE(Stroke(f), nullptr);
+    Stroke(f)->AddComponent<DestroyPath>();
+    Stroke(f)->AddComponent<StrokeLifeCue>();
+    for (int i = 1; i <= 8; ++i) f.Move({-2 + i * 0.5f, 0});
+    f.Release();
+    const auto alpha = [&] { return Stroke(f)->GetComponent<engine::LineRenderer>()->startColor.a; };
+    // Seconds left at each look, and whether the line is dimmed then.
+    const struct {
+      float left;
+      bool dim;
+    } looks[] = {{1.9f, false}, {1.6f, false}, {1.4f, true}, {1.1f, false}, {0.9f, true}, {0.1f, false}};
+    float elapsed = 0;
+    for (const auto& look : looks) {
+      RunFor(f, 2 - look.left - elapsed);
+      elapsed = 2 - look.left;
+      ASSERT_NE(Stroke(f), nullptr);
+      EXPECT_FLOAT_EQ(alpha(), look.dim && !permanent ? StrokeLifeCue::kDimmed : 1) << look.left << " s left";
+    }
+  }
+}
+
+// While a stroke is drawn, the pointer's stop sign shows whenever the pointer is held back:
+// over something no line may cross, with the ink spent, pinned at the dog; never while it
+// follows the finger, nor once the finger has lifted.
+TEST(PointerCue, TheStopSignShowsWhileThePointerIsHeldBack) {
+  DrawingFixture f(R"({"tagCantDraw": "Wall", "layerMask": ["Default"]})",
+                   json::array({Ball("Wall", "Wall", {1, 0}, "Static")}).dump());
+  engine::Object& pointer = f.level->transform().Find("Pointer")->object();
+  pointer.AddComponent<PointerCue>();
+  auto& stop = f.scene.CreateObject("Stop", &pointer.transform()).AddComponent<engine::SpriteRenderer>();
+  stop.SetEnabled(false);
+  f.Frame();
+  const auto shown = [&] { return stop.enabled(); };
+
+  f.Press({-3, 0});
+  f.Move({-2, 0});
+  EXPECT_FALSE(shown()) << "following the finger";
+  f.Move({1, 0});
+  EXPECT_TRUE(shown()) << "the finger is over a wall";
+  f.Move({-2, 2});
+  EXPECT_FALSE(shown());
+  f.drawing->StopDraw();
+  f.Frame();
+  EXPECT_TRUE(shown()) << "the ink is spent";
+  f.Release();
+  EXPECT_FALSE(shown()) << "the pointer is hidden with the finger lifted";
+
+  auto& pin = pointer.AddComponent<HingeJointDrawing>();
+  f.Press({-3, -2});
+  f.Move({-2.5f, -2});
+  EXPECT_FALSE(shown());
+  pin.isHit = true;
+  f.Frame();
+  EXPECT_TRUE(shown()) << "pinned at the dog";
 }
 
 TEST(HingeJointDrawing, PinsThePointerWhereItTouchesTheDogAndTheLineEndsThere) {

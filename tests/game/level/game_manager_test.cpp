@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/app/frame.h"
 #include "engine/core/object.h"
+#include "engine/core/random.h"
 #include "engine/store/prefs.h"
 #include "game/actors/bee_movement.h"
 #include "game/core/data.h"
@@ -44,6 +47,51 @@ TEST(GameManagerPlay, BuildsTheLevelUnderTheRootAndResetsTheScreen) {
   EXPECT_FALSE(f.Shown("Tick"));
   EXPECT_EQ(f.Count("analytics", "event", "start_level_001"), 1);
   EXPECT_EQ(f.Count("stage", "stage", "playing"), 2);
+}
+
+// Each level counts its own attempts in the run, however it is started; the attempt and the
+// run's seed give the level its random stream, and its start is traced with both.
+TEST(GameManagerPlay, CountsEachLevelsAttemptsAndDrawsItsRandomStreamFromThem) {
+  LevelFixture f;
+  struct Start {
+    int index;
+    std::optional<int> setTo;
+    int attempt;
+  };
+  const std::vector<Start> starts{{0, {}, 0}, {0, {}, 1}, {1, {}, 0}, {0, {}, 2}, {1, 5, 5}, {1, {}, 6}};
+  for (const Start& s : starts) {
+    SCOPED_TRACE(testing::Message() << "level " << s.index << " attempt " << s.attempt);
+    if (s.setTo) f.game->SetNextAttempt(s.index, *s.setTo);
+    f.scene.random.Range(0, 10);  // the stream goes on between levels, as the result's bonus moves it
+    f.game->Play(s.index);
+    EXPECT_EQ(f.game->currentAttempt(), s.attempt);
+    engine::Random expected;
+    expected.Seed({f.scene.seed(), static_cast<uint32_t>(s.index), static_cast<uint32_t>(s.attempt)});
+    EXPECT_EQ(f.scene.random.Range(0, 1 << 30), expected.Range(0, 1 << 30));
+    const auto playing = f.Records("stage").back();
+    EXPECT_EQ(playing["stage"], "playing");
+    EXPECT_EQ(playing["level"], s.index);
+    EXPECT_EQ(playing["attempt"], s.attempt);
+    f.Frame();
+  }
+}
+
+// Asked for in the middle of a frame (a fade's full cover), a level starts once the frame is
+// over: the old level is gone from the scene and its physics before the new one wakes.
+TEST(GameManagerPlay, ALevelAskedForDuringAFrameStartsOnceTheFrameIsOver) {
+  LevelFixture f;
+  f.game->Play(0);
+  f.Frame();
+  engine::Handle<engine::Object> old = f.game->_currentLevel;
+  f.scene.BeginFrame(1 / 60.0f);
+  f.game->Play(1);
+  EXPECT_TRUE(old) << "the old level goes at the frame's end";
+  EXPECT_EQ(f.game->_currentLevelIndex, 0) << "the new one is not built yet";
+  engine::Tick(f.scene);
+  EXPECT_FALSE(old);
+  EXPECT_EQ(f.game->_currentLevelIndex, 1);
+  ASSERT_TRUE(f.game->_currentLevel);
+  EXPECT_EQ(f.Screen("LevelRoot").transform().childCount(), 1);
 }
 
 // Level index 0 shows its hint from the start instead of the hint button; the hint goes

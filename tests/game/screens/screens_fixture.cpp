@@ -11,6 +11,12 @@ namespace {
 // Played strokes and results are given this long before a test gives up on them.
 constexpr int kPatienceFrames = 60 * 30;
 
+// The services settings the game ships, laid over themselves: a player's own never reach a
+// test.
+std::filesystem::path ShippedSettings() {
+  return std::filesystem::path(INKWALL_SOURCE_DIR) / "content" / ServiceSettings::kFileName;
+}
+
 }  // namespace
 
 const GameContent& ScreensFixture::Content() {
@@ -18,7 +24,7 @@ const GameContent& ScreensFixture::Content() {
   return *content;
 }
 
-ScreensFixture::ScreensFixture(Opening opening) {
+ScreensFixture::ScreensFixture(Opening opening, Adverts adverts) {
   engine::Log::SetStderr(false);
   mediation.fill = false;
   engine::AdMediation::Use(&mediation);
@@ -26,8 +32,9 @@ ScreensFixture::ScreensFixture(Opening opening) {
       [this](std::string_view type, const nlohmann::json& fields) { records.emplace_back(type, fields); });
   engine::EngineOptions options;
   options.headless = true;
-  session = std::make_unique<GameSession>(Content(), options, engine::RunSetup{.playerData = false}, nullptr,
-                                          opening);
+  static const ServiceSettings shipped = ServiceSettings::Load(ShippedSettings(), ShippedSettings());
+  session = std::make_unique<GameSession>(Content(), options, engine::RunSetup{.playerData = false},
+                                          adverts == Adverts::House ? &shipped : nullptr, opening);
 }
 
 ScreensFixture::~ScreensFixture() {

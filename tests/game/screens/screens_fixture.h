@@ -20,9 +20,13 @@
 
 namespace inkwall {
 
+// What stands in for the ad network: a fake that tests fill by hand, or the game's own
+// services with their house adverts, as the program runs them.
+enum class Adverts { Fake, House };
+
 class ScreensFixture : public testing::Test {
  protected:
-  explicit ScreensFixture(Opening opening = Opening::Game);
+  explicit ScreensFixture(Opening opening = Opening::Game, Adverts adverts = Adverts::Fake);
   ~ScreensFixture() override;
 
   // Frames of 1/60 s.

@@ -147,6 +147,65 @@ TEST_F(RemoteSettingsTest, AServiceThatFailsLeavesTheStoredValuesWithItsLogLine)
   }
 }
 
+// What the service serves is outside input: a value that is no whole number is ignored, one
+// out of its range is taken as the nearer end, a throttle past a day is a day, and each is
+// said in one log line with its key and why.
+TEST_F(RemoteSettingsTest, ServedValuesOutOfRangeOrOfTheWrongTypeAreLoggedAndBounded) {
+  struct Case {
+    const char* served;
+    int interTime, interResume;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {R"({"inter_time": 2.5, "inter_resume": "yes"})",
+       25,
+       0,
+       {R"(remote settings: "inter_time" ignored: expected a whole number of 64 bits, got 2.5)",
+        R"(remote settings: "inter_resume" ignored: expected a whole number of 64 bits, got "yes")"}},
+      {R"({"inter_time": 99999999999, "inter_resume": 4294967296})",
+       86400,
+       1,
+       {R"(remote settings: "inter_time" is 99999999999, outside 0 to 86400; 86400 is used)",
+        R"(remote settings: "inter_resume" is 4294967296, outside 0 to 1; 1 is used)"}},
+      {R"({"inter_time": -5, "inter_resume": 18446744073709551615})",
+       0,
+       0,
+       {R"(remote settings: "inter_time" is -5, outside 0 to 86400; 0 is used)",
+        R"(remote settings: "inter_resume" ignored: expected a whole number of 64 bits, got 18446744073709551615)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.served);
+    // A path of its own for each: the server keeps the first handler of a path.
+    const std::string path = "/odd" + std::to_string(&c - cases);
+    server.server().Get(path, [&c](const httplib::Request&, httplib::Response& res) {
+      res.set_content(c.served, "application/json");
+    });
+    scene.Clear();
+    store.DeleteAll();
+    log.lines.clear();
+    records.clear();
+    StartAgainst(server.Url(path), analytics);
+    EXPECT_EQ(Stored(Data::FIREBASE_REMOTE_CONFIG_TIME), c.interTime);
+    EXPECT_EQ(Stored(Data::FIREBASE_REMOTE_CONFIG_RESUME), c.interResume);
+    for (const std::string& line : c.lines) EXPECT_EQ(log.Count(line), 1) << line;
+  }
+  server.server().Get("/forever", [](const httplib::Request&, httplib::Response& res) {
+    res.status = 429;
+    res.set_header("Retry-After", "9999999999");
+  });
+  scene.Clear();
+  log.lines.clear();
+  records.clear();
+  StartAgainst(server.Url("/forever"), analytics);
+  EXPECT_EQ(
+      log.Count("remote settings: the service asked to wait 9999999999 s (Retry-After); waiting 86400 s, a "
+                "day, instead"),
+      1);
+  bool throttled = false;
+  for (const auto& line : log.lines) throttled = throttled || line.starts_with("Fetch throttled until ");
+  EXPECT_TRUE(throttled);
+}
+
 TEST_F(RemoteSettingsTest, WithoutItsDependenciesNothingIsFetched) {
   UnavailableAnalytics unavailable;
   StartAgainst(server.Url("/served"), unavailable);

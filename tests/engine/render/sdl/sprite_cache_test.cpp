@@ -1,11 +1,19 @@
 #include "engine/render/sdl/sprite_cache.h"
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
 
+#include "engine/core/read_file.h"
+#include "engine/render/sprite_file_size.h"
 #include "engine/render/sprite_sizes.h"
 #include "render_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace engine {
 namespace {
@@ -135,6 +143,94 @@ TEST_F(SpriteCacheTest, LiveDrawingStandsInTheNearestSizeWhileTheNewOneIsMade) {
     EXPECT_GT(cache.textureChanges(), changes) << "the frame that shows it is drawn anew";
   }
   EXPECT_EQ(cache.rasterisations(), 1);
+}
+
+// A sprite file costs what it declares: each of these is refused with its file and why
+// before anything rasterises it, at once and without memory to speak of, and never drawn.
+TEST_F(SpriteCacheTest, RefusesASpriteThatWouldCostMoreThanAnyMayBeforeDrawingIt) {
+  const auto repeated = [](std::string_view piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
+  };
+  const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" )";
+  const std::pair<std::string, std::string> cases[] = {
+      {svg + R"(width="16000" height="16000"><rect width="16000" height="16000"/></svg>)",
+       "it declares 16000 x 16000 pixels: at most 4096 a side and 4194304 in all"},
+      {svg + R"(width="23170" height="23170"/>)", "it declares 23170 x 23170 pixels"},
+      {svg + R"(width="4096" height="4096"/>)", "it declares 4096 x 4096 pixels"},
+      {svg + R"(width="200in" height="1in"/>)", "it declares 19200 x 96 pixels"},
+      {svg + R"(viewBox="0 0 9000 10"/>)", "it declares 9000 x 10 pixels"},
+      {svg + R"(width="50%" height="10"/>)", "it declares no size in pixels"},
+      {svg + "/>", "it declares no size in pixels"},
+      {svg + R"(width="-5" height="10"/>)", "it declares a size of -5 x 10 pixels"},
+      {svg + R"(width="10" height="10"><path d="M0 0)" + repeated(" L1 1", 300'000) + R"("/></svg>)",
+       "it is larger than 1048576 bytes"},
+      {svg + R"(width="10" height="10"><path d="M0 0)" + repeated(" L1 1", 15'000) + R"("/></svg>)",
+       "it has more than 20000 numbers of path data"},
+      {svg + R"(width="10" height="10">)" + repeated("<rect width='1' height='1'/>", 6000) + "</svg>",
+       "it has more than 5000 elements"},
+      {"\x01\x02garbage<<<>>>\xff", "it is not an SVG"},
+  };
+  SpriteCache cache(renderer, spriteFolder);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const auto& [text, reason] = cases[i];
+    SCOPED_TRACE(reason);
+    const std::string name = "hostile_" + std::to_string(i);
+    WriteSprite(name, text);
+    test_support::LogCapture log;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(cache.NaturalSize(name), std::nullopt);
+    EXPECT_EQ(cache.Texture(name, {4096, 4096}).texture, nullptr);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    ASSERT_EQ(log.lines.size(), 1u) << "one line, the first time only";
+    EXPECT_NE(log.lines[0].find("sprite '" + name + "': cannot use " +
+                                (spriteFolder / (name + ".svg")).string() + ": " + reason),
+              std::string::npos)
+        << log.lines[0];
+  }
+  // A picture made elsewhere is read the same way: a small file may declare any size.
+  std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x4e\x20\0\0\x4e\x20\x08\x06\0\0\0", 29);
+  std::ofstream(spriteFolder / "huge.png", std::ios::binary) << png;
+  test_support::LogCapture log;
+  EXPECT_EQ(cache.NaturalSize("huge.png"), std::nullopt);
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("it declares 20000 x 20000 pixels"), std::string::npos) << log.lines[0];
+}
+
+// The size a sprite declares is the size its rasteriser gives it when drawn at its own
+// size, for every sprite the game ships and for the units and boxes SVG allows.
+TEST_F(SpriteCacheTest, ADeclaredSizeIsTheSizeTheSpriteIsDrawnAt) {
+  const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" )";
+  const std::pair<std::string, Vec2> declared[] = {
+      {svg + R"(width="1in" height="72pt"/>)", {96, 96}},
+      {svg + R"(width = '30' height="20.5px"/>)", {30, 21}},
+      {svg + R"(viewBox="0,0,64,32"/>)", {64, 32}},
+      {svg + R"(width="12" viewBox="0 0 64 32"/>)", {12, 32}},
+      {R"(<?xml version="1.0"?><!-- <svg width="1" height="1"> --><svg version="1.1" width="8" height="9" )"
+       R"(stroke-width="3" xmlns="http://www.w3.org/2000/svg"/>)",
+       {8, 9}},
+  };
+  for (const auto& [text, size] : declared) {
+    SCOPED_TRACE(text);
+    const Result<Vec2> read = SvgDeclaredSize(text);
+    ASSERT_TRUE(read) << read.reason();
+    EXPECT_EQ(*read, size);
+  }
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(INKWALL_SOURCE_DIR) / "content/sprites")) {
+    if (entry.path().extension() != ".svg") continue;
+    SCOPED_TRACE(entry.path().string());
+    const std::string text = *ReadFile(entry.path());
+    const Result<Vec2> read = SvgDeclaredSize(text);
+    ASSERT_TRUE(read) << read.reason();
+    SDL_RWops* source = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    SDL_Surface* drawn = IMG_LoadSVG_RW(source);
+    SDL_RWclose(source);
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(*read, Vec2(static_cast<float>(drawn->w), static_cast<float>(drawn->h)));
+    SDL_FreeSurface(drawn);
+  }
 }
 
 }  // namespace

@@ -141,6 +141,38 @@ TEST_F(UiDrawing, TextSitsInItsRectangleByAlignment) {
   Save("text");
 }
 
+// A card popping in scales its labels with it: the letters are as much smaller as the card,
+// around the same middle, and set at that size (no texture squeezed: the strokes stay whole).
+TEST_F(UiDrawing, TextScalesWithEveryParent) {
+  Object& card = AddElement("Card", {600, 200});
+  Object& label = scene.CreateObject("Title", &card.transform());
+  label.AddComponent<RectTransform>().sizeDelta = {600, 200};
+  auto& text = label.AddComponent<Text>();
+  text.text = "DOG SHOP";
+  text.color = {0, 0, 0, 1};
+  text.fontSize = 80;
+
+  card.transform().SetLocalScale({1, 1});
+  Render();
+  const SDL_Rect whole = DrawnBounds();
+  const int wholeWidth = whole.w - whole.x, wholeHeight = whole.h - whole.y;
+  ASSERT_GT(wholeWidth, 250) << "eight letters of 80 pixels";
+  for (const float scale : {0.5f, 0.25f}) {
+    SCOPED_TRACE(scale);
+    card.transform().SetLocalScale({scale, scale});
+    Render();
+    const SDL_Rect drawn = DrawnBounds();
+    ASSERT_GE(drawn.w, drawn.x) << "no text drawn";
+    EXPECT_NEAR(drawn.w - drawn.x, wholeWidth * scale, 4);
+    EXPECT_NEAR(drawn.h - drawn.y, wholeHeight * scale, 4);
+    EXPECT_NEAR((drawn.x + drawn.w) / 2.0, (whole.x + whole.w) / 2.0, 3);
+    EXPECT_NEAR((drawn.y + drawn.h) / 2.0, (whole.y + whole.h) / 2.0, 3);
+  }
+  card.transform().SetLocalScale({0, 0});
+  Render();
+  EXPECT_LT(DrawnBounds().w, DrawnBounds().x) << "a card at scale 0 shows no text";
+}
+
 TEST_F(UiDrawing, MissingFontLogsOnceAndDrawsNoText) {
   def.fontFile = spriteFolder / "no-such-font.ttf";
   auto& text = AddElement("Label", {600, 100}).AddComponent<Text>();
