@@ -4,7 +4,9 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "engine/app/trace_file.h"
@@ -13,6 +15,7 @@
 #include "game/authoring/difficulty_curve.h"
 #include "game/authoring/generic_answers.h"
 #include "game/authoring/generic_strokes.h"
+#include "game/authoring/hint_conditions.h"
 #include "game/authoring/hint_wiring.h"
 #include "game/authoring/level_layout.h"
 #include "game/authoring/level_mechanics.h"
@@ -29,16 +32,26 @@ namespace inkwall {
 namespace {
 
 // The list shipped today was made before the checks of the answers (generic strokes that win,
-// answers many levels share, near-copies as a player sees them): until it is made again they
-// are reported on its levels, not failed; a level file is checked in full.
+// answers many levels share, near-copies as a player sees them, the hint as the player meets
+// it): until it is made again they are reported on its levels, not failed; a level file is
+// checked in full.
 constexpr bool kJudgeShippedAnswers = false;
 
-// The plays of one level: its hint first, then each trivial stroke in order.
-constexpr size_t kPlaysALevel = 1 + kTrivialStrokes.size();
-
 struct Summary {
-  int levels = 0, hintsWon = 0, trivialLost = 0, noGeneric = 0, notCopies = 0, ownAnswer = 0, keepRules = 0;
+  int levels = 0, hintsWon = 0, hintsProved = 0, trivialLost = 0, noGeneric = 0, notCopies = 0, ownAnswer = 0,
+      keepRules = 0;
   int byStars[4] = {0, 0, 0, 0};
+  // By condition group: the levels whose hint lost under one of its conditions, and the plays.
+  std::map<std::string, int> levelsLost, playsLost, plays;
+};
+
+// Where a level's plays lie in the list of all plays: its hint under each condition (the
+// plain one first), then each trivial stroke in order.
+struct LevelPlays {
+  size_t first = 0;
+  std::vector<PlayCondition> conditions;
+
+  size_t Trivial(size_t t) const { return first + conditions.size() + t; }
 };
 
 std::vector<int> IndicesToCheck(int count, const LevelCheckDef& def) {
@@ -52,14 +65,21 @@ std::vector<int> IndicesToCheck(int count, const LevelCheckDef& def) {
   return indices;
 }
 
-std::vector<PlayJob> PlaysOf(const std::vector<int>& indices, const LevelCheckDef& def) {
+// `at`: the index each level plays at.
+std::vector<PlayJob> PlaysOf(const std::vector<int>& indices, const std::vector<int>& at, int shipped,
+                             const LevelCheckDef& def, std::vector<LevelPlays>& where) {
   std::vector<PlayJob> jobs;
-  for (int index : indices) {
+  for (size_t k = 0; k < indices.size(); ++k) {
+    const int index = indices[k];
     const LevelToPlay level{index, def.levelFile, def.attempt};
-    jobs.push_back({level,
-                    def.seed,
-                    [](GameSession& session) { return session.HintPoints(); },
-                    {{"level", index}, {"stroke", "hint"}}});
+    where.push_back({jobs.size(), HintConditions(def.attempt, NextReaches(at[k], shipped))});
+    if (def.quick) where.back().conditions.resize(1);
+    for (const PlayCondition& condition : where.back().conditions) {
+      PlayJob job = ConditionPlay(level, def.seed, condition,
+                                  [](GameSession& session) { return session.HintPoints(); });
+      job.what = {{"level", index}, {"stroke", "hint"}, {"condition", condition.name}};
+      jobs.push_back(std::move(job));
+    }
     for (const TrivialStrokeName& trivial : kTrivialStrokes)
       jobs.push_back({level,
                       def.seed,
@@ -87,6 +107,7 @@ void PrintTables(std::FILE* out, const Summary& summary, int failures) {
   };
   row("checked", summary.levels);
   row("hint wins", summary.hintsWon);
+  row("  as it is met", summary.hintsProved);
   for (int stars = 3; stars >= 1; --stars)
     row(fmt::format("  with {} star{}", stars, stars == 1 ? "" : "s"), summary.byStars[stars]);
   row("trivial strokes lose", summary.trivialLost);
@@ -95,6 +116,15 @@ void PrintTables(std::FILE* out, const Summary& summary, int failures) {
   row(fmt::format("an answer of {} at most", kMostLevelsAShape), summary.ownAnswer);
   row("keep the screen's rules", summary.keepRules);
   row("failing", failures);
+
+  std::fprintf(out, "\n%-24s %6s %14s\n", "hint lost", "levels", "plays");
+  const auto count = [](const std::map<std::string, int>& counts, const std::string& group) {
+    const auto found = counts.find(group);
+    return found == counts.end() ? 0 : found->second;
+  };
+  for (const std::string& group : ConditionGroups())
+    std::fprintf(out, "%-24s %6d %6d of %-6d\n", group.c_str(), count(summary.levelsLost, group),
+                 count(summary.playsLost, group), count(summary.plays, group));
 }
 
 // The share of each band, and of the whole list, that falls to each family of generic strokes;
@@ -147,9 +177,13 @@ int CheckLevels(const GameContent& content, const LevelCheckDef& def, std::FILE*
       list[static_cast<size_t>(fileAt)] = ComparedLevel(ReadLayout(*def.levelFile));
   }
 
+  std::vector<int> at;
+  for (int index : indices) at.push_back(def.levelFile ? fileAt : index);
+  std::vector<LevelPlays> where;
+  const std::vector<PlayJob> jobs = PlaysOf(indices, at, static_cast<int>(shipped.size()), def, where);
   std::unique_ptr<engine::TraceFile> trace;
   if (!def.tracePath.empty()) trace = std::make_unique<engine::TraceFile>(def.tracePath);
-  const std::vector<PlayOutcome> plays = PlayAll(content, PlaysOf(indices, def), def.workers, trace.get());
+  const std::vector<PlayOutcome> plays = PlayAll(content, jobs, def.workers, trace.get());
   if (trace) trace->Close(nlohmann::json::object());
   std::vector<LevelToPlay> checked;
   std::vector<LevelLayout> checkedLayouts;
@@ -172,13 +206,34 @@ int CheckLevels(const GameContent& content, const LevelCheckDef& def, std::FILE*
     std::vector<std::string> reasons, pending;
     std::vector<std::string>& answerFaults = kJudgeShippedAnswers || def.levelFile ? reasons : pending;
 
-    const PlayOutcome& hint = plays[k * kPlaysALevel];
+    const PlayOutcome& hint = plays[where[k].first];
     if (!hint.won()) reasons.push_back(fmt::format("the hint {}", OutcomeName(hint)));
+    // The hint as the player meets it.
+    std::vector<std::string> lostUnder;
+    std::set<std::string> groupsLost;
+    for (size_t c = 1; c < where[k].conditions.size(); ++c) {
+      const PlayCondition& condition = where[k].conditions[c];
+      const PlayOutcome& met = plays[where[k].first + c];
+      ++summary.plays[condition.group];
+      if (met.won()) continue;
+      ++summary.playsLost[condition.group];
+      groupsLost.insert(condition.group);
+      lostUnder.push_back(fmt::format("{} ({})", condition.name, OutcomeName(met)));
+    }
+    if (!hint.won()) groupsLost.insert(where[k].conditions.front().group);
+    ++summary.plays[where[k].conditions.front().group];
+    summary.playsLost[where[k].conditions.front().group] += hint.won() ? 0 : 1;
+    for (const std::string& group : groupsLost) ++summary.levelsLost[group];
+    if (!lostUnder.empty())
+      answerFaults.push_back(fmt::format("the hint loses {}", fmt::join(lostUnder, ", ")));
+    const std::string proof = fmt::format(
+        "won {} of {} as met", where[k].conditions.size() - lostUnder.size() - (hint.won() ? 0 : 1),
+        where[k].conditions.size());
     if (!def.levelFile) hintStars[static_cast<size_t>(index)] = hint.stars;
     std::vector<std::string> trivialParts;
     bool trivialLost = true;
     for (size_t t = 0; t < kTrivialStrokes.size(); ++t) {
-      const PlayOutcome& trivial = plays[k * kPlaysALevel + 1 + t];
+      const PlayOutcome& trivial = plays[where[k].Trivial(t)];
       trivialParts.push_back(
           fmt::format("{} {} at {:.2f} s", kTrivialStrokes[t].name, OutcomeName(trivial), trivial.decidedAt));
       // A trivial stroke that could not be drawn proves nothing of the level.
@@ -214,6 +269,7 @@ int CheckLevels(const GameContent& content, const LevelCheckDef& def, std::FILE*
 
     ++summary.levels;
     summary.hintsWon += hint.won() ? 1 : 0;
+    summary.hintsProved += hint.won() && lostUnder.empty() ? 1 : 0;
     summary.trivialLost += trivialLost ? 1 : 0;
     summary.noGeneric += plain.falls.empty() ? 1 : 0;
     summary.notCopies += copy ? 0 : 1;
@@ -226,9 +282,9 @@ int CheckLevels(const GameContent& content, const LevelCheckDef& def, std::FILE*
         nearest.b < 0 ? "" : fmt::format("; nearest level {} ({:.2f})", nearest.b, nearest.similarity);
     std::fprintf(
         out,
-        "level %d: hint %s at %.2f s, %d stars, ink left %.0f%%; trivial strokes: %s; falls to %s; "
+        "level %d: hint %s at %.2f s, %d stars, ink left %.0f%%, %s; trivial strokes: %s; falls to %s; "
         "difficulty %.2f%s%s%s\n",
-        index, OutcomeName(hint), hint.decidedAt, hint.stars, hint.inkLeft * 100,
+        index, OutcomeName(hint), hint.decidedAt, hint.stars, hint.inkLeft * 100, proof.c_str(),
         fmt::format("{}", fmt::join(trivialParts, ", ")).c_str(), plain.Describe().c_str(),
         Difficulty(layout, hint.stars), nearestPart.c_str(),
         reasons.empty() ? "" : fmt::format("  <- FAILS: {}", fmt::join(reasons, "; ")).c_str(),

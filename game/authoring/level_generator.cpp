@@ -203,7 +203,7 @@ std::optional<Made> Try(const GameContent& content, const Place& place, double a
     if (PlacementSimilarity(layout, other.layout) >= kMadeApart)
       return why = "too like " + other.layout.name, std::nullopt;
 
-  SolveDef first{.seed = 1, .moreSeeds = 0, .workers = def.workers, .families = {}};
+  SolveDef first{.seed = 1, .moreSeeds = 0, .workers = def.workers, .families = {}, .keep = {}};
   const SolveResult open = Solve(content, *trying.level, first);
   if (!open.best) return why = "no stroke wins", std::nullopt;
 
@@ -211,9 +211,9 @@ std::optional<Made> Try(const GameContent& content, const Place& place, double a
   builder.SetInk(InkFor(stars, open.best->Length()));
   ContentJson json = builder.Build();
   Loaded final = Load(content, json, source);
-  SolveDef proof{.seed = 1, .moreSeeds = kHintSeeds - 1, .workers = def.workers, .families = {}};
+  SolveDef proof{.seed = 1, .moreSeeds = kHintSeeds - 1, .workers = def.workers, .families = {}, .keep = {}};
   const SolveResult proved = Solve(content, *final.level, proof);
-  if (!proved.best) return why = "no stroke wins on every seed with the ink it gets", std::nullopt;
+  if (!proved.Proved()) return why = "no stroke wins as a player meets it with the ink it gets", std::nullopt;
   SetHintPoints(json, proved.best->corners);
   Loaded hinted = Load(content, json, source);
   if (!TrivialStrokesLose(content, *hinted.level, def.workers))

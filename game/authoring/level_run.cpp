@@ -6,6 +6,7 @@
 #include "engine/core/trace.h"
 #include "engine/physics/physics_world.h"
 #include "engine/store/prefs.h"
+#include "game/authoring/trivial_strokes.h"
 #include "game/boot/game_session.h"
 #include "game/core/data.h"
 #include "game/level/game_manager.h"
@@ -15,6 +16,42 @@ namespace {
 
 // A stroke that has not become a body this long after its last point never will.
 constexpr double kUndrawnGrace = 1;
+// The result card takes its taps this long after the level is decided.
+constexpr double kCardUp = 1.5;
+
+// The index the level plays at: a file takes the place of the shipped level of its name, or
+// comes after the last.
+int PlaceOf(const LevelToPlay& level) {
+  if (!level.file) return level.index;
+  std::vector<engine::TemplateRef>& levels = GameManager::Instance()->levels;
+  for (size_t i = 0; i < levels.size(); ++i)
+    if (levels[i] && levels[i]->name() == level.file->name()) {
+      levels[i] = engine::TemplateRef(level.file);
+      return static_cast<int>(i);
+    }
+  levels.emplace_back(level.file);
+  return static_cast<int>(levels.size()) - 1;
+}
+
+// Starts the level as its route reaches it; false when the route did not.
+bool Reach(GameSession& session, const LevelToPlay& level) {
+  const int index = PlaceOf(level);
+  if (level.route == Route::direct || (level.route == Route::next && index == 0)) {
+    session.PlayLevel(index, level.attempt);
+    return true;
+  }
+  if (level.route == Route::next) {
+    session.PlayLevel(index - 1);
+    session.DrawStroke(session.HintPoints());
+  } else {
+    session.PlayLevel(index, level.attempt > 0 ? level.attempt - 1 : 0);
+    session.DrawStroke(TrivialStroke(TrivialKind::dot, session));
+  }
+  session.PlayOut(kCardUp, kLongestPlay);
+  if (level.route == Route::next && session.stage() != GameStage::win) return false;
+  return session.TapToStartLevel(level.route == Route::next ? "NextButton" : "RetryButton", kLongestPlay) &&
+         GameManager::Instance()->_currentLevelIndex == index;
+}
 
 PlayOutcome Play(const GameContent& content, const LevelToPlay& level, uint32_t seed,
                  const StrokeChoice& choose, engine::TraceFile* trace, const nlohmann::json& what) {
@@ -26,16 +63,15 @@ PlayOutcome Play(const GameContent& content, const LevelToPlay& level, uint32_t 
     trace->SetClock(&session.run().scene().time);
     engine::Trace::Emit("check", what);
   }
-  if (level.file)
-    session.PlayTemplate(*level.file, level.attempt);
-  else
-    session.PlayLevel(level.index, level.attempt);
-  const std::vector<engine::Vec2> stroke = choose ? choose(session) : std::vector<engine::Vec2>{};
-  const double strokeEnds = session.DrawStroke(stroke);
+  PlayOutcome outcome;
+  outcome.reached = Reach(session, level);
+  const std::vector<engine::Vec2> stroke =
+      choose && outcome.reached ? choose(session) : std::vector<engine::Vec2>{};
+  const double strokeEnds = session.DrawStroke(
+      stroke, GameSession::kStrokeDelay + level.phase / engine::MainLoop::kHeadlessFrameRate);
 
   const engine::Time& time = session.run().scene().time;
   const GameManager& game = *GameManager::Instance();
-  PlayOutcome outcome;
   while (!session.loop().quitting() && time.unscaledTime < kLongestPlay) {
     session.loop().Frame();
     outcome.stage = session.stage();
@@ -70,6 +106,7 @@ PlayOutcome PlayHeadless(const GameContent& content, const LevelToPlay& level, u
 }
 
 const char* OutcomeName(const PlayOutcome& outcome) {
+  if (!outcome.reached) return "not reached";
   if (!outcome.drawn) return "not drawn";
   return outcome.stage == GameStage::win ? "won" : outcome.stage == GameStage::lose ? "lost" : "undecided";
 }
