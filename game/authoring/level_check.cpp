@@ -286,7 +286,7 @@ int CheckLevels(const GameContent& content, const LevelCheckDef& def, std::FILE*
         "difficulty %.2f%s%s%s\n",
         index, OutcomeName(hint), hint.decidedAt, hint.stars, hint.inkLeft * 100, proof.c_str(),
         fmt::format("{}", fmt::join(trivialParts, ", ")).c_str(), plain.Describe().c_str(),
-        Difficulty(layout, hint.stars), nearestPart.c_str(),
+        Difficulty(layout, hint.stars, !plain.falls.empty()), nearestPart.c_str(),
         reasons.empty() ? "" : fmt::format("  <- FAILS: {}", fmt::join(reasons, "; ")).c_str(),
         pending.empty() ? "" : fmt::format("  <- to make again: {}", fmt::join(pending, "; ")).c_str());
   }
@@ -310,13 +310,15 @@ int CheckLevels(const GameContent& content, const LevelCheckDef& def, std::FILE*
 
   listFaults += PrintFamilyShares(out, generic) * (kJudgeShippedAnswers ? 1 : 0);
 
-  const CurveVerdict curve = JudgeCurve(layouts, hintStars);
-  std::fprintf(out, "\n%-12s %10s %6s %8s %6s %14s\n", "levels", "difficulty", "ink", "hazards", "bees",
-               "3-star hints");
+  std::vector<bool> obvious;
+  for (const GenericVerdict& v : generic) obvious.push_back(!v.falls.empty());
+  const CurveVerdict curve = JudgeCurve(layouts, hintStars, obvious);
+  std::fprintf(out, "\n%-12s %10s %6s %9s %6s %8s %13s\n", "levels", "difficulty", "ink", "mechanics", "bees",
+               "generic", "3-star hints");
   for (const CurveBand& band : curve.bands)
-    std::fprintf(out, "%-12s %10.2f %6.1f %8.2f %6.1f %10d of %d\n",
+    std::fprintf(out, "%-12s %10.2f %6.1f %9.2f %6.1f %8d %7d of %d\n",
                  fmt::format("{}-{}", band.first, band.last).c_str(), band.difficulty, band.ink,
-                 band.mechanicObjects, band.bees, band.threeStarHints, band.last - band.first + 1);
+                 band.mechanics, band.bees, band.obvious, band.threeStarHints, band.last - band.first + 1);
   if (!curve.judged) std::fprintf(out, "the curve is judged on %d levels or more\n", kShortestCurve);
   for (const std::string& fault : curve.faults) std::fprintf(out, "curve  <- FAILS: %s\n", fault.c_str());
   listFaults += static_cast<int>(curve.faults.size());

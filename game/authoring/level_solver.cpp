@@ -110,21 +110,22 @@ SolveResult Solve(const GameContent& content, const engine::Template& level, con
     if (first[a].stars != first[b].stars) return first[a].stars > first[b].stars;
     return strokes[a].Length() < strokes[b].Length();
   });
-  winners.resize(std::min(winners.size(), kFinalists));
+  winners.resize(std::min(winners.size(), def.prove ? kFinalists : std::min<size_t>(1, winners.size())));
 
   // The finalists as a player meets them (the first play was the plain condition) and on the
   // further seeds, all at once; the most robust is kept, then the one with most stars, then
   // the shortest.
-  const std::vector<PlayCondition> conditions = HintConditions(0, ReachedByNext(content, level));
+  std::vector<PlayCondition> conditions = HintConditions(0, ReachedByNext(content, level));
+  if (!def.prove) conditions.resize(1);
   std::vector<PlayJob> proofs;
   for (size_t w : winners) {
     for (size_t c = 1; c < conditions.size(); ++c)
       proofs.push_back(ConditionPlay(LevelToPlay{0, &level}, def.seed, conditions[c], Drawn(strokes[w])));
-    for (int s = 1; s <= def.moreSeeds; ++s)
+    for (int s = 1; s <= (def.prove ? def.moreSeeds : 0); ++s)
       proofs.push_back({LevelToPlay{0, &level}, def.seed + static_cast<uint32_t>(s), Drawn(strokes[w])});
   }
   const std::vector<PlayOutcome> proved = PlayAll(content, proofs, result.workers);
-  result.proofs = static_cast<int>(conditions.size()) + def.moreSeeds;
+  result.proofs = static_cast<int>(conditions.size()) + (def.prove ? def.moreSeeds : 0);
   const size_t each = static_cast<size_t>(result.proofs) - 1;
   std::vector<int> wins(winners.size(), 1);
   for (size_t k = 0; k < winners.size(); ++k)

@@ -36,6 +36,9 @@ struct SolveDef {
   // When set, only winners it keeps can be the best (the generator leaves out answers that
   // other levels already give).
   std::function<bool(const CandidateStroke&)> keep;
+  // False: the winners are not proved further; the best is the first of them (most stars,
+  // then shortest), proved by its one play.
+  bool prove = true;
 };
 
 struct SolveResult {

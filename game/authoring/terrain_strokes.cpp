@@ -59,11 +59,11 @@ std::vector<Anchor> Anchors(const LevelLayout& layout, const std::vector<Vec2>& 
         const Vec2 corner = o.position + ax * (sx * o.size.x / 2) + ay * (sy * o.size.y / 2) +
                             out * (kOffCorner / std::numbers::sqrt2_v<float>);
         if (InView(corner) && corner.y > kGroundTop) anchors.push_back({corner, static_cast<int>(i)});
-        groundXs.push_back(corner.x + sx * 0.35f);
+        for (float out : {0.35f, 0.9f, 1.5f}) groundXs.push_back(corner.x + sx * out);
       }
   }
   for (const Vec2& dog : dogs)
-    for (float off : {-2.0f, -1.2f, 1.2f, 2.0f}) groundXs.push_back(dog.x + off);
+    for (float off : {-2.8f, -2.0f, -1.2f, 1.2f, 2.0f, 2.8f}) groundXs.push_back(dog.x + off);
   for (float x : groundXs) {
     const Vec2 p{x, kGroundTop + 0.05f};
     const bool covered = std::any_of(layout.objects.begin(), layout.objects.end(),

@@ -1,0 +1,154 @@
+#include "game/authoring/level_plans.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace inkwall {
+namespace {
+
+using F = Footing;
+using H = Hives;
+using T = Threat;
+using S = Stroke;
+
+LevelPlan P(const char* idea, F footing, H hives, int count = 1, std::vector<T> threats = {},
+            S stroke = S::plain, bool walking = false, bool wide = false) {
+  return LevelPlan{idea, footing, hives, count, std::move(threats), stroke, walking, wide};
+}
+
+// A breather (an easier level between harder ones) comes every this many places, from the
+// first.
+constexpr int kBreatherEvery = 4;
+// Two or three mechanics together from this place on, in this share of the places that are no
+// breather.
+constexpr int kCombinedFrom = 60;
+
+// The tier each place asks for: the terrain alone on a breather, then one mechanic and two or
+// three in turn, more of these as the list goes on.
+int TierAsked(int index) {
+  const int k = index - kFirstPlanned;
+  if (k % kBreatherEvery == kBreatherEvery - 1) return 1;
+  if (index < kCombinedFrom) return k % 2 == 0 ? 1 : 2;
+  return k % 3 == 0 ? 2 : 3;
+}
+
+// Which plan each place gets: the least used of its tier (the first in the table among
+// equals), or of the tier nearest it with a plan left.
+std::vector<size_t> Assign() {
+  const std::vector<TieredPlan>& plans = Plans();
+  std::vector<int> uses(plans.size(), 0);
+  std::vector<size_t> at;
+  for (int index = kFirstPlanned; index <= kLastPlanned; ++index) {
+    const int asked = TierAsked(index);
+    std::optional<size_t> best;
+    for (int distance = 0; distance <= 2 && !best; ++distance)
+      for (int tier : {asked - distance, asked + distance})
+        for (size_t p = 0; p < plans.size(); ++p) {
+          if (plans[p].tier != tier || uses[p] >= kUsesAPlan) continue;
+          if (!best || uses[p] < uses[*best]) best = p;
+        }
+    at.push_back(best.value_or(0));
+    ++uses[at.back()];
+  }
+  return at;
+}
+
+}  // namespace
+
+const std::vector<TieredPlan>& Plans() {
+  static const std::vector<TieredPlan> plans{
+      {1, P("a roof over the dog, the bees at its open side", F::overhang, H::side)},
+      {1, P("a deep pit under the bees", F::pit, H::above)},
+      {1, P("a cave with a skylight", F::cave, H::above)},
+      {1, P("a dog on a high ledge, the bees below", F::ledge, H::below)},
+      {1, P("a dog on a pillar between hives", F::pillar, H::side, 2)},
+      {1, P("a shelf over a shelf", F::tunnel, H::side)},
+      {1, P("a dog on the steps", F::steps, H::side)},
+      {1, P("a dog in a valley", F::valley, H::above, 2)},
+      {1, P("a hive in a niche", F::open, H::niche)},
+      {1, P("a dog high and a dog low", F::twoLevels, H::anywhere)},
+      {1, P("two dogs apart", F::twoDogs, H::above)},
+      {1, P("a dog on a pillar, a hive in a niche", F::pillar, H::niche)},
+      {1, P("a cave with a hive at its door", F::cave, H::side)},
+      {1, P("a ledge under the bees", F::ledge, H::above)},
+      {2, P("a spike over the pit", F::pit, H::above, 1, {T::spike})},
+      {2, P("a spider over the roof", F::overhang, H::above, 1, {T::spider})},
+      {2, P("a bomb on a shelf, a dog in a cave", F::cave, H::anywhere, 1, {T::bomb})},
+      {2, P("a slope down to a zapper", F::slope, H::above, 1, {T::zapper})},
+      {2, P("a plank sweeping over the ledge", F::ledge, H::anywhere, 1, {T::sweep})},
+      {2, P("a press over the pillar", F::pillar, H::side, 1, {T::press})},
+      {2, P("a crate over the skylight", F::cave, H::side, 1, {T::crate})},
+      {2, P("a boulder rolling to the steps", F::steps, H::above, 1, {T::boulder})},
+      {2, P("a black hole beside the roof", F::overhang, H::above, 1, {T::blackHole})},
+      {2, P("the wind across the ledge", F::ledge, H::side, 1, {T::fan})},
+      {2, P("an ice hut between two hives", F::open, H::anywhere, 2, {T::iceShelter})},
+      {2, P("a bridge of ice", F::iceBridge, H::above)},
+      {2, P("no drawing over the pit", F::pit, H::above, 1, {T::noDrawZone})},
+      {2, P("a portal down from on high", F::portal, H::anywhere)},
+      {2, P("a slope down to a pond", F::slope, H::above, 1, {T::pond})},
+      {2, P("a dog on a moving plank", F::moving, H::above)},
+      {2, P("a walking dog under a roof", F::overhang, H::side, 1, {}, S::plain, true)},
+      {2, P("a wide field with a ledge", F::ledge, H::anywhere, 1, {}, S::plain, false, true)},
+      {2, P("a line that hangs, a hive in the open", F::open, H::anywhere, 1, {}, S::hanging)},
+      {2, P("a heavy line on a slope", F::slope, H::above, 1, {}, S::heavy)},
+      {2, P("a line that pins, a dog on a pillar", F::pillar, H::side, 1, {}, S::pinned)},
+      {2, P("two dogs in the wind", F::twoDogs, H::anywhere, 1, {T::fan})},
+      {2, P("a zapper by the cave", F::cave, H::side, 1, {T::zapper})},
+      {2, P("a spider over the valley", F::valley, H::anywhere, 1, {T::spider})},
+      {2, P("a crate over two dogs", F::twoDogs, H::above, 1, {T::crate})},
+      {2, P("a line that goes under a spike", F::open, H::above, 1, {T::spike}, S::vanishing)},
+      {3, P("a spider over a bridge of ice", F::iceBridge, H::above, 1, {T::spider})},
+      {3, P("a bomb above a zapper", F::open, H::anywhere, 1, {T::bomb, T::zapper})},
+      {3, P("a portal to a spike", F::portal, H::above, 1, {T::spike})},
+      {3, P("a boulder down to a pond", F::slope, H::above, 1, {T::boulder, T::pond})},
+      {3, P("a black hole by the roof, and a heavy line", F::overhang, H::side, 1, {T::blackHole}, S::heavy)},
+      {3, P("no drawing by the bomb", F::pit, H::anywhere, 1, {T::bomb, T::noDrawZone})},
+      {3, P("a plank and a spider", F::open, H::above, 1, {T::sweep, T::spider})},
+      {3, P("a press and a crate", F::pillar, H::anywhere, 1, {T::press, T::crate})},
+      {3, P("an ice hut in the wind", F::open, H::side, 1, {T::iceShelter, T::fan})},
+      {3, P("a moving plank by a zapper", F::moving, H::anywhere, 1, {T::zapper})},
+      {3, P("a hanging line against a bomb", F::ledge, H::anywhere, 1, {T::bomb}, S::hanging)},
+      {3, P("a line that goes, a spider above", F::cave, H::above, 1, {T::spider}, S::vanishing)},
+      {3, P("two dogs and a line that pins", F::twoLevels, H::side, 1, {}, S::pinned)},
+      {3, P("a crate on a bridge of ice", F::iceBridge, H::side, 1, {T::crate})},
+      {3, P("spikes in the wind", F::pit, H::anywhere, 1, {T::spike, T::fan})},
+      {3, P("a portal to a pond", F::portal, H::anywhere, 1, {T::pond})},
+      {3, P("two dogs apart, no drawing between", F::twoDogs, H::anywhere, 1, {T::noDrawZone})},
+      {3, P("a boulder and a zapper", F::steps, H::anywhere, 1, {T::boulder, T::zapper})},
+      {3, P("a black hole by a bridge of ice", F::iceBridge, H::side, 1, {T::blackHole})},
+      {3, P("a wide field with a spider", F::open, H::above, 1, {T::spider}, S::plain, false, true)},
+      {3, P("a walking dog and a bomb", F::tunnel, H::anywhere, 1, {T::bomb}, S::plain, true)},
+      {3, P("a heavy line in the wind", F::ledge, H::side, 1, {T::fan}, S::heavy)},
+      {3, P("a spider and a spike over a pit", F::pit, H::above, 1, {T::spider, T::spike})},
+      {3, P("a zapper and a sweeping plank", F::valley, H::side, 1, {T::zapper, T::sweep})},
+      {3, P("a bomb on a bridge of ice", F::iceBridge, H::anywhere, 1, {T::bomb})},
+      {3, P("a portal in the wind", F::portal, H::side, 1, {T::fan})},
+      {3, P("a spider over a moving plank", F::moving, H::above, 1, {T::spider})},
+      {3, P("two dogs high and low, and a crate", F::twoLevels, H::above, 1, {T::crate})},
+      {3, P("a pond and a black hole", F::open, H::side, 1, {T::pond, T::blackHole})},
+      {3, P("a line that hangs, two dogs in the wind", F::twoDogs, H::anywhere, 1, {T::fan}, S::hanging)},
+  };
+  return plans;
+}
+
+const LevelPlan& PlanAt(int index) {
+  static const std::vector<size_t> assigned = Assign();
+  const int k = std::clamp(index, kFirstPlanned, kLastPlanned) - kFirstPlanned;
+  return Plans()[assigned[static_cast<size_t>(k)]].plan;
+}
+
+const LevelPlan& StandIn(int index, int k) {
+  const LevelPlan& own = PlanAt(index);
+  const std::vector<TieredPlan>& plans = Plans();
+  size_t at = 0;
+  while (&plans[at].plan != &own) ++at;
+  // The plans of the same tier after its own, round the table.
+  std::vector<size_t> same;
+  for (size_t step = 1; step < plans.size(); ++step) {
+    const size_t p = (at + step) % plans.size();
+    if (plans[p].tier == plans[at].tier) same.push_back(p);
+  }
+  return plans[same[static_cast<size_t>(k) % same.size()]].plan;
+}
+
+}  // namespace inkwall

@@ -1,0 +1,33 @@
+// The plans the level generator makes the list from: each a different idea (a footing, where
+// the hives hang, the threats, the stroke's kind), in three tiers (the terrain alone, one
+// mechanic, two or three together), and which plan each place of the list gets: the tiers
+// open as the list goes on and no plan serves more than kUsesAPlan places.
+#pragma once
+
+#include <vector>
+
+#include "game/authoring/level_recipes.h"
+
+namespace inkwall {
+
+// The list's places the generator knows: the hand-made levels come first.
+inline constexpr int kFirstPlanned = 44;
+inline constexpr int kLastPlanned = 299;
+inline constexpr int kUsesAPlan = 4;
+
+struct TieredPlan {
+  // 1: terrain alone; 2: one mechanic; 3: two or three mechanics together.
+  int tier;
+  LevelPlan plan;
+};
+
+const std::vector<TieredPlan>& Plans();
+
+// The plan of list index `index` (kFirstPlanned to kLastPlanned).
+const LevelPlan& PlanAt(int index);
+
+// Another plan for a place whose own made nothing: the `k`th (from 0) of the plans of its
+// tiers, after its own.
+const LevelPlan& StandIn(int index, int k);
+
+}  // namespace inkwall
