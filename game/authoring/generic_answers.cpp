@@ -77,7 +77,7 @@ std::vector<GenericVerdict> JudgeGenericStrokes(const GameContent& content,
       always = always && o.won();
       stars = std::min(stars, o.stars);
     }
-    if (always) verdicts[t.level].falls.push_back({t.stroke.family, t.stroke.name, stars});
+    if (always) verdicts[t.level].falls.push_back({t.stroke.family, t.stroke.name, stars, t.stroke.Length()});
   }
   return verdicts;
 }

@@ -22,6 +22,8 @@ struct GenericFall {
   std::string family, name;
   // The fewest stars it earned over the seeds.
   int stars = 0;
+  // Its length in level units: with less ink than that, the game cuts it.
+  float length = 0;
 };
 
 struct GenericVerdict {

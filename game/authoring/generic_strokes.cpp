@@ -106,6 +106,12 @@ class Strokes {
 
 }  // namespace
 
+float GenericStroke::Length() const {
+  float length = 0;
+  for (size_t i = 1; i < corners.size(); ++i) length += glm::distance(corners[i - 1], corners[i]);
+  return length;
+}
+
 const std::vector<std::string>& GenericFamilies() {
   static const std::vector<std::string> families{"dome", "roof", "lid", "wall", "box", "lean-to", "ramp"};
   return families;
@@ -139,6 +145,15 @@ std::vector<GenericStroke> GenericStrokes(const LevelLayout& layout) {
   std::vector<GenericStroke> strokes;
   Strokes made(strokes);
   for (const Target& t : targets) made.About(t);
+  // A stroke the ink cuts keeps the part drawn first: a player starts it from either end.
+  const size_t whole = strokes.size();
+  for (size_t i = 0; i < whole; ++i) {
+    if (strokes[i].Length() <= layout.ink) continue;
+    GenericStroke back = strokes[i];
+    std::reverse(back.corners.begin(), back.corners.end());
+    back.name += " from its other end";
+    strokes.push_back(std::move(back));
+  }
   return strokes;
 }
 

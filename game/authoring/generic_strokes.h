@@ -18,6 +18,8 @@ struct GenericStroke {
   std::string name;
   // Corners in level units, drawn straight from one to the next.
   std::vector<engine::Vec2> corners;
+
+  float Length() const;
 };
 
 // The family names in the order of the tables: dome, roof, lid, wall, box, lean-to, ramp.
@@ -25,7 +27,8 @@ const std::vector<std::string>& GenericFamilies();
 
 // Every generic stroke about the level's dogs (a dog that a portal carries counts where it
 // comes out too): whatever the level's ink, as a player draws them before looking at the
-// gauge; the game cuts a stroke where the ink runs out.
+// gauge; the game cuts a stroke where the ink runs out, so one longer than the ink is also
+// drawn from its other end.
 std::vector<GenericStroke> GenericStrokes(const LevelLayout& layout);
 
 // The places a dog of the level is in danger, in level units: each dog's centre, and a dog

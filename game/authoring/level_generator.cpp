@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -30,14 +31,26 @@ namespace {
 
 // Made levels keep this far from being near-copies.
 constexpr double kMadeApart = kNearCopy - 0.05;
-// World units of ink while a layout is first tried: enough for any candidate.
+// World units of ink while a layout is first tried: enough for any candidate; level units of
+// the shortest answer worth looking for; how far inside the ink the solver keeps its
+// candidates; how many of its best winners it proves.
 constexpr float kTryingInk = 12;
-// The ink a level gets, over the shortest winning stroke, for the stars it asks: three
-// stars want the stroke within a third of the ink, two within two thirds.
-constexpr float kInkForThree = 3.2f, kInkForTwo = 2.0f, kInkForOne = 1.3f;
+constexpr float kShortestAnswer = 0.9f;
+constexpr float kInkMargin = 0.97f;
+constexpr size_t kFinalists = 8;
+// The ink a level gets over its shortest winning stroke, rung by rung: three stars want the
+// stroke within a third of the ink, two within two thirds (the tight rung just within), one
+// star any stroke that fits.
+struct InkRung {
+  int stars;
+  float factor;
+};
+constexpr InkRung kInkRungs[] = {{3, 3.2f}, {2, 2.0f}, {2, 1.75f}, {1, 1.3f}};
 constexpr float kMostInk = 16 * GameManager::kLevelScale;
 // The trivial strokes must lose on this many seeds: the bees set off differently on each.
 constexpr uint32_t kTrivialSeeds = 3;
+// The most plans tried for one place, its own first.
+constexpr int kPlansAPlace = 6;
 // A level's difficulty may miss its place's aim by this much.
 constexpr double kAimSlack = 0.7;
 // The most bees one hive sends out: one an exit point of the Hive prefab.
@@ -103,10 +116,16 @@ int BeesPerHive(const Place& place) {
   return std::min({bees, kMostBeesAHive, (kMostBees - 1) / std::max(1, place.plan.hiveCount)});
 }
 
-float InkFor(int stars, float shortest) {
-  const float factor = stars == 3 ? kInkForThree : stars == 2 ? kInkForTwo : kInkForOne;
-  const float ink = std::min(kMostInk, shortest * GameManager::kLevelScale * factor);
+float InkFor(const InkRung& rung, float shortest) {
+  const float ink = std::min(kMostInk, shortest * GameManager::kLevelScale * rung.factor);
   return std::round(ink * 10) / 10;
+}
+
+// The first rung that asks for `stars`.
+size_t RungFor(int stars) {
+  size_t r = 0;
+  while (kInkRungs[r].stars > stars) ++r;
+  return r;
 }
 
 // The stars the level's ink leaves within reach of its shortest winner: three on a breather,
@@ -118,7 +137,7 @@ int StarsAsked(const Place& place, LevelLayout layout, float shortest, double ai
   int best = 3;
   double bestMiss = 0;
   for (int stars = 3; stars >= (oneStar ? 1 : 2); --stars) {
-    layout.ink = InkFor(stars, shortest) / GameManager::kLevelScale;
+    layout.ink = InkFor(kInkRungs[RungFor(stars)], shortest) / GameManager::kLevelScale;
     const double miss = std::abs(Difficulty(layout, stars, false) - aim);
     if (stars == 3 || miss < bestMiss) best = stars, bestMiss = miss;
   }
@@ -190,30 +209,57 @@ std::optional<Made> Try(const GameContent& content, const Place& place, double a
     if (PlacementSimilarity(layout, other.layout) >= kMadeApart)
       return why = "too like " + other.layout.name, std::nullopt;
 
+  // The generic strokes with ink to spare: one that wins whole must be cut by the ink the
+  // level gets, so the answer must be that much shorter at the lowest rung the place allows.
+  const int lowest = place.progress > 0.6 && !place.breather ? 1 : 2;
+  size_t lastRung = 0;
+  while (lastRung + 1 < std::size(kInkRungs) && kInkRungs[lastRung + 1].stars >= lowest) ++lastRung;
+  float longest = kTryingInk / GameManager::kLevelScale;
+  const std::vector<GenericVerdict> spare =
+      JudgeGenericStrokes(content, {LevelToPlay{0, trying.level}}, {layout}, def.seed, def.workers);
+  for (const GenericFall& fall : spare.front().falls)
+    longest = std::min(longest, fall.length / kInkRungs[lastRung].factor);
+  if (longest < kShortestAnswer) return why = "falls to a stroke shorter than any answer", std::nullopt;
+  builder.SetInk(std::min(kTryingInk, longest * GameManager::kLevelScale / kInkMargin));
+  Loaded capped = Load(content, builder.Build(), source);
+
+  // A dome or an arc about a dog is the answer the generic strokes stand for: a made level
+  // asks for another.
+  std::vector<std::string> families;
+  for (const std::string& family : StrokeFamilies())
+    if (family != "dome" && family != "arc") families.push_back(family);
   const auto keep = [&](const CandidateStroke& stroke) { return !AnswerTaken(layout, stroke, others); };
-  SolveDef open{
-      .seed = def.seed, .moreSeeds = 0, .workers = def.workers, .families = {}, .keep = keep, .prove = false};
-  const SolveResult first = Solve(content, *trying.level, open);
+  SolveDef open{.seed = def.seed,
+                .moreSeeds = 0,
+                .workers = def.workers,
+                .families = families,
+                .keep = keep,
+                .prove = false};
+  const SolveResult first = Solve(content, *capped.level, open);
   if (!first.best) return why = "no stroke wins", std::nullopt;
 
   // The ink for the stars asked, then no generic stroke may win with it: where one does, the
-  // ink for a star less (a level that only a short answer fits), as far as the place allows.
-  const int lowest = place.breather ? 3 : place.progress > 0.6 ? 1 : 2;
+  // next rung down (a level that only a short answer fits), as far as the place allows.
   ContentJson json;
   Loaded inked;
-  for (int stars = StarsAsked(place, layout, first.best->Length(), aim, random);; --stars) {
-    builder.SetInk(InkFor(stars, first.best->Length()));
+  for (size_t rung = RungFor(StarsAsked(place, layout, first.best->Length(), aim, random));; ++rung) {
+    builder.SetInk(InkFor(kInkRungs[rung], first.best->Length()));
     json = builder.Build();
     inked = Load(content, json, source);
     const LevelLayout inkedLayout = ReadLayout(*inked.level);
     const std::vector<GenericVerdict> generic =
         JudgeGenericStrokes(content, {LevelToPlay{0, inked.level}}, {inkedLayout}, def.seed, def.workers);
     if (generic.front().falls.empty()) break;
-    if (stars <= lowest) return why = "falls to " + generic.front().falls.front().name, std::nullopt;
+    if (rung >= lastRung) return why = "falls to " + generic.front().falls.front().name, std::nullopt;
   }
 
-  SolveDef proof{
-      .seed = def.seed, .moreSeeds = 0, .workers = def.workers, .families = {}, .keep = keep, .prove = true};
+  SolveDef proof{.seed = def.seed,
+                 .moreSeeds = 0,
+                 .workers = def.workers,
+                 .families = families,
+                 .keep = keep,
+                 .prove = true,
+                 .finalists = kFinalists};
   const SolveResult proved = Solve(content, *inked.level, proof);
   if (!proved.Proved()) return why = "no stroke wins as a player meets it", std::nullopt;
   SetHintPoints(json, proved.best->corners);
@@ -237,7 +283,8 @@ std::string Tally(const std::vector<std::string>& whys) {
   std::vector<std::pair<std::string, int>> counts;
   for (std::string why : whys) {
     // A generic stroke is counted by its family, a copy by the word.
-    if (why.starts_with("falls to ")) why = "falls to a " + why.substr(9, why.find(' ', 9) - 9);
+    if (why.starts_with("falls to ") && !why.starts_with("falls to a "))
+      why = "falls to a " + why.substr(9, why.find(' ', 9) - 9);
     if (why.starts_with("too like ")) why = "too like another level";
     const auto found =
         std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == why; });
@@ -293,20 +340,27 @@ int GenerateLevels(const GameContent& content, const GenerateDef& def, std::FILE
 
   int missing = 0;
   std::optional<double> before;
+  // How many places each plan has made in this run: none makes more than kUsesAPlan.
+  std::map<const LevelPlan*, int> used;
   for (int index = std::max(def.first, kFirstPlanned); index <= std::min(def.last, kLastPlanned); ++index) {
     std::optional<Made> chosen;
     std::optional<Place> chosenPlace;
     std::vector<std::string> whys;
     int tries = 0;
-    // The place's own plan first; when it makes nothing, the plans that stand in for it.
-    for (int plan = 0; plan < 4 && !chosen; ++plan) {
-      const Place place = PlaceOf(index, plan == 0 ? PlanAt(index) : StandIn(index, plan - 1));
+    // The place's own plan first; when it makes nothing, or has served its places, the plans
+    // that stand in for it.
+    int plan = 0;
+    const LevelPlan* chosenPlan = nullptr;
+    for (const LevelPlan* tried : PlansFor(index)) {
+      if (chosen || plan == kPlansAPlace) break;
+      if (used[tried] >= kUsesAPlan) continue;
+      const Place place = PlaceOf(index, *tried);
       const double aim = Aim(place, before);
       // Nearer the aim is better, and a breather that dips beats one that does not.
       const auto miss = [&](const Made& m) {
         return std::abs(m.difficulty - aim) + (Breathes(place, m.difficulty, before) ? 0 : 10);
       };
-      const int skipped = plan == 0 ? RejectedAt(index) : 0;
+      const int skipped = tried == &PlanAt(index) ? RejectedAt(index) : 0;
       for (int attempt = skipped; attempt < skipped + def.attempts; ++attempt) {
         ++tries;
         engine::Random random(def.seed * 1000003u + static_cast<uint32_t>(index) * 101u +
@@ -317,7 +371,8 @@ int GenerateLevels(const GameContent& content, const GenerateDef& def, std::FILE
           whys.push_back(why);
           continue;
         }
-        if (!chosen || miss(*made) < miss(*chosen)) chosen = std::move(made), chosenPlace = place;
+        if (!chosen || miss(*made) < miss(*chosen))
+          chosen = std::move(made), chosenPlace = place, chosenPlan = tried;
         if (miss(*chosen) <= kAimSlack) break;
       }
       if (chosen) {
@@ -331,6 +386,7 @@ int GenerateLevels(const GameContent& content, const GenerateDef& def, std::FILE
             chosen->tried, chosen->difficulty, aim, tries, tries == 1 ? "y" : "ies",
             whys.empty() ? "" : fmt::format(" ({})", Tally(whys)).c_str());
       }
+      ++plan;
     }
     if (!chosen) {
       ++missing;
@@ -340,6 +396,7 @@ int GenerateLevels(const GameContent& content, const GenerateDef& def, std::FILE
       continue;
     }
     std::fflush(out);
+    ++used[chosenPlan];
     others.emplace_back(chosen->layout);
     before = chosen->difficulty;
     if (def.write) {

@@ -12,8 +12,8 @@ using T = Threat;
 using S = Stroke;
 
 LevelPlan P(const char* idea, F footing, H hives, int count = 1, std::vector<T> threats = {},
-            S stroke = S::plain, bool walking = false, bool wide = false) {
-  return LevelPlan{idea, footing, hives, count, std::move(threats), stroke, walking, wide};
+            S stroke = S::plain, bool walking = false, bool wide = false, bool twin = false) {
+  return LevelPlan{idea, footing, hives, count, std::move(threats), stroke, walking, wide, twin};
 }
 
 // A breather (an easier level between harder ones) comes every this many places, from the
@@ -56,49 +56,54 @@ std::vector<size_t> Assign() {
 }  // namespace
 
 const std::vector<TieredPlan>& Plans() {
+  // Each plan keeps a dome about the dog from winning: two dogs too far apart for one, a dog up
+  // on a narrow footing with the bees below it, a dog that moves once the stroke is drawn, a
+  // stroke the level moves or takes away, or a zone where no stroke may start.
   static const std::vector<TieredPlan> plans{
-      {1, P("a roof over the dog, the bees at its open side", F::overhang, H::side)},
-      {1, P("a deep pit under the bees", F::pit, H::above)},
-      {1, P("a cave with a skylight", F::cave, H::above)},
+      {1, P("two pits side by side, a dog in each", F::pit, H::above, 1, {}, S::plain, false, false, true)},
+      {1, P("two roofs, a dog under each", F::overhang, H::above, 1, {}, S::plain, false, false, true)},
+      {1, P("a dog on a tall pillar, the bees below", F::pillar, H::below, 2)},
       {1, P("a dog on a high ledge, the bees below", F::ledge, H::below)},
-      {1, P("a dog on a pillar between hives", F::pillar, H::side, 2)},
-      {1, P("a shelf over a shelf", F::tunnel, H::side)},
-      {1, P("a dog on the steps", F::steps, H::side)},
-      {1, P("a dog in a valley", F::valley, H::above, 2)},
-      {1, P("a hive in a niche", F::open, H::niche)},
+      {1, P("two pillars, a dog on each", F::pillar, H::anywhere, 1, {}, S::plain, false, false, true)},
+      {1, P("a hive in a niche, a dog each side", F::open, H::niche, 1, {}, S::plain, false, false, true)},
       {1, P("a dog high and a dog low", F::twoLevels, H::anywhere)},
       {1, P("two dogs apart", F::twoDogs, H::above)},
-      {1, P("a dog on a pillar, a hive in a niche", F::pillar, H::niche)},
-      {1, P("a cave with a hive at its door", F::cave, H::side)},
-      {1, P("a ledge under the bees", F::ledge, H::above)},
-      {2, P("a spike over the pit", F::pit, H::above, 1, {T::spike})},
+      {1, P("two caves with skylights", F::cave, H::above, 1, {}, S::plain, false, false, true)},
+      {1, P("a shelf from each wall, a dog on each", F::tunnel, H::anywhere, 1, {}, S::plain, false, false,
+            true)},
+      {1, P("a ledge from each wall, the bees between", F::ledge, H::below, 1, {}, S::plain, false, false,
+            true)},
+      {1, P("a dog on the steps, the bees below", F::steps, H::below)},
+      {1, P("two dogs apart, a hive in a niche", F::twoDogs, H::niche)},
+      {1, P("a pit and a pillar", F::twoLevels, H::above, 2)},
+      {2, P("a spike over one of two pits", F::pit, H::above, 1, {T::spike}, S::plain, false, false, true)},
       {2, P("a spider over the roof", F::overhang, H::above, 1, {T::spider})},
-      {2, P("a bomb on a shelf, a dog in a cave", F::cave, H::anywhere, 1, {T::bomb})},
+      {2, P("a bomb and two dogs apart", F::twoDogs, H::anywhere, 1, {T::bomb})},
       {2, P("a slope down to a zapper", F::slope, H::above, 1, {T::zapper})},
       {2, P("a plank sweeping over the ledge", F::ledge, H::anywhere, 1, {T::sweep})},
       {2, P("a press over the pillar", F::pillar, H::side, 1, {T::press})},
-      {2, P("a crate over the skylight", F::cave, H::side, 1, {T::crate})},
+      {2, P("a crate over two caves", F::cave, H::side, 1, {T::crate}, S::plain, false, false, true)},
       {2, P("a boulder rolling to the steps", F::steps, H::above, 1, {T::boulder})},
       {2, P("a black hole beside the roof", F::overhang, H::above, 1, {T::blackHole})},
       {2, P("the wind across the ledge", F::ledge, H::side, 1, {T::fan})},
-      {2, P("an ice hut between two hives", F::open, H::anywhere, 2, {T::iceShelter})},
+      {2, P("an ice hut, two dogs", F::twoDogs, H::anywhere, 1, {T::iceShelter})},
       {2, P("a bridge of ice", F::iceBridge, H::above)},
       {2, P("no drawing over the pit", F::pit, H::above, 1, {T::noDrawZone})},
       {2, P("a portal down from on high", F::portal, H::anywhere)},
       {2, P("a slope down to a pond", F::slope, H::above, 1, {T::pond})},
       {2, P("a dog on a moving plank", F::moving, H::above)},
-      {2, P("a walking dog under a roof", F::overhang, H::side, 1, {}, S::plain, true)},
-      {2, P("a wide field with a ledge", F::ledge, H::anywhere, 1, {}, S::plain, false, true)},
-      {2, P("a line that hangs, a hive in the open", F::open, H::anywhere, 1, {}, S::hanging)},
+      {2, P("a walking dog on a moving plank", F::moving, H::anywhere, 1, {}, S::plain, true)},
+      {2, P("a wide field, a slope to a pond", F::slope, H::anywhere, 1, {T::pond}, S::plain, false, true)},
+      {2, P("a line that hangs, two dogs, one hive", F::twoDogs, H::anywhere, 1, {}, S::hanging)},
       {2, P("a heavy line on a slope", F::slope, H::above, 1, {}, S::heavy)},
       {2, P("a line that pins, a dog on a pillar", F::pillar, H::side, 1, {}, S::pinned)},
       {2, P("two dogs in the wind", F::twoDogs, H::anywhere, 1, {T::fan})},
-      {2, P("a zapper by the cave", F::cave, H::side, 1, {T::zapper})},
+      {2, P("a zapper under a ledge", F::ledge, H::below, 1, {T::zapper})},
       {2, P("a spider over the valley", F::valley, H::anywhere, 1, {T::spider})},
       {2, P("a crate over two dogs", F::twoDogs, H::above, 1, {T::crate})},
       {2, P("a line that goes under a spike", F::open, H::above, 1, {T::spike}, S::vanishing)},
       {3, P("a spider over a bridge of ice", F::iceBridge, H::above, 1, {T::spider})},
-      {3, P("a bomb above a zapper", F::open, H::anywhere, 1, {T::bomb, T::zapper})},
+      {3, P("a bomb above a zapper, two dogs", F::twoDogs, H::anywhere, 1, {T::bomb, T::zapper})},
       {3, P("a portal to a spike", F::portal, H::above, 1, {T::spike})},
       {3, P("a boulder down to a pond", F::slope, H::above, 1, {T::boulder, T::pond})},
       {3, P("a black hole by the roof, and a heavy line", F::overhang, H::side, 1, {T::blackHole}, S::heavy)},
@@ -107,7 +112,7 @@ const std::vector<TieredPlan>& Plans() {
       {3, P("a press and a crate", F::pillar, H::anywhere, 1, {T::press, T::crate})},
       {3, P("an ice hut in the wind", F::open, H::side, 1, {T::iceShelter, T::fan})},
       {3, P("a moving plank by a zapper", F::moving, H::anywhere, 1, {T::zapper})},
-      {3, P("a hanging line against a bomb", F::ledge, H::anywhere, 1, {T::bomb}, S::hanging)},
+      {3, P("a hanging line, a bomb, two dogs", F::twoDogs, H::anywhere, 1, {T::bomb}, S::hanging)},
       {3, P("a line that goes, a spider above", F::cave, H::above, 1, {T::spider}, S::vanishing)},
       {3, P("two dogs and a line that pins", F::twoLevels, H::side, 1, {}, S::pinned)},
       {3, P("a crate on a bridge of ice", F::iceBridge, H::side, 1, {T::crate})},
@@ -117,15 +122,16 @@ const std::vector<TieredPlan>& Plans() {
       {3, P("a boulder and a zapper", F::steps, H::anywhere, 1, {T::boulder, T::zapper})},
       {3, P("a black hole by a bridge of ice", F::iceBridge, H::side, 1, {T::blackHole})},
       {3, P("a wide field with a spider", F::open, H::above, 1, {T::spider}, S::plain, false, true)},
-      {3, P("a walking dog and a bomb", F::tunnel, H::anywhere, 1, {T::bomb}, S::plain, true)},
+      {3, P("a walking dog, a spider", F::tunnel, H::anywhere, 1, {T::spider}, S::plain, true)},
       {3, P("a heavy line in the wind", F::ledge, H::side, 1, {T::fan}, S::heavy)},
-      {3, P("a spider and a spike over a pit", F::pit, H::above, 1, {T::spider, T::spike})},
+      {3, P("a spider and a spike over two pits", F::pit, H::above, 1, {T::spider, T::spike}, S::plain, false,
+            false, true)},
       {3, P("a zapper and a sweeping plank", F::valley, H::side, 1, {T::zapper, T::sweep})},
       {3, P("a bomb on a bridge of ice", F::iceBridge, H::anywhere, 1, {T::bomb})},
       {3, P("a portal in the wind", F::portal, H::side, 1, {T::fan})},
       {3, P("a spider over a moving plank", F::moving, H::above, 1, {T::spider})},
       {3, P("two dogs high and low, and a crate", F::twoLevels, H::above, 1, {T::crate})},
-      {3, P("a pond and a black hole", F::open, H::side, 1, {T::pond, T::blackHole})},
+      {3, P("a pond and a black hole", F::slope, H::side, 1, {T::pond, T::blackHole})},
       {3, P("a line that hangs, two dogs in the wind", F::twoDogs, H::anywhere, 1, {T::fan}, S::hanging)},
   };
   return plans;
@@ -137,18 +143,18 @@ const LevelPlan& PlanAt(int index) {
   return Plans()[assigned[static_cast<size_t>(k)]].plan;
 }
 
-const LevelPlan& StandIn(int index, int k) {
+std::vector<const LevelPlan*> PlansFor(int index) {
   const LevelPlan& own = PlanAt(index);
   const std::vector<TieredPlan>& plans = Plans();
   size_t at = 0;
   while (&plans[at].plan != &own) ++at;
-  // The plans of the same tier after its own, round the table.
-  std::vector<size_t> same;
-  for (size_t step = 1; step < plans.size(); ++step) {
-    const size_t p = (at + step) % plans.size();
-    if (plans[p].tier == plans[at].tier) same.push_back(p);
-  }
-  return plans[same[static_cast<size_t>(k) % same.size()]].plan;
+  std::vector<const LevelPlan*> order{&own};
+  for (bool sameTier : {true, false})
+    for (size_t step = 1; step < plans.size(); ++step) {
+      const size_t p = (at + step) % plans.size();
+      if ((plans[p].tier == plans[at].tier) == sameTier) order.push_back(&plans[p].plan);
+    }
+  return order;
 }
 
 }  // namespace inkwall

@@ -26,8 +26,9 @@ const std::vector<TieredPlan>& Plans();
 // The plan of list index `index` (kFirstPlanned to kLastPlanned).
 const LevelPlan& PlanAt(int index);
 
-// Another plan for a place whose own made nothing: the `k`th (from 0) of the plans of its
-// tiers, after its own.
-const LevelPlan& StandIn(int index, int k);
+// The plans that may make the level of a place, in order: its own, then the others of its
+// tier round the table from it, then those of the other tiers (for a place whose own plan
+// made nothing, or has served its places).
+std::vector<const LevelPlan*> PlansFor(int index);
 
 }  // namespace inkwall

@@ -44,7 +44,16 @@ class Site {
       level_.MakeWide(-5.1f, Uniform(12, 17));
     else
       level_.Ground();
-    BuildFooting();
+    if (plan_.twin) {
+      // The same footing twice, a dog on each, one in each half of the view.
+      for (float half : {-1.f, 1.f}) {
+        span_ = half < 0 ? std::pair{-3.4f, -2.0f} : std::pair{2.0f, 3.4f};
+        side_ = half;
+        BuildFooting();
+      }
+    } else {
+      BuildFooting();
+    }
     for (Threat threat : plan_.threats) BuildThreat(threat);
     PlaceHives();
     StrokeSettings stroke;
@@ -90,17 +99,22 @@ class Site {
   bool Clear(Vec2 p, float margin) const {
     return std::none_of(solids_.begin(), solids_.end(), [&](const Box& b) { return b.Holds(p, margin); });
   }
-  // The x a dog stands at in the open, on the view or along a wide level.
-  float DogX(float reach) { return plan_.wide ? Uniform(-3.2f, -1) : Uniform(-reach, reach); }
+  // The x a dog stands at in the open, on the view (its half of it for a twin) or along a wide
+  // level.
+  float DogX(float reach) {
+    if (plan_.wide) return Uniform(-3.2f, -1);
+    return Uniform(std::max(-reach, span_.first), std::min(reach, span_.second));
+  }
 
   void BuildFooting() {
-    const float s = Side();
+    // A twin's side is the half it stands in: its shelf hangs from that half's wall.
+    const float s = side_ ? *side_ : Side();
     switch (plan_.footing) {
       case Footing::open:
         Dog({DogX(3.2f), kOnGround});
         break;
       case Footing::pit: {
-                const float x = DogX(2.6f), gap = Uniform(0.7f, 1.2f);
+        const float x = DogX(2.6f), gap = Uniform(0.7f, 1.2f);
         Post(x - gap - kSlab / 2, Uniform(1.5f, 2.8f));
         Post(x + gap + kSlab / 2, Uniform(1.5f, 2.8f));
         Dog({x, kOnGround});
@@ -108,7 +122,7 @@ class Site {
       }
       case Footing::overhang: {
         // A back wall on side s and a roof from it over the dog, open on the other side.
-                const float x = DogX(2.4f), back = Uniform(0.85f, 1.2f), under = Uniform(1.25f, 2.2f);
+        const float x = DogX(2.4f), back = Uniform(0.85f, 1.2f), under = Uniform(1.25f, 2.2f);
         const float wall = x + s * (back + kSlab / 2);
         Post(wall, under + kSlab);
         const float reach = back + kSlab + Uniform(-0.2f, 1.4f);
@@ -131,7 +145,9 @@ class Site {
         break;
       }
       case Footing::ledge: {
-        const float width = Uniform(1.6f, 2.6f), top = Uniform(-2.2f, 2.0f);
+        // High enough for hives under it when they hang below.
+        const float width = Uniform(1.6f, 2.6f);
+        const float top = plan_.hives == Hives::below ? Uniform(0.2f, 2.6f) : Uniform(-2.2f, 2.0f);
         float middle = 0, x = 0;
         if (OneIn(2)) {
           // From the side wall of the view, the dog towards its edge.
@@ -139,7 +155,7 @@ class Site {
           x = middle - s * Uniform(0, width / 2 - 0.7f);
         } else {
           // On a post of its own.
-          middle = Uniform(-2.6f, 2.6f);
+          middle = DogX(2.6f);
           x = middle + Uniform(-0.2f, 0.2f);
           Post(middle, top - kSlab - kGroundTop);
         }
@@ -149,7 +165,8 @@ class Site {
         break;
       }
       case Footing::pillar: {
-        const float x = DogX(2.6f), width = Uniform(0.9f, 1.3f), height = Uniform(1.4f, 3.4f);
+        const float x = DogX(2.6f), width = Uniform(0.9f, 1.3f);
+        const float height = plan_.hives == Hives::below ? Uniform(3.6f, 4.8f) : Uniform(1.4f, 3.4f);
         Post(x, height, width);
         Dog({x, kGroundTop + height + kDogRadius});
         break;
@@ -372,7 +389,8 @@ class Site {
       }
       case Threat::sweep: {
         const float y = dog.y + Uniform(1.9f, 2.8f);
-        const float from = dog.x - s * Uniform(2.4f, 3.4f), to = dog.x + s * Uniform(2.0f, 3.0f);
+        const float from = std::clamp(dog.x - s * Uniform(2.4f, 3.4f), -3.6f, 3.6f);
+        const float to = std::clamp(dog.x + s * Uniform(2.0f, 3.0f), -3.6f, 3.6f);
         const float width = Uniform(0.7f, 1.0f);
         level_.Shuttle({from, y}, true, to * 0.8f, Uniform(1.4f, 2.4f), width);
         // The plank's whole way is kept clear of hives.
@@ -444,6 +462,9 @@ class Site {
   std::vector<Vec2> dogs_, hives_;
   std::vector<Box> solids_;
   std::optional<Vec2> danger_, foot_;
+  // Where a dog may stand across the view, and for a twin the half it is built in.
+  std::pair<float, float> span_{-kReach, kReach};
+  std::optional<float> side_;
   // The side the footing leaves open (an overhang's mouth, the way down a slope), if any.
   std::optional<float> openSide_;
 };

@@ -67,6 +67,8 @@ struct LevelPlan {
   Stroke stroke = Stroke::plain;
   bool walking = false;
   bool wide = false;
+  // The footing twice, side by side, a dog on each (two pits, two pillars, two caves).
+  bool twin = false;
 };
 
 // Builds the plan into `level` (ink and bees are the generator's to set), drawing every

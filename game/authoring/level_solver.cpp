@@ -30,8 +30,6 @@ namespace {
 // A stroke is cut where the gauge empties and the pointer trails the finger a little: keep
 // candidates this far inside the ink.
 constexpr float kInkMargin = 0.97f;
-// How many of the best first-seed winners are proved as a player meets them.
-constexpr size_t kFinalists = 16;
 
 // The candidates that can start: a stroke whose first point lies in a wall or on a dog is
 // drawn from its other end, and dropped when both ends are covered.
@@ -110,7 +108,7 @@ SolveResult Solve(const GameContent& content, const engine::Template& level, con
     if (first[a].stars != first[b].stars) return first[a].stars > first[b].stars;
     return strokes[a].Length() < strokes[b].Length();
   });
-  winners.resize(std::min(winners.size(), def.prove ? kFinalists : std::min<size_t>(1, winners.size())));
+  winners.resize(std::min(winners.size(), def.prove ? def.finalists : 1));
 
   // The finalists as a player meets them (the first play was the plain condition) and on the
   // further seeds, all at once; the most robust is kept, then the one with most stars, then

@@ -39,6 +39,8 @@ struct SolveDef {
   // False: the winners are not proved further; the best is the first of them (most stars,
   // then shortest), proved by its one play.
   bool prove = true;
+  // How many of the best winners of the first play are proved.
+  size_t finalists = 16;
 };
 
 struct SolveResult {

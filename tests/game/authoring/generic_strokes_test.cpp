@@ -23,6 +23,7 @@ LevelLayout TwoDogsAndAHive() {
   LevelLayout layout;
   layout.objects = {
       {"Ground", {0, -5}, {12, 1}}, {"Dog", {-1.5f, -3.95f}}, {"Dog", {1.5f, -3.95f}}, {"Hive", {3, 2}}};
+  layout.ink = 20;
   return layout;
 }
 
@@ -49,6 +50,21 @@ TEST(GenericStrokes, EveryFamilyAboutEachDogAndBothClearsTheDogs) {
     if (standing && s.family != "wall") {
       EXPECT_NEAR(s.corners.back().y, -4.48f, 0.01f) << s.name;
     }
+  }
+}
+
+TEST(GenericStrokes, AStrokeTheInkCutsIsAlsoDrawnFromItsOtherEnd) {
+  LevelLayout layout = TwoDogsAndAHive();
+  const size_t whole = GenericStrokes(layout).size();
+  layout.ink = 3;
+  const std::vector<GenericStroke> strokes = GenericStrokes(layout);
+  size_t cut = 0;
+  for (size_t i = 0; i < whole; ++i) cut += strokes[i].Length() > layout.ink ? 1 : 0;
+  ASSERT_GT(cut, 0u);
+  ASSERT_EQ(strokes.size(), whole + cut);
+  for (size_t i = whole; i < strokes.size(); ++i) {
+    EXPECT_TRUE(strokes[i].name.ends_with(" from its other end")) << strokes[i].name;
+    EXPECT_GT(strokes[i].Length(), layout.ink) << strokes[i].name;
   }
 }
 
