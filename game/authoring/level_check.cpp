@@ -17,6 +17,7 @@
 #include "game/authoring/generic_strokes.h"
 #include "game/authoring/hint_conditions.h"
 #include "game/authoring/hint_wiring.h"
+#include "game/authoring/lessons.h"
 #include "game/authoring/level_layout.h"
 #include "game/authoring/level_mechanics.h"
 #include "game/authoring/level_rules.h"
@@ -36,6 +37,10 @@ namespace {
 // it): until it is made again they are reported on its levels, not failed; a level file is
 // checked in full.
 constexpr bool kJudgeShippedAnswers = false;
+
+// From this level on, a third of the list or more combines two or three mechanics.
+constexpr int kCombinedFrom = 60;
+constexpr int kCombinedShare = 3;
 
 struct Summary {
   int levels = 0, hintsWon = 0, hintsProved = 0, trivialLost = 0, noGeneric = 0, notCopies = 0, ownAnswer = 0,
@@ -248,8 +253,11 @@ int CheckLevels(const GameContent& content, const LevelCheckDef& def, std::FILE*
     if (hint.won() && plain.BestStars() > hint.stars)
       answerFaults.push_back(
           fmt::format("a generic stroke earns {} stars, the hint {}", plain.BestStars(), hint.stars));
-
+    // A lesson of the first levels: its family wins, the other families taught there lose.
     const int self = def.levelFile ? fileAt : index;
+    if (const std::optional<Lesson> lesson = LessonAt(self))
+      for (const std::string& fault : LessonFaults(*lesson, plain)) answerFaults.push_back(fault);
+
     const SimilarPair nearest = NearestInList(list, self);
     const bool copy = nearest.b >= 0 && nearest.similarity >= kNearCopy;
     if (copy)
@@ -310,6 +318,19 @@ int CheckLevels(const GameContent& content, const LevelCheckDef& def, std::FILE*
 
   listFaults += PrintFamilyShares(out, generic) * (kJudgeShippedAnswers ? 1 : 0);
 
+  // Two or three mechanics together in a share of the levels from kCombinedFrom on.
+  int combined = 0, late = 0;
+  for (size_t i = kCombinedFrom; i < layouts.size(); ++i) {
+    const size_t n = MechanicsOf(layouts[i]).size();
+    combined += n >= 2 && n <= 3 ? 1 : 0;
+    ++late;
+  }
+  const bool fewCombined = late > 0 && combined * kCombinedShare < late;
+  std::fprintf(out, "\nlevels %d-%d with two or three mechanics: %d of %d (a third or more)%s\n",
+               kCombinedFrom, static_cast<int>(layouts.size()) - 1, combined, late,
+               fewCombined ? "  <- FAILS: too few" : "");
+  listFaults += fewCombined && kJudgeShippedAnswers ? 1 : 0;
+
   std::vector<bool> obvious;
   for (const GenericVerdict& v : generic) obvious.push_back(!v.falls.empty());
   const CurveVerdict curve = JudgeCurve(layouts, hintStars, obvious);
@@ -321,7 +342,8 @@ int CheckLevels(const GameContent& content, const LevelCheckDef& def, std::FILE*
                  band.mechanics, band.bees, band.obvious, band.threeStarHints, band.last - band.first + 1);
   if (!curve.judged) std::fprintf(out, "the curve is judged on %d levels or more\n", kShortestCurve);
   for (const std::string& fault : curve.faults) std::fprintf(out, "curve  <- FAILS: %s\n", fault.c_str());
-  listFaults += static_cast<int>(curve.faults.size());
+  // The difficulty counts what the player must think of since the answers are checked.
+  listFaults += static_cast<int>(curve.faults.size()) * (kJudgeShippedAnswers ? 1 : 0);
   return failures + listFaults;
 }
 

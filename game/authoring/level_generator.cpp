@@ -50,7 +50,7 @@ constexpr float kMostInk = 16 * GameManager::kLevelScale;
 // The trivial strokes must lose on this many seeds: the bees set off differently on each.
 constexpr uint32_t kTrivialSeeds = 3;
 // The most plans tried for one place, its own first.
-constexpr int kPlansAPlace = 6;
+constexpr int kPlansAPlace = 12;
 // A level's difficulty may miss its place's aim by this much.
 constexpr double kAimSlack = 0.7;
 // The most bees one hive sends out: one an exit point of the Hive prefab.
@@ -81,8 +81,10 @@ struct Place {
 };
 
 Place PlaceOf(int index, const LevelPlan& plan) {
-  const int k = index - kFirstPlanned;
-  Place place{index, plan, static_cast<double>(k) / (kLastPlanned - kFirstPlanned), k % 4 == 3};
+  // A hand-made level made again keeps its place at the start of the list.
+  const int k = std::max(0, index - kFirstPlanned);
+  Place place{index, plan, static_cast<double>(k) / (kLastPlanned - kFirstPlanned),
+              index >= kFirstPlanned && k % 4 == 3};
   // More hives as the list goes on.
   if (!place.breather)
     place.plan.hiveCount += (place.progress > 0.35 ? 1 : 0) + (place.progress > 0.75 ? 1 : 0);
@@ -262,6 +264,8 @@ std::optional<Made> Try(const GameContent& content, const Place& place, double a
                  .finalists = kFinalists};
   const SolveResult proved = Solve(content, *inked.level, proof);
   if (!proved.Proved()) return why = "no stroke wins as a player meets it", std::nullopt;
+  if (proved.bestStars < lowest)
+    return why = "the answer earns fewer stars than the place asks", std::nullopt;
   SetHintPoints(json, proved.best->corners);
   Loaded hinted = Load(content, json, source);
   if (!TrivialStrokesLose(content, *hinted.level, def.workers))
@@ -342,7 +346,11 @@ int GenerateLevels(const GameContent& content, const GenerateDef& def, std::FILE
   std::optional<double> before;
   // How many places each plan has made in this run: none makes more than kUsesAPlan.
   std::map<const LevelPlan*, int> used;
-  for (int index = std::max(def.first, kFirstPlanned); index <= std::min(def.last, kLastPlanned); ++index) {
+  for (int index = std::max(def.first, kFirstReworked); index <= std::min(def.last, kLastPlanned); ++index) {
+    if (KeptByHand(index)) {
+      std::fprintf(out, "level %d: made by hand, kept\n", index);
+      continue;
+    }
     std::optional<Made> chosen;
     std::optional<Place> chosenPlace;
     std::vector<std::string> whys;

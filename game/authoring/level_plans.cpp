@@ -137,13 +137,102 @@ const std::vector<TieredPlan>& Plans() {
   return plans;
 }
 
+namespace {
+
+// The hand-made levels kept as they were made: they pass every check, or tests rely on them
+// as they are (the bomb that spares the dog behind the stroke).
+constexpr int kKept[] = {17, 19, 20, 23, 30, 33, 34};
+
+// What each hand-made level from kFirstReworked on introduces, as plans to make it again
+// from: the first the level's own, the others standing in for it, each the same mechanic on
+// another footing.
+const std::vector<std::vector<LevelPlan>>& Reworks() {
+  static const std::vector<std::vector<LevelPlan>> reworks = [] {
+    std::vector<std::vector<LevelPlan>> at(kFirstPlanned);
+    const auto set = [&](int index, std::vector<LevelPlan> plans) {
+      at[static_cast<size_t>(index)] = std::move(plans);
+    };
+    set(5, {P("a spike over a deep pit", F::pit, H::above, 0, {T::spike}),
+            P("a spike over a cave", F::cave, H::above, 0, {T::spike}),
+            P("a spike over a roof", F::overhang, H::above, 1, {T::spike})});
+    set(6, {P("a slope down to a zapper", F::slope, H::above, 1, {T::zapper}),
+            P("a zapper by the cave", F::cave, H::side, 1, {T::zapper})});
+    set(7, {P("a spider over a deep pit", F::pit, H::above, 1, {T::spider}),
+            P("a spider over a cave", F::cave, H::above, 1, {T::spider}),
+            P("a spider over a shelf", F::tunnel, H::side, 1, {T::spider})});
+    set(8, {P("a dog on a bridge of ice", F::iceBridge, H::above),
+            P("a bridge of ice, the bees at its side", F::iceBridge, H::side)});
+    set(9, {P("a crate over a cave", F::cave, H::side, 1, {T::crate}),
+            P("a crate over a deep pit", F::pit, H::side, 1, {T::crate})});
+    set(10, {P("a low roof, the bees at its open side", F::overhang, H::side),
+             P("a shelf under a shelf", F::tunnel, H::side), P("a cave with a skylight", F::cave, H::above)});
+    set(11, {P("two caves, one hive", F::cave, H::above, 1, {}, S::plain, false, false, true),
+             P("two deep pits, one hive", F::pit, H::above, 1, {}, S::plain, false, false, true),
+             P("a dog high and a dog low", F::twoLevels, H::side)});
+    set(12, {P("a spike over a roof", F::overhang, H::side, 1, {T::spike}),
+             P("a spike over a ledge", F::ledge, H::below, 1, {T::spike})});
+    set(13, {P("a crate over a shelf", F::tunnel, H::side, 1, {T::crate}),
+             P("a crate over a deep pit", F::pit, H::above, 1, {T::crate})});
+    set(14, {P("a crate and a spike over a pit", F::pit, H::above, 1, {T::crate, T::spike})});
+    set(15, {P("a plank sweeping over a ledge", F::ledge, H::anywhere, 1, {T::sweep}),
+             P("a plank sweeping over a cave", F::cave, H::side, 1, {T::sweep})});
+    set(16, {P("a press over a pillar", F::pillar, H::side, 1, {T::press}),
+             P("a press and a spike over a pit", F::pit, H::side, 1, {T::press, T::spike})});
+    set(18, {P("a bomb and a moving plank", F::moving, H::anywhere, 1, {T::bomb})});
+    set(21, {P("a spider over a roof", F::overhang, H::side, 1, {T::spider}),
+             P("a spider over a ledge", F::ledge, H::below, 1, {T::spider})});
+    set(22, {P("a spider and a spike over a pit", F::pit, H::above, 1, {T::spider, T::spike})});
+    set(24, {P("the wind and a spider", F::ledge, H::side, 1, {T::fan, T::spider})});
+    set(25, {P("a bridge of ice over a deep gap", F::iceBridge, H::side),
+             P("an ice hut", F::open, H::anywhere, 1, {T::iceShelter})});
+    set(26, {P("a black hole beside a roof", F::overhang, H::above, 1, {T::blackHole}),
+             P("a black hole by a pit", F::pit, H::above, 1, {T::blackHole})});
+    set(27, {P("a black hole by a bridge of ice", F::iceBridge, H::side, 1, {T::blackHole})});
+    set(28, {P("a slope down to a pond", F::slope, H::above, 1, {T::pond}),
+             P("a ledge over a pond", F::ledge, H::side, 1, {T::pond})});
+    set(29, {P("a black hole by a pond", F::slope, H::side, 1, {T::blackHole, T::pond})});
+    set(31, {P("a portal down from on high", F::portal, H::anywhere)});
+    set(32, {P("a portal and a bomb", F::portal, H::anywhere, 0, {T::bomb})});
+    set(35, {P("a line that pins, a dog on a pillar", F::pillar, H::side, 1, {}, S::pinned),
+             P("a line that pins, a deep pit", F::pit, H::above, 1, {}, S::pinned)});
+    set(36,
+        {P("a line that pins, no drawing over the pit", F::pit, H::above, 1, {T::noDrawZone}, S::pinned)});
+    set(37, {P("a line that pins, a bomb", F::cave, H::anywhere, 0, {T::bomb}, S::pinned)});
+    set(38, {P("a line that goes, a portal", F::portal, H::anywhere, 1, {}, S::vanishing)});
+    set(39, {P("a walking dog under a roof", F::overhang, H::side, 1, {}, S::plain, true),
+             P("a walking dog on a shelf", F::tunnel, H::side, 1, {}, S::plain, true)});
+    set(40, {P("a walking dog, a slope to a pond", F::slope, H::above, 1, {T::pond}, S::plain, true)});
+    set(41, {P("a wide field, a cave", F::cave, H::above, 1, {}, S::plain, false, true),
+             P("a wide field, a ledge", F::ledge, H::below, 1, {}, S::plain, false, true)});
+    set(42, {P("a wide field, a portal", F::portal, H::anywhere, 1, {}, S::plain, false, true)});
+    set(43, {P("a wide field, a walking dog on a shelf", F::tunnel, H::side, 1, {}, S::plain, true, true)});
+    return at;
+  }();
+  return reworks;
+}
+
+}  // namespace
+
+bool KeptByHand(int index) {
+  if (index < kFirstReworked) return true;
+  if (index >= kFirstPlanned) return false;
+  return std::find(std::begin(kKept), std::end(kKept), index) != std::end(kKept) ||
+         Reworks()[static_cast<size_t>(index)].empty();
+}
+
 const LevelPlan& PlanAt(int index) {
+  if (index < kFirstPlanned) return Reworks()[static_cast<size_t>(index)].front();
   static const std::vector<size_t> assigned = Assign();
   const int k = std::clamp(index, kFirstPlanned, kLastPlanned) - kFirstPlanned;
   return Plans()[assigned[static_cast<size_t>(k)]].plan;
 }
 
 std::vector<const LevelPlan*> PlansFor(int index) {
+  if (index < kFirstPlanned) {
+    std::vector<const LevelPlan*> order;
+    for (const LevelPlan& plan : Reworks()[static_cast<size_t>(index)]) order.push_back(&plan);
+    return order;
+  }
   const LevelPlan& own = PlanAt(index);
   const std::vector<TieredPlan>& plans = Plans();
   size_t at = 0;

@@ -10,10 +10,14 @@
 
 namespace inkwall {
 
-// The list's places the generator knows: the hand-made levels come first.
+// The list's places the generator knows: from kFirstPlanned on it makes the list; from
+// kFirstReworked it may make again the hand-made levels that introduce the mechanics one at a
+// time, each under the idea of the one it replaces, but for those kept as they were made
+// (KeptByHand). The lessons before kFirstReworked are made by hand only.
+inline constexpr int kFirstReworked = 5;
 inline constexpr int kFirstPlanned = 44;
 inline constexpr int kLastPlanned = 299;
-inline constexpr int kUsesAPlan = 4;
+inline constexpr int kUsesAPlan = 5;
 
 struct TieredPlan {
   // 1: terrain alone; 2: one mechanic; 3: two or three mechanics together.
@@ -23,7 +27,10 @@ struct TieredPlan {
 
 const std::vector<TieredPlan>& Plans();
 
-// The plan of list index `index` (kFirstPlanned to kLastPlanned).
+// Whether the hand-made level at `index` (before kFirstPlanned) stays as it was made.
+bool KeptByHand(int index);
+
+// The plan of list index `index` (kFirstReworked to kLastPlanned, not kept by hand).
 const LevelPlan& PlanAt(int index);
 
 // The plans that may make the level of a place, in order: its own, then the others of its

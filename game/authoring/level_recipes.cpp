@@ -114,15 +114,16 @@ class Site {
         Dog({DogX(3.2f), kOnGround});
         break;
       case Footing::pit: {
-        const float x = DogX(2.6f), gap = Uniform(0.7f, 1.2f);
-        Post(x - gap - kSlab / 2, Uniform(1.5f, 2.8f));
-        Post(x + gap + kSlab / 2, Uniform(1.5f, 2.8f));
+        // Deep and narrow: no dome fits in it, the answer goes over its rim.
+        const float x = DogX(2.6f), gap = Uniform(0.7f, 0.95f);
+        Post(x - gap - kSlab / 2, Uniform(2.0f, 3.0f));
+        Post(x + gap + kSlab / 2, Uniform(2.0f, 3.0f));
         Dog({x, kOnGround});
         break;
       }
       case Footing::overhang: {
         // A back wall on side s and a roof from it over the dog, open on the other side.
-        const float x = DogX(2.4f), back = Uniform(0.85f, 1.2f), under = Uniform(1.25f, 2.2f);
+        const float x = DogX(2.4f), back = Uniform(0.65f, 0.9f), under = Uniform(1.2f, 1.7f);
         const float wall = x + s * (back + kSlab / 2);
         Post(wall, under + kSlab);
         const float reach = back + kSlab + Uniform(-0.2f, 1.4f);
@@ -134,11 +135,11 @@ class Site {
       }
       case Footing::cave: {
         // Walls on both sides and a roof with a skylight in it.
-        const float x = DogX(2.2f), gap = Uniform(0.9f, 1.5f), under = Uniform(1.8f, 2.6f);
+        const float x = DogX(2.2f), gap = Uniform(0.7f, 1.0f), under = Uniform(1.9f, 2.8f);
         const float left = x - gap - kSlab, right = x + gap + kSlab;
         Post(x - gap - kSlab / 2, under + kSlab);
         Post(x + gap + kSlab / 2, under + kSlab);
-        const float light = Uniform(0.9f, 1.4f), middle = x + Uniform(-0.5f, 0.5f) * (gap - light / 2);
+        const float light = Uniform(0.8f, 1.2f), middle = x + Uniform(-0.5f, 0.5f) * (gap - light / 2);
         Slab(left, middle - light / 2, kGroundTop + under + kSlab);
         Slab(middle + light / 2, right, kGroundTop + under + kSlab);
         Dog({x, kOnGround});
@@ -146,7 +147,7 @@ class Site {
       }
       case Footing::ledge: {
         // High enough for hives under it when they hang below.
-        const float width = Uniform(1.6f, 2.6f);
+        const float width = Uniform(1.3f, 2.2f);
         const float top = plan_.hives == Hives::below ? Uniform(0.2f, 2.6f) : Uniform(-2.2f, 2.0f);
         float middle = 0, x = 0;
         if (OneIn(2)) {

@@ -44,8 +44,8 @@ const MissingReference kMissing[] = {
      "empty"},
     {"DrawingPartOfALevel", "levels/level_007.json", "/components/0/fields/draw", false,
      "levels/level_007.json: /components/0: LevelController needs \"draw\""},
-    {"HintPoints", "levels/level_002.json", "/children/6/components/1/fields/points", false,
-     "levels/level_002.json: /children/6/components/1: HintStroke needs \"points\""},
+    {"HintPoints", "levels/level_002.json", "/children/7/components/1/fields/points", false,
+     "levels/level_002.json: /children/7/components/1: HintStroke needs \"points\""},
     {"LevelRootOfTheGame", "screens/Game.json", "/children/5/components/0/fields/rootLevel", false,
      "screens/Game.json: /children/5/components/0: GameManager needs \"rootLevel\""},
 };
