@@ -85,9 +85,9 @@ Place PlaceOf(int index, const LevelPlan& plan) {
   const int k = std::max(0, index - kFirstPlanned);
   Place place{index, plan, static_cast<double>(k) / (kLastPlanned - kFirstPlanned),
               index >= kFirstPlanned && k % 4 == 3};
-  // More hives as the list goes on.
-  if (!place.breather)
-    place.plan.hiveCount += (place.progress > 0.35 ? 1 : 0) + (place.progress > 0.75 ? 1 : 0);
+  // More hives as the list goes on: a careless answer lets bees in somewhere.
+  if (!place.breather && place.plan.hiveCount > 0)
+    place.plan.hiveCount += (place.progress > 0.25 ? 1 : 0) + (place.progress > 0.7 ? 1 : 0);
   return place;
 }
 
@@ -114,7 +114,7 @@ bool Breathes(const Place& place, double difficulty, std::optional<double> befor
 }
 
 int BeesPerHive(const Place& place) {
-  const int bees = 5 + static_cast<int>(std::lround(3 * place.progress)) - (place.breather ? 2 : 0);
+  const int bees = 6 + static_cast<int>(std::lround(2 * place.progress)) - (place.breather ? 2 : 0);
   return std::min({bees, kMostBeesAHive, (kMostBees - 1) / std::max(1, place.plan.hiveCount)});
 }
 
@@ -135,7 +135,7 @@ size_t RungFor(int stars) {
 // rarely.
 int StarsAsked(const Place& place, LevelLayout layout, float shortest, double aim, engine::Random& random) {
   if (place.breather) return 3;
-  const bool oneStar = place.progress > 0.6 && random.Value() < 0.08;
+  const bool oneStar = place.progress > 0.3 && random.Value() < 0.08;
   int best = 3;
   double bestMiss = 0;
   for (int stars = 3; stars >= (oneStar ? 1 : 2); --stars) {
@@ -213,7 +213,7 @@ std::optional<Made> Try(const GameContent& content, const Place& place, double a
 
   // The generic strokes with ink to spare: one that wins whole must be cut by the ink the
   // level gets, so the answer must be that much shorter at the lowest rung the place allows.
-  const int lowest = place.progress > 0.6 && !place.breather ? 1 : 2;
+  const int lowest = place.progress > 0.3 && !place.breather ? 1 : 2;
   size_t lastRung = 0;
   while (lastRung + 1 < std::size(kInkRungs) && kInkRungs[lastRung + 1].stars >= lowest) ++lastRung;
   float longest = kTryingInk / GameManager::kLevelScale;

@@ -9,8 +9,11 @@
 namespace inkwall {
 namespace {
 
-// Level units (the view is 11.2 wide and 20 tall).
+// Level units (the view is 11.2 wide and 20 tall): objects this far apart have nothing in
+// common; answers this far off each other neither (a player sees the same answer in two
+// strokes a few tenths apart: the same ramp a little steeper).
 constexpr float kFarApart = 1.5f;
+constexpr float kAnswersApart = 2.5f;
 // A long object (a ground, a ledge) looks the same slid along itself: this much of its
 // length beyond a unit block does not count as distance.
 constexpr float kBlock = 1;
@@ -100,9 +103,9 @@ double PlacementSimilarity(const LevelLayout& a, const LevelLayout& b) {
 
 double AnswerSimilarity(const ComparedLevel& a, const ComparedLevel& b) {
   if (!a.answer || !b.answer) return 0;
-  const float apart =
-      std::min(PartApart(*a.answer, *b.answer, kFarApart), PartApart(*b.answer, *a.answer, kFarApart));
-  return std::max(0.0, 1 - static_cast<double>(apart) / kFarApart);
+  const float apart = std::min(PartApart(*a.answer, *b.answer, kAnswersApart),
+                               PartApart(*b.answer, *a.answer, kAnswersApart));
+  return std::max(0.0, 1 - static_cast<double>(apart) / kAnswersApart);
 }
 
 double KindsShared(const LevelLayout& a, const LevelLayout& b) {

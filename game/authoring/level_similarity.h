@@ -30,8 +30,8 @@ struct ComparedLevel {
 //   nothing from kFarApart level units on; the sum shared out over the larger level's
 //   objects;
 // - answer: how nearly one level's hint lies along the other's, relative to their dogs (1
-//   along it, nothing from kFarApart on), times the share of the smaller level's things
-//   (the ground aside) that the other has of the same kind.
+//   along it, nothing from 2.5 level units off), times the share of the smaller level's
+//   things (the ground aside) that the other has of the same kind.
 double Similarity(const ComparedLevel& a, const ComparedLevel& b);
 double PlacementSimilarity(const LevelLayout& a, const LevelLayout& b);
 double AnswerSimilarity(const ComparedLevel& a, const ComparedLevel& b);
