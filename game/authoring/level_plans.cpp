@@ -133,6 +133,48 @@ const std::vector<TieredPlan>& Plans() {
       {3, P("two dogs high and low, and a crate", F::twoLevels, H::above, 1, {T::crate})},
       {3, P("a pond and a black hole", F::slope, H::side, 1, {T::pond, T::blackHole})},
       {3, P("a line that hangs, two dogs in the wind", F::twoDogs, H::anywhere, 1, {T::fan}, S::hanging)},
+      // More of what beats the generic strokes best: deep pits, caves and shelves under
+      // hazards, zones where no stroke may start, moving planks.
+      {1, P("a cave with a skylight, the bees above", F::cave, H::above)},
+      {1, P("a deep pit under two hives", F::pit, H::anywhere, 2)},
+      {1, P("a shelf under a low roof", F::tunnel, H::side)},
+      {1, P("two shelves and a dog in a cave", F::cave, H::side, 1, {}, S::plain, false, false, true)},
+      {2, P("a spider over a cave", F::cave, H::above, 1, {T::spider})},
+      {2, P("a spider over a deep pit", F::pit, H::above, 1, {T::spider})},
+      {2, P("a crate over a deep pit", F::pit, H::side, 1, {T::crate})},
+      {2, P("a black hole by a deep pit", F::pit, H::above, 1, {T::blackHole})},
+      {2, P("a bomb by a deep pit", F::pit, H::anywhere, 1, {T::bomb})},
+      {2, P("the wind over a cave", F::cave, H::side, 1, {T::fan})},
+      {2, P("no drawing over a cave", F::cave, H::above, 1, {T::noDrawZone})},
+      {2, P("no drawing by a shelf", F::tunnel, H::side, 1, {T::noDrawZone})},
+      {2, P("a line that pins, a deep pit", F::pit, H::above, 1, {}, S::pinned)},
+      {2, P("a line that goes, a deep pit", F::pit, H::anywhere, 1, {}, S::vanishing)},
+      {2, P("a heavy line, a cave", F::cave, H::side, 1, {}, S::heavy)},
+      {2, P("a wide field, a cave", F::cave, H::above, 1, {}, S::plain, false, true)},
+      {2, P("a walking dog in a cave", F::cave, H::above, 1, {}, S::plain, true)},
+      {2, P("a plank sweeping over a cave", F::cave, H::side, 1, {T::sweep})},
+      {2, P("a zapper by a deep pit", F::pit, H::side, 1, {T::zapper})},
+      {2, P("a pond by a deep pit", F::pit, H::side, 1, {T::pond})},
+      {3, P("a spider and the wind over a pit", F::pit, H::anywhere, 1, {T::spider, T::fan})},
+      {3, P("a crate and a spike over a deep pit", F::pit, H::above, 1, {T::crate, T::spike})},
+      {3, P("no drawing and a spider over a pit", F::pit, H::above, 1, {T::noDrawZone, T::spider})},
+      {3, P("no drawing and the wind over a cave", F::cave, H::side, 1, {T::noDrawZone, T::fan})},
+      {3, P("no drawing over two pits", F::pit, H::above, 1, {T::noDrawZone}, S::plain, false, false, true)},
+      {3, P("a spider over two caves", F::cave, H::above, 1, {T::spider}, S::plain, false, false, true)},
+      {3, P("a black hole and a spike by a pit", F::pit, H::above, 1, {T::blackHole, T::spike})},
+      {3, P("a bomb and the wind by a pit", F::pit, H::anywhere, 1, {T::bomb, T::fan})},
+      {3, P("a press and a spike over a pit", F::pit, H::side, 1, {T::press, T::spike})},
+      {3, P("a line that pins, a spider over a pit", F::pit, H::above, 1, {T::spider}, S::pinned)},
+      {3, P("a line that goes, the wind over a cave", F::cave, H::side, 1, {T::fan}, S::vanishing)},
+      {3, P("a heavy line, a black hole by a cave", F::cave, H::above, 1, {T::blackHole}, S::heavy)},
+      {3, P("a walking dog, a spider over a cave", F::cave, H::above, 1, {T::spider}, S::plain, true)},
+      {3, P("a wide field, a spider over a pit", F::pit, H::above, 1, {T::spider}, S::plain, false, true)},
+      {3, P("a moving plank, no drawing", F::moving, H::above, 1, {T::noDrawZone})},
+      {3, P("a moving plank in the wind", F::moving, H::anywhere, 1, {T::fan})},
+      {3, P("a portal and a crate", F::portal, H::above, 1, {T::crate})},
+      {3, P("a zapper and a spider by a pit", F::pit, H::side, 1, {T::zapper, T::spider})},
+      {3, P("ice over a pit, no drawing", F::iceBridge, H::above, 1, {T::noDrawZone})},
+      {3, P("a pond and the wind by a pit", F::pit, H::side, 1, {T::pond, T::fan})},
   };
   return plans;
 }
@@ -156,56 +198,73 @@ const std::vector<std::vector<LevelPlan>>& Reworks() {
             P("a spike over a cave", F::cave, H::above, 0, {T::spike}),
             P("a spike over a roof", F::overhang, H::above, 1, {T::spike})});
     set(6, {P("a slope down to a zapper", F::slope, H::above, 1, {T::zapper}),
-            P("a zapper by the cave", F::cave, H::side, 1, {T::zapper})});
+            P("a zapper by the cave", F::cave, H::side, 1, {T::zapper}),
+            P("a zapper by a deep pit", F::pit, H::side, 1, {T::zapper})});
     set(7, {P("a spider over a deep pit", F::pit, H::above, 1, {T::spider}),
             P("a spider over a cave", F::cave, H::above, 1, {T::spider}),
             P("a spider over a shelf", F::tunnel, H::side, 1, {T::spider})});
     set(8, {P("a dog on a bridge of ice", F::iceBridge, H::above),
-            P("a bridge of ice, the bees at its side", F::iceBridge, H::side)});
+            P("a bridge of ice, the bees at its side", F::iceBridge, H::side),
+            P("a bridge of ice under two hives", F::iceBridge, H::anywhere, 2)});
     set(9, {P("a crate over a cave", F::cave, H::side, 1, {T::crate}),
-            P("a crate over a deep pit", F::pit, H::side, 1, {T::crate})});
+            P("a crate over a deep pit", F::pit, H::side, 1, {T::crate}),
+            P("a crate over a shelf", F::tunnel, H::side, 1, {T::crate})});
     set(10, {P("a low roof, the bees at its open side", F::overhang, H::side),
              P("a shelf under a shelf", F::tunnel, H::side), P("a cave with a skylight", F::cave, H::above)});
-    set(11, {P("two caves, one hive", F::cave, H::above, 1, {}, S::plain, false, false, true),
-             P("two deep pits, one hive", F::pit, H::above, 1, {}, S::plain, false, false, true),
-             P("a dog high and a dog low", F::twoLevels, H::side)});
+    set(11,
+        {P("two caves, one hive", F::cave, H::above, 1, {}, S::plain, false, false, true),
+         P("two deep pits, one hive", F::pit, H::above, 1, {}, S::plain, false, false, true),
+         P("a dog high and a dog low", F::twoLevels, H::side), P("two dogs apart", F::twoDogs, H::above)});
     set(12, {P("a spike over a roof", F::overhang, H::side, 1, {T::spike}),
-             P("a spike over a ledge", F::ledge, H::below, 1, {T::spike})});
+             P("a spike over a ledge", F::ledge, H::below, 1, {T::spike}),
+             P("a spike over a cave", F::cave, H::above, 1, {T::spike})});
     set(13, {P("a crate over a shelf", F::tunnel, H::side, 1, {T::crate}),
-             P("a crate over a deep pit", F::pit, H::above, 1, {T::crate})});
+             P("a crate over a deep pit", F::pit, H::above, 1, {T::crate}),
+             P("a crate over a cave", F::cave, H::above, 1, {T::crate})});
     set(14, {P("a crate and a spike over a pit", F::pit, H::above, 1, {T::crate, T::spike})});
     set(15, {P("a plank sweeping over a ledge", F::ledge, H::anywhere, 1, {T::sweep}),
              P("a plank sweeping over a cave", F::cave, H::side, 1, {T::sweep})});
     set(16, {P("a press over a pillar", F::pillar, H::side, 1, {T::press}),
              P("a press and a spike over a pit", F::pit, H::side, 1, {T::press, T::spike})});
-    set(18, {P("a bomb and a moving plank", F::moving, H::anywhere, 1, {T::bomb})});
+    set(18, {P("a bomb and a moving plank", F::moving, H::anywhere, 1, {T::bomb}),
+             P("a bomb by a deep pit", F::pit, H::anywhere, 1, {T::bomb})});
     set(21, {P("a spider over a roof", F::overhang, H::side, 1, {T::spider}),
              P("a spider over a ledge", F::ledge, H::below, 1, {T::spider})});
     set(22, {P("a spider and a spike over a pit", F::pit, H::above, 1, {T::spider, T::spike})});
-    set(24, {P("the wind and a spider", F::ledge, H::side, 1, {T::fan, T::spider})});
+    set(24, {P("the wind and a spider", F::ledge, H::side, 1, {T::fan, T::spider}),
+             P("a spider and the wind over a pit", F::pit, H::anywhere, 1, {T::spider, T::fan})});
     set(25, {P("a bridge of ice over a deep gap", F::iceBridge, H::side),
-             P("an ice hut", F::open, H::anywhere, 1, {T::iceShelter})});
+             P("an ice hut", F::open, H::anywhere, 1, {T::iceShelter}),
+             P("an ice hut between two hives", F::open, H::anywhere, 2, {T::iceShelter})});
     set(26, {P("a black hole beside a roof", F::overhang, H::above, 1, {T::blackHole}),
              P("a black hole by a pit", F::pit, H::above, 1, {T::blackHole})});
-    set(27, {P("a black hole by a bridge of ice", F::iceBridge, H::side, 1, {T::blackHole})});
+    set(27, {P("a black hole by a bridge of ice", F::iceBridge, H::side, 1, {T::blackHole}),
+             P("a black hole by a deep pit", F::pit, H::above, 1, {T::blackHole})});
     set(28, {P("a slope down to a pond", F::slope, H::above, 1, {T::pond}),
-             P("a ledge over a pond", F::ledge, H::side, 1, {T::pond})});
-    set(29, {P("a black hole by a pond", F::slope, H::side, 1, {T::blackHole, T::pond})});
-    set(31, {P("a portal down from on high", F::portal, H::anywhere)});
+             P("a ledge over a pond", F::ledge, H::side, 1, {T::pond}),
+             P("a pond by a deep pit", F::pit, H::side, 1, {T::pond})});
+    set(29, {P("a black hole by a pond", F::slope, H::side, 1, {T::blackHole, T::pond}),
+             P("a black hole and a pond by a pit", F::pit, H::above, 1, {T::blackHole, T::pond})});
+    set(31, {P("a portal down from on high", F::portal, H::anywhere),
+             P("a portal and a crate", F::portal, H::above, 1, {T::crate})});
     set(32, {P("a portal and a bomb", F::portal, H::anywhere, 0, {T::bomb})});
     set(35, {P("a line that pins, a dog on a pillar", F::pillar, H::side, 1, {}, S::pinned),
              P("a line that pins, a deep pit", F::pit, H::above, 1, {}, S::pinned)});
     set(36,
         {P("a line that pins, no drawing over the pit", F::pit, H::above, 1, {T::noDrawZone}, S::pinned)});
-    set(37, {P("a line that pins, a bomb", F::cave, H::anywhere, 0, {T::bomb}, S::pinned)});
+    set(37, {P("a line that pins, a bomb", F::cave, H::anywhere, 0, {T::bomb}, S::pinned),
+             P("a line that pins, a bomb by a pit", F::pit, H::anywhere, 0, {T::bomb}, S::pinned)});
     set(38, {P("a line that goes, a portal", F::portal, H::anywhere, 1, {}, S::vanishing)});
     set(39, {P("a walking dog under a roof", F::overhang, H::side, 1, {}, S::plain, true),
-             P("a walking dog on a shelf", F::tunnel, H::side, 1, {}, S::plain, true)});
-    set(40, {P("a walking dog, a slope to a pond", F::slope, H::above, 1, {T::pond}, S::plain, true)});
+             P("a walking dog on a shelf", F::tunnel, H::side, 1, {}, S::plain, true),
+             P("a walking dog in a cave", F::cave, H::above, 1, {}, S::plain, true)});
+    set(40, {P("a walking dog, a slope to a pond", F::slope, H::above, 1, {T::pond}, S::plain, true),
+             P("a walking dog in a cave, a pond", F::cave, H::side, 1, {T::pond}, S::plain, true)});
     set(41, {P("a wide field, a cave", F::cave, H::above, 1, {}, S::plain, false, true),
              P("a wide field, a ledge", F::ledge, H::below, 1, {}, S::plain, false, true)});
     set(42, {P("a wide field, a portal", F::portal, H::anywhere, 1, {}, S::plain, false, true)});
-    set(43, {P("a wide field, a walking dog on a shelf", F::tunnel, H::side, 1, {}, S::plain, true, true)});
+    set(43, {P("a wide field, a walking dog on a shelf", F::tunnel, H::side, 1, {}, S::plain, true, true),
+             P("a wide field, a walking dog in a cave", F::cave, H::above, 1, {}, S::plain, true, true)});
     return at;
   }();
   return reworks;
