@@ -49,8 +49,11 @@ bool Reach(GameSession& session, const LevelToPlay& level) {
   }
   session.PlayOut(kCardUp, kLongestPlay);
   if (level.route == Route::next && session.stage() != GameStage::win) return false;
-  return session.TapToStartLevel(level.route == Route::next ? "NextButton" : "RetryButton", kLongestPlay) &&
-         GameManager::Instance()->_currentLevelIndex == index;
+  // A level lost in a pond shows no card: the player retries with the level's own replay button.
+  const bool started = level.route == Route::next ? session.TapToStartLevel("NextButton", kLongestPlay)
+                                                  : session.TapToStartLevel("RetryButton", kLongestPlay) ||
+                                                        session.TapToStartLevel("ReplayButton", kLongestPlay);
+  return started && GameManager::Instance()->_currentLevelIndex == index;
 }
 
 PlayOutcome Play(const GameContent& content, const LevelToPlay& level, uint32_t seed,

@@ -22,7 +22,8 @@ class GameSession;
 
 // How a play reaches its level: started at once (as a level tile starts it), by Next on the
 // result card of the level before it once that level's hint has won, or by Retry on its own
-// result card once a dot far from the dogs has lost it.
+// result card once a dot far from the dogs has lost it (the level's replay button where no
+// card follows the loss, as in a pond).
 enum class Route { direct, next, retry };
 
 // A shipped level by its index, or a template (played in the place of the shipped level of
