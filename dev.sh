@@ -2,15 +2,16 @@
 # One entry point for people and CI: set up, build, then play, test or benchmark.
 #   ./dev.sh play [inkwall options]   build build/inkwall and start it
 #   ./dev.sh test                     build with sanitizers in build-test/ and run every test,
-#                                     then each fuzzer for 20 s
+#                                     then each fuzzer for 20 s, then the browser build and its
+#                                     test in headless chromium
 #   ./dev.sh bench [filter]           build optimised in build-bench/ and run the benchmarks
 #   ./dev.sh fuzz [seconds]           build the fuzzers with clang in build-fuzz/ and run each for
 #                                     that long (default 60); fails on any crash, hang, leak,
 #                                     sanitizer report or running out of memory
 #   ./dev.sh package                  build the Debian package in build-bench/
 #   ./dev.sh install                  build the Debian package and install it with apt-get
-#   ./dev.sh web [port]               build the browser build in build-web/ and serve it on
-#                                     http://127.0.0.1:PORT/inkwall.html (default 8080)
+#   ./dev.sh web [port]               build the browser build and its site in build-web/ and serve
+#                                     the site on http://127.0.0.1:PORT/ (default 8080)
 #   ./dev.sh web-test                 build it and play it in headless chromium (web/browser_test.cjs)
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -45,19 +46,25 @@ cmd=${1:-play}
 case "$cmd" in
   play)
     configure build RelWithDebInfo
-    cmake --build build -j "$jobs" --target inkwall
+    # The program, and what `cmake --install build` installs beside it.
+    cmake --build build -j "$jobs" --target inkwall desktop_files
     exec build/inkwall "$@"
     ;;
   test)
-    # The package's tests check the one that the benchmarks' optimised build makes.
-    configure build-test Debug -DINKWALL_SANITIZE=ON -DINKWALL_PACKAGE_BUILD="$PWD/build-bench"
+    # The package's tests check the one that the benchmarks' optimised build makes; the
+    # install test installs from the folder that `./dev.sh play` makes, as it makes it.
+    configure build-test Debug -DINKWALL_SANITIZE=ON -DINKWALL_PACKAGE_BUILD="$PWD/build-bench" \
+      -DINKWALL_PLAY_BUILD="$PWD/build"
     cmake --build build-test -j "$jobs"
+    ./dev.sh play --version >/dev/null
     configure build-bench Release -DINKWALL_BENCH=ON -DINKWALL_TESTS=OFF
     cmake --build build-bench -j "$jobs" --target benchmarks
     package build-bench >/dev/null
     (cd build-test && ctest --output-on-failure -j "$jobs")
     # Every fuzzer for a short, fixed time: the hostile-input checks are part of the tests.
     ./dev.sh fuzz 20
+    # The browser build, from its toolchain up, played in headless chromium.
+    ./dev.sh web-test
     ;;
   bench)
     configure build-bench Release -DINKWALL_BENCH=ON -DINKWALL_TESTS=OFF
@@ -104,7 +111,7 @@ case "$cmd" in
     ;;
   web)
     web/build.sh "$jobs"
-    exec node web/serve.cjs build-web "${1:-8080}"
+    exec node web/serve.cjs build-web/site "${1:-8080}"
     ;;
   web-test)
     web/build.sh "$jobs"

@@ -11,9 +11,11 @@ packages=(
   libsqlite3-dev
   libcurl4-openssl-dev libcpp-httplib-dev
   nlohmann-json3-dev libcli11-dev libfmt-dev libglm-dev
+  # the page's scripts are tested with node
+  nodejs
   libgtest-dev libgmock-dev libbenchmark-dev clang-format
-  # the Debian package, and the checks of its desktop files and man page
-  dpkg-dev desktop-file-utils appstream groff-base
+  # the Debian package, and the checks of it, its desktop files and man page
+  dpkg-dev lintian desktop-file-utils appstream groff-base
 )
 if [ "${1:-}" = fuzz ] || [ "${1:-}" = test ]; then
   packages+=(clang libclang-rt-dev)

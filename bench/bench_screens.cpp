@@ -157,6 +157,9 @@ void BM_PreviewDrawn(benchmark::State& state) {
     test_support::TempFolder data;
     inkwall::GameSession session(*loaded, Options(data), {.playerData = true});
     auto& previews = *session.run().scene().FindSystem<inkwall::LevelPreviews>();
+    // The level select asks for the first level's preview; the first frame readies the drawing.
+    previews.Picture(0);
+    previews.MakeDue();
     const int drawn = previews.drawnCount();
     state.ResumeTiming();
     const auto start = Clock::now();

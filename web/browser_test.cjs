@@ -1,16 +1,17 @@
-// The browser build in a real headless browser: the page is served from 127.0.0.1, plays
+// The browser build's site in a real headless browser: the site is served from 127.0.0.1, plays
 // level 1 with a finger script in its address (drawn along the level's own hint), and must
-// win it; then the page is loaded again, and the progress the win wrote must still be in the
-// store. The trace comes through the console; screenshots of the won level and of the home
-// screen go to OUT.
-//   node web/browser_test.cjs BUILD_FOLDER CONTENT_FOLDER OUT_FOLDER
+// win it; then the page is opened again from a shared link, and the progress the win wrote
+// must still be in the store; and so on (main() tells each part). The trace comes through the
+// console; screenshots go to OUT.
+//   node web/browser_test.cjs SITE_FOLDER CONTENT_FOLDER OUT_FOLDER
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { chromium } = require('playwright-core');
 const { serve } = require('./serve.cjs');
+const { writeWorker, precompress } = require('./make_site.cjs');
 
-const [buildFolder, contentFolder, outFolder] = process.argv.slice(2);
+const [siteFolder, contentFolder, outFolder] = process.argv.slice(2);
 const kFrame = 1 / 60;
 const kHintSpacing = 0.12;  // world units between two points of a drawn stroke
 const kLevelScale = 0.8;  // a level is shown at this share of its size, about the world's origin
@@ -90,13 +91,14 @@ async function drawByMouse(page, along, width, height) {
   await page.mouse.up();
 }
 
-// The page's console as trace records (JSON lines) and other lines (the game's log comes
-// as console errors, since it writes to standard error), and a way to wait for a record.
+// The page's console as trace records (JSON lines) and other lines (the game's log, each
+// line at its own level), and a way to wait for a record.
 function listen(page) {
-  const heard = { records: [], lines: [], errors: [] };
+  const heard = { records: [], lines: [], errors: [], consoleErrors: [] };
   page.on('console', (message) => {
     const text = message.text();
     heard.lines.push(text);
+    if (message.type() === 'error') heard.consoleErrors.push(text);
     if (text.startsWith('{')) {
       try {
         heard.records.push(JSON.parse(text));
@@ -124,6 +126,13 @@ function listen(page) {
 // Stand-ins for the game's services on the page's own server: a collector that keeps every
 // batch and acknowledges each event, and remote settings that answer kRemoteSettings.
 const kRemoteSettings = { inter_time: 40 };
+// Stops a server, its open connections too, as a network gone would.
+function stop(server) {
+  const stopped = new Promise((resolve) => server.close(resolve));
+  server.closeAllConnections();
+  return stopped;
+}
+
 function services(collected) {
   return {
     '/collect': (request, response) => {
@@ -146,8 +155,9 @@ function services(collected) {
 async function main() {
   fs.mkdirSync(outFolder, { recursive: true });
   const collected = [];
-  const server = await serve(buildFolder, 0, services(collected));
+  const server = await serve(siteFolder, 0, services(collected));
   const origin = `http://127.0.0.1:${server.address().port}`;
+  const cleanUp = [];
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'inkwall-web-test-'));
   const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync'];
@@ -169,7 +179,7 @@ async function main() {
     const script = fingerScript(hint);
     const config = { analytics: { collectorUrl: `${origin}/collect` }, remoteSettings: { url: `${origin}/settings` } };
     const play = listen(page);
-    await page.goto(`${origin}/inkwall.html?level=0&trace=-&input=${encodeURIComponent(script)}` +
+    await page.goto(`${origin}/?level=0&trace=-&input=${encodeURIComponent(script)}` +
       `&config=${encodeURIComponent(JSON.stringify(config))}`);
     const won = await play.waitFor('level 1 won', (r) => r.type === 'stage' && r.stage === 'win', kWinWithin);
     console.log(`web-test: level 1 won at ${won.t.toFixed(2)} s of game time`);
@@ -189,27 +199,34 @@ async function main() {
     await page.waitForFunction(() => Module.inkwallDataKept() && Module.inkwallDataCopies() > 0, null, { timeout: 10e3 });
     await page.screenshot({ path: path.join(outFolder, 'level1-won.png') });
 
-    // Two: the page again, from the start, as a player coming back: the home screen, and
-    // the store as the win left it.
+    // Two: the page again, from the start, as a player coming back by a link shared on a
+    // social site, with the parameters such sites add: the home screen, and the store as the
+    // win left it. The game's log lines come at their own levels: none of them is an error.
     const again = listen(page);
     const started = Date.now();
-    await page.goto(`${origin}/inkwall.html?trace=-&seconds=4&frame-stats`);
+    await page.goto(`${origin}/?fbclid=x&utm_source=share&utm_medium=social&trace=-&seconds=4&frame-stats`);
     const home = await again.waitFor('the home screen', (r) => r.type === 'screen' && r.name === 'Home' && r.visible, kEndWithin);
     const toHome = Date.now() - started;
     const programAt = await page.evaluate(() => Module.startedAt);
     const ready = again.lines.find((line) => line.startsWith('start: ready to show the game'));
     // Once the home screen's buttons have come in.
     await page.waitForTimeout(1000);
-    await page.screenshot({ path: path.join(outFolder, 'home-after-reload.png') });
-    // The page made as wide as a desktop's window: the canvas follows it at the device's
-    // pixel ratio, and the portrait screen stands in the middle of it.
-    await page.setViewportSize({ width: 1280, height: 720 });
-    await page.waitForTimeout(500);
-    const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height, devicePixelRatio]);
-    if (canvas[0] !== 1280 * canvas[2] || canvas[1] !== 720 * canvas[2])
-      fail(`on a 1280 × 720 page the canvas is ${canvas[0]} × ${canvas[1]} pixels at a pixel ratio of ${canvas[2]}`);
-    await page.screenshot({ path: path.join(outFolder, 'home-on-a-wide-page.png') });
+    await page.screenshot({ path: path.join(outFolder, 'shared-link-phone.png') });
+    // The page made as large as a desktop's screen: the canvas follows it, at the device's
+    // pixel ratio while its backing store stays within 1920 × 1080 pixels, and the portrait
+    // screen stands in the middle of it.
+    for (const [width, height, want] of [[960, 540, [1920, 1080]], [1920, 1080, [1920, 1080]], [1280, 720, [1920, 1080]]]) {
+      await page.setViewportSize({ width, height });
+      await page.waitForTimeout(500);
+      const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+      if (Math.abs(canvas[0] - want[0]) > 1 || Math.abs(canvas[1] - want[1]) > 1)
+        fail(`on a ${width} × ${height} page at a pixel ratio of 2 the canvas is ${canvas.join(' × ')}, not ${want.join(' × ')}`);
+    }
+    await page.screenshot({ path: path.join(outFolder, 'shared-link-desktop.png') });
     await page.setViewportSize({ width: kWidth, height: kHeight });
+    if (!again.lines.some((line) => line.includes('fbclid, utm_source, utm_medium are no option of the game')))
+      fail('the page did not say it left the shared link\'s parameters alone');
+    if (again.consoleErrors.length > 0) fail(`the page wrote errors to its console:\n${again.consoleErrors.join('\n')}`);
     const end = await again.waitFor('the end of the second run', (r) => r.type === 'end', kEndWithin);
     for (const [key, value] of Object.entries(written)) {
       if (JSON.stringify(end.store[key]) !== JSON.stringify(value))
@@ -224,12 +241,16 @@ async function main() {
     // down meanwhile), then by the mouse.
     for (const [by, draw] of [['touch', drawByTouch], ['mouse', drawByMouse]]) {
       const drawn = listen(page);
-      await page.goto(`${origin}/inkwall.html?level=0&trace=-`);
+      await page.goto(`${origin}/?level=0&trace=-`);
       await drawn.waitFor(`level 1 to start (${by})`, (r) => r.type === 'stage' && r.stage === 'playing', kWinWithin);
       await draw(page, hint, kWidth, kHeight);
       // The browser holds a page's sound until its first gesture: the stroke was one.
-      const sound = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
-      if (sound !== 'running') fail(`after the ${by} stroke the page's sound is ${sound}, not running`);
+      // Resuming it takes the browser a moment.
+      const running = () => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state === 'running';
+      if (!(await page.waitForFunction(running, null, { timeout: 5e3 }).catch(() => false))) {
+        const sound = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+        fail(`5 s after the ${by} stroke the page's sound is ${sound}, not running`);
+      }
       await drawn.waitFor(`level 1 won by ${by}`, (r) => r.type === 'stage' && r.stage === 'win', kWinWithin);
       await drawn.waitFor(`the coins of level 1 won by ${by} stored`, (r) => r.type === 'store' && r.key === 'game_coin', kEndWithin);
       if (by === 'mouse') {
@@ -238,7 +259,7 @@ async function main() {
         await page.close();
         page = await browser.newPage();
         const reopened = listen(page);
-        await page.goto(`${origin}/inkwall.html?trace=-&seconds=1`);
+        await page.goto(`${origin}/?trace=-&seconds=1`);
         const end = await reopened.waitFor('the end of a run after the tab was closed', (r) => r.type === 'end', kEndWithin);
         if (end.store.game_coin !== coins.value)
           fail(`the tab closed at the win lost it: ${end.store.game_coin} coins, not ${coins.value}`);
@@ -251,7 +272,7 @@ async function main() {
       // While the game plays in this page, a second page of it is refused.
       const second = await browser.newPage();
       const refused = listen(second);
-      await second.goto(`${origin}/inkwall.html?trace=-`);
+      await second.goto(`${origin}/?trace=-`);
       for (const until = Date.now() + kEndWithin; !refused.lines.some((line) => line.includes('already open in another tab'));) {
         if (Date.now() > until) fail(`a second page was not refused; its last lines:\n${refused.lines.slice(-10).join('\n')}`);
         await new Promise((resolve) => setTimeout(resolve, 50));
@@ -271,7 +292,7 @@ async function main() {
     // The same run's address also names a collector on another server, which the page refuses.
     const foreign = { analytics: { collectorUrl: 'http://collector.invalid/collect' } };
     const damaged = listen(page);
-    await page.goto(`${origin}/inkwall.html?trace=-&seconds=2&config=${encodeURIComponent(JSON.stringify(foreign))}`);
+    await page.goto(`${origin}/?trace=-&seconds=2&config=${encodeURIComponent(JSON.stringify(foreign))}`);
     const warned = await damaged.waitFor('the damaged store to be kept aside',
       (r) => r.type === 'log' && /store: .* is damaged .* kept it as .* and started a fresh store/.test(r.text), kEndWithin);
     const fresh = await damaged.waitFor('the end of the run on a fresh store', (r) => r.type === 'end', kEndWithin);
@@ -283,10 +304,74 @@ async function main() {
       fail('a config naming a collector on another server was not refused');
     if (damaged.records.some((r) => r.type === 'upload')) fail('the events went to a collector on another server');
     console.log("web-test: an address's config naming another server's collector was refused");
+
+    // Six: the frames of level 1 played on a desktop's large screen, as measured by the game.
+    await page.setViewportSize({ width: 1920, height: 1080 });
+    const large = listen(page);
+    await page.goto(`${origin}/?level=0&hint&trace=-&seconds=6&frame-stats`);
+    await large.waitFor('the end of level 1 on a large screen', (r) => r.type === 'end', kEndWithin);
+    const frames = large.lines.find((line) => line.startsWith('frames:'));
+    console.log(`web-test: on a 1920 × 1080 page at a pixel ratio of 2: ${frames || 'no frame figures'}`);
+    await page.setViewportSize({ width: kWidth, height: kHeight });
+
+    // Seven: a new build on the server replaces the kept one on the next visit: the page,
+    // opened from the old build, finds the new one and loads again into it, and the old
+    // build's files are let go.
+    const newSite = fs.mkdtempSync(path.join(os.tmpdir(), 'inkwall-web-new-build-'));
+    cleanUp.push(() => fs.rmSync(newSite, { recursive: true, force: true }));
+    fs.cpSync(siteFolder, newSite, { recursive: true });
+    const pageFile = path.join(newSite, 'index.html');
+    fs.writeFileSync(pageFile, fs.readFileSync(pageFile, 'utf8').replace('<head>', '<head>\n<meta name="inkwall-build" content="new">'));
+    const newBuild = writeWorker(newSite);
+    precompress(newSite);
+    server.folder = newSite;
+    const visit = listen(page);
+    await page.goto(`${origin}/?trace=-`);
+    const until = Date.now() + kEndWithin;
+    for (;;) {
+      const now = await page.evaluate(() => !!document.querySelector('meta[name="inkwall-build"]')).catch(() => false);
+      if (now) break;
+      if (Date.now() > until) {
+        const workers = await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r &&
+          ['active', 'waiting', 'installing'].map((kind) => `${kind}: ${r[kind] ? r[kind].state : 'none'}`).join(', ')));
+        const status = await page.evaluate(() => document.getElementById('status').textContent);
+        await page.screenshot({ path: path.join(outFolder, 'new-build-not-loaded.png') });
+        fail(`the page did not load the new build (its workers: ${workers}; the page says "${status}"); ` +
+          `its last lines:\n${visit.lines.slice(-10).join('\n')}`);
+      }
+      await page.waitForTimeout(200);
+    }
+    const caches = await page.evaluate(() => caches.keys());
+    if (caches.length !== 1 || caches[0] !== `inkwall-${newBuild}`)
+      fail(`after the new build took over the browser keeps ${caches.join(', ')}, not inkwall-${newBuild} alone`);
+    await page.waitForFunction(() => typeof Module === 'object' && Module.startedAt > 0, null, { timeout: kEndWithin });
+    console.log(`web-test: the next visit found a new build and loaded again into it (${caches[0]}); the old one was let go`);
+
+    // Eight: the game kept for offline play after those visits. With the server gone (the
+    // page's whole network), the page opens again and level 1 is played and won from what
+    // the browser kept.
+    const keptFiles = await page.evaluate(() => navigator.serviceWorker.ready
+      .then(() => caches.keys())
+      .then((names) => Promise.all(names.map((name) => caches.open(name).then((cache) => cache.keys())
+        .then((requests) => [name, requests.map((request) => new URL(request.url).pathname.slice(1))])))));
+    const siteFiles = fs.readdirSync(server.folder).filter((name) => !/\.(gz|br)$/.test(name) && name !== 'sw.js');
+    if (keptFiles.length !== 1 || siteFiles.some((name) => !keptFiles[0][1].includes(name)))
+      fail(`the browser keeps ${JSON.stringify(keptFiles)}, not every file of the site (${siteFiles.join(', ')})`);
+    await stop(server);
+    const offline = listen(page);
+    await page.goto(`${origin}/?level=0&trace=-&input=${encodeURIComponent(script)}`);
+    const wonOffline = await offline.waitFor('level 1 won offline', (r) => r.type === 'stage' && r.stage === 'win', kWinWithin);
+    // Once the result card has come in.
+    await page.waitForTimeout(2500);
+    await page.screenshot({ path: path.join(outFolder, 'offline-level1-won.png') });
+    console.log(`web-test: with no network, the page opened from what the browser kept (${keptFiles[0][0]}: ` +
+      `${keptFiles[0][1].length} files) and won level 1 at ${wonOffline.t.toFixed(2)} s of game time`);
+
     console.log(`web-test: screenshots in ${outFolder}`);
   } finally {
     await browser.close();
-    server.close();
+    server.close(() => {});
+    cleanUp.forEach((clean) => clean());
     fs.rmSync(profile, { recursive: true, force: true });
   }
 }

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs the browser test (web/browser_test.cjs) on the build in build-web/: installs
+# Runs the browser test (web/browser_test.cjs) on the site in build-web/site/: installs
 # Debian's chromium and, in the cache folder, the npm package that drives it, when they
 # are missing.
 set -euo pipefail
@@ -23,4 +23,4 @@ if [ "$(node -p "try { require('$modules/playwright-core/package.json').version 
 fi
 # The browser drives fetch itself: node's own fetch stays on (emscripten's tools turn it off).
 unset NODE_OPTIONS
-NODE_PATH=$modules node web/browser_test.cjs build-web content build-web/browser-test
+NODE_PATH=$modules node web/browser_test.cjs build-web/site content build-web/browser-test

@@ -10,7 +10,8 @@
 set -euo pipefail
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/inkwall-web
 prefix=$cache/prefix
-jobs=$(($(nproc) < 8 ? $(nproc) : 8))
+# At most 8 parallel jobs, fewer where INKWALL_JOBS asks.
+jobs=${INKWALL_JOBS:-$(($(nproc) < 8 ? $(nproc) : 8))}
 
 # Debian's emscripten runs on its own node; its JavaScript tools find acorn through
 # NODE_PATH, and node 20's own fetch confuses emscripten's generated loaders under node.
@@ -30,8 +31,9 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 
 # emscripten and node-acorn to compile; dpkg-dev to unpack source packages; tcl to make
-# SQLite's single-file source; python3 serves the page.
-packages=(emscripten node-acorn dpkg-dev tcl cmake ninja-build python3
+# SQLite's single-file source; fonttools cuts the page's font down, librsvg2-bin draws the
+# site's icons; the font itself comes with the desktop's packages (setup.sh).
+packages=(emscripten node-acorn dpkg-dev tcl cmake ninja-build python3 fonttools librsvg2-bin
   nlohmann-json3-dev libglm-dev libcli11-dev)
 missing=()
 for p in "${packages[@]}"; do
@@ -103,7 +105,8 @@ mark() { echo "$2" >"$prefix/.stamp-$1"; }
 # before the SDL 1 headers emscripten keeps in its own system folders.
 cmake_lib() { # name source-folder extra-args...
   local name=$1 source=$2; shift 2
-  local recipe="$(basename "$source") $* cflags=$web_cflags"
+  local cflags=${lib_cflags:-$web_cflags}
+  local recipe="$(basename "$source") $* cflags=$cflags"
   if built "$name" "$recipe"; then return; fi
   log "building $name"
   rm -rf "$cache/build/$name"
@@ -111,7 +114,8 @@ cmake_lib() { # name source-folder extra-args...
     -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
     -DCMAKE_NO_SYSTEM_FROM_IMPORTED=ON \
-    -DCMAKE_C_FLAGS="$web_cflags" -DCMAKE_CXX_FLAGS="$web_cflags -fexceptions" "$@" >"$cache/build/$name.log" 2>&1 ||
+    -DCMAKE_C_FLAGS_RELEASE="$cflags -DNDEBUG" -DCMAKE_CXX_FLAGS_RELEASE="$cflags -DNDEBUG" \
+    -DCMAKE_CXX_FLAGS=-fexceptions "$@" >"$cache/build/$name.log" 2>&1 ||
     { log "configuring $name failed: $cache/build/$name.log"; exit 1; }
   cmake --build "$cache/build/$name" -j "$jobs" >>"$cache/build/$name.log" 2>&1 &&
     cmake --install "$cache/build/$name" >>"$cache/build/$name.log" 2>&1 ||
@@ -119,7 +123,9 @@ cmake_lib() { # name source-folder extra-args...
   mark "$name" "$recipe"
 }
 
-web_cflags="-O2"
+# Optimised for size, as the page is downloaded on every phone that opens it; the physics,
+# which runs every step, for speed (lib_cflags).
+web_cflags="-Oz"
 
 cmake_lib sdl2 "$(unpack libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF
 
@@ -156,7 +162,7 @@ endif()
 EOF_ALIAS
 done
 
-cmake_lib box2d "$(unpack box2d)" -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF
+lib_cflags=-O3 cmake_lib box2d "$(unpack box2d)" -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF
 
 cmake_lib fmt "$(unpack fmtlib)" -DFMT_DOC=OFF -DFMT_TEST=OFF -DFMT_INSTALL=ON
 
@@ -170,7 +176,7 @@ sqlite_lib() {
   rm -rf "$build" && mkdir -p "$build"
   (cd "$build" && "$source/configure" --disable-tcl >configure.log 2>&1 && make sqlite3.c >make.log 2>&1) ||
     { log "making sqlite3.c failed: $build"; exit 1; }
-  emcc $web_cflags -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -c "$build/sqlite3.c" -o "$build/sqlite3.o"
+  emcc $web_cflags -DNDEBUG -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -c "$build/sqlite3.c" -o "$build/sqlite3.o"
   emar rcs "$prefix/lib/libsqlite3.a" "$build/sqlite3.o"
   cp "$build/sqlite3.h" "$build/sqlite3ext.h" "$prefix/include/"
   mark sqlite "$recipe"

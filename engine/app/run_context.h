@@ -43,7 +43,8 @@ struct RunSetup {
 // it has started and removed together when it ends, and by nothing else: the active scene
 // and input, the store behind Prefs, the audio backend, the vibrator, the sprite sizes and
 // the screen size (the reference screen). The trace file, first made and last gone, is the
-// trace and log sink.
+// trace and log sink. An IsolatedScene borrows the first five, and silences the trace, only
+// while work runs inside it.
 class RunContext {
  public:
   // Reads the input script first, so that a bad one leaves nothing written; then opens the

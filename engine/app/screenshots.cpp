@@ -5,7 +5,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/render/screen.h"
-#include "engine/render/sdl/render_target.h"
+#include "engine/render/sdl/offscreen_renderer.h"
 
 namespace engine {
 
@@ -25,8 +25,10 @@ void Screenshots::TakeAll(Scene& scene) {
 }
 
 void Screenshots::TakeFirst(Scene& scene) {
-  auto frame = RenderToSurface(scene, Screen::kReferenceWidth, Screen::kReferenceHeight, look_);
-  SavePng(frame.get(), due_.front().second);
+  // A renderer of its own for each picture: no texture of an earlier one is used again.
+  OffscreenRenderer(Screen::kReferenceWidth, Screen::kReferenceHeight, look_)
+      .Draw(scene)
+      .SavePng(due_.front().second);
   std::printf("screenshot: %s\n", due_.front().second.c_str());
   due_.erase(due_.begin());
 }

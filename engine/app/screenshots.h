@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/render/sdl/scene_renderer.h"
+#include "engine/render/sdl/scene_renderer_def.h"
 
 namespace engine {
 

@@ -25,8 +25,9 @@ TraceFile::TraceFile(const std::string& path) : path_(path == "-" ? "standard ou
     ownsFile_ = true;
   }
   Trace::SetSink([this](std::string_view type, const nlohmann::json& fields) { Write(type, fields); });
-  logSink_ = Log::AddSink([this](LogLevel level, std::string_view text) {
-    Write("log", {{"text", text}, {"level", LogLevelName(level)}});
+  // Through the trace, so that a silenced thread's log lines stay out of it too.
+  logSink_ = Log::AddSink([](LogLevel level, std::string_view text) {
+    Trace::Emit("log", {{"text", text}, {"level", LogLevelName(level)}});
   });
 }
 

@@ -1,5 +1,7 @@
 #include "engine/audio/audio_backend.h"
 
+#include <utility>
+
 #include "engine/audio/null_audio_backend.h"
 
 namespace engine {
@@ -16,6 +18,6 @@ AudioBackend* installed = nullptr;
 
 AudioBackend& AudioBackend::Current() { return installed ? *installed : nullBackend(); }
 
-void AudioBackend::Use(AudioBackend* backend) { installed = backend; }
+AudioBackend* AudioBackend::Use(AudioBackend* backend) { return std::exchange(installed, backend); }
 
 }  // namespace engine

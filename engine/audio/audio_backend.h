@@ -28,9 +28,10 @@ class AudioBackend {
   virtual void SetLoop(VoiceId voice, bool loop) = 0;
 
   // The backend players use. Install one before any player starts and keep it until the
-  // scene is cleared; nullptr puts the null backend back.
+  // scene is cleared; nullptr puts the null backend back. Use returns the one installed
+  // before (nullptr for the null backend).
   static AudioBackend& Current();
-  static void Use(AudioBackend* backend);
+  static AudioBackend* Use(AudioBackend* backend);
 };
 
 }  // namespace engine

@@ -12,11 +12,11 @@ namespace engine {
 
 // Depth first, on a path kept by hand: a chain of thousands of templates must not use up
 // the stack.
-void TemplateLinks::RefuseLoops() const {
+void TemplateLinks::RefuseLoops(const std::vector<const Template*>& loadOrder) const {
   enum class Mark { OnPath, Done };
   std::map<const Template*, Mark> marks;
-  for (const auto& [start, unused] : links_) {
-    if (marks.contains(start)) continue;
+  for (const Template* start : loadOrder) {
+    if (marks.contains(start) || !links_.contains(start)) continue;
     std::vector<Step> path{{start}};
     marks[start] = Mark::OnPath;
     while (!path.empty()) {

@@ -22,8 +22,10 @@ class TemplateLinks {
   }
 
   // Throws ContentError at a template field on a loop, naming the templates around it.
-  // Loops of instances alone are refused while templates are built.
-  void RefuseLoops() const;
+  // Loops of instances alone are refused while templates are built. The walk starts from
+  // the templates in the order they were loaded, so that of several loops the same one is
+  // reported however the templates lie in memory.
+  void RefuseLoops(const std::vector<const Template*>& loadOrder) const;
 
  private:
   struct Link {

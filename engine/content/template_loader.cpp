@@ -96,7 +96,9 @@ void TemplateLoader::Add(std::string file, std::string_view text) {
 std::vector<std::unique_ptr<Template>> TemplateLoader::Finish() {
   for (auto& entry : entries_)
     if (entry->state == State::Waiting) Build(*entry, 0);
-  links_.RefuseLoops();
+  std::vector<const Template*> loadOrder;
+  for (const auto& entry : entries_) loadOrder.push_back(entry->made.get());
+  links_.RefuseLoops(loadOrder);
   std::set<const Template*> checked;
   for (const Template* whole : madeWhole_)
     if (checked.insert(whole).second) CheckRequiredFields(*whole);

@@ -1,10 +1,10 @@
 #include "engine/core/log.h"
 
-#include <cstdio>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/core/log_console.h"
 #include "engine/core/printable.h"
 
 namespace engine {
@@ -37,12 +37,9 @@ std::string_view LogLevelName(LogLevel level) {
 
 void Log::Write(LogLevel level, std::string_view text) {
   auto& s = sinks();
-  if (s.toStderr) {
-    // A line may hold text from outside (a content name, a server's answer): escaped, it
-    // cannot reach the terminal as a control sequence.
-    const std::string shown = Escaped(text);
-    std::fprintf(stderr, "%s\n", shown.c_str());
-  }
+  // A line may hold text from outside (a content name, a server's answer): escaped, it
+  // cannot reach the terminal as a control sequence.
+  if (s.toStderr) WriteLogLine(level, Escaped(text));
   // A sink may add or remove sinks; iterate over a copy.
   auto list = s.list;
   for (auto& [id, sink] : list) sink(level, text);

@@ -1,5 +1,6 @@
 // The engine's log: plain text lines with a level, sent to every registered sink
-// (standard error by default, the trace when one is open, a capture in tests).
+// (standard error by default, in a page the browser's console; the trace when one is open, a
+// capture in tests).
 #pragma once
 
 #include <fmt/format.h>

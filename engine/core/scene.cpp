@@ -1,6 +1,7 @@
 #include "engine/core/scene.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 namespace engine {
@@ -10,7 +11,12 @@ Scene* activeScene = nullptr;
 }
 
 Scene* Scene::Active() { return activeScene; }
-void Scene::SetActive(Scene* scene) { activeScene = scene; }
+
+size_t Scene::NextLocalIndex() {
+  static std::atomic<size_t> next = 0;
+  return next++;
+}
+Scene* Scene::SetActive(Scene* scene) { return std::exchange(activeScene, scene); }
 
 Scene::Scene(uint32_t seed) : random(seed), seed_(seed), routines_(time) {}
 

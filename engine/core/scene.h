@@ -31,9 +31,10 @@ class Scene {
   uint32_t seed() const { return seed_; }
 
   // The scene that code without a scene at hand (lazily created singletons) works in:
-  // the one a run installed (engine/app/run_context.h); empty once it is gone.
+  // the one a run installed (engine/app/run_context.h); empty once it is gone. SetActive
+  // returns the one it replaces.
   static Scene* Active();
-  static void SetActive(Scene* scene);
+  static Scene* SetActive(Scene* scene);
 
   // A new empty object, active, at the parent's origin (or the world's).
   Object& CreateObject(std::string name, Transform* parent = nullptr);
@@ -82,6 +83,24 @@ class Scene {
     static const std::vector<Handle<Component>> none;
     const auto found = rosters_.find(kind);
     return found == rosters_.end() ? none : found->second;
+  }
+
+  // One T for this scene, made on first use and kept as long as the scene: what the code of
+  // a scene's objects shares among them (a count, the one manager of a kind), kept here and
+  // not in a static so that a second scene (a level built for its preview) never shares it.
+  // Main thread only.
+  template <class T>
+  T& Local() {
+    const size_t index = LocalIndex<T>();
+    if (index >= locals_.size()) locals_.resize(index + 1);
+    if (!locals_[index]) locals_[index] = std::make_shared<T>();
+    return *static_cast<T*>(locals_[index].get());
+  }
+  // The scene's T, or nullptr while none was made; never makes one.
+  template <class T>
+  T* FindLocal() const {
+    const size_t index = LocalIndex<T>();
+    return index < locals_.size() ? static_cast<T*>(locals_[index].get()) : nullptr;
   }
 
   void AddSystem(SceneSystem& system) { systems_.push_back(&system); }
@@ -147,12 +166,22 @@ class Scene {
   std::shared_ptr<Object> TakeOwnership(Object& object);
   void Adopt(std::shared_ptr<Object> object, Transform* parent, int index = -1);
 
+  // Each type kept by Local has its own small number, the same in every scene.
+  static size_t NextLocalIndex();
+  template <class T>
+  static size_t LocalIndex() {
+    static const size_t index = NextLocalIndex();
+    return index;
+  }
+
   template <class F>
   void ForEachLive(F&& f);
   template <class F>
   void ForEachSystem(F&& f);
 
   uint32_t seed_;
+  // Declared before the objects, so gone after them: what they hold may name objects.
+  std::vector<std::shared_ptr<void>> locals_;
   std::vector<std::shared_ptr<Object>> roots_;
   std::vector<Handle<Component>> components_;  // in creation order
   std::vector<Handle<Object>> doomedObjects_;

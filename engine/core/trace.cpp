@@ -8,11 +8,16 @@ Trace::Sink& sink() {
   return s;
 }
 
+thread_local int silences = 0;
+
 }  // namespace
 
 void Trace::Emit(std::string_view type, const nlohmann::json& fields) {
-  if (sink()) sink()(type, fields);
+  if (silences == 0 && sink()) sink()(type, fields);
 }
+
+Trace::Silence::Silence() { ++silences; }
+Trace::Silence::~Silence() { --silences; }
 
 void Trace::SetSink(Sink s) { sink() = std::move(s); }
 

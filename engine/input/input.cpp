@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/common.hpp>
+#include <utility>
 
 #include "engine/render/camera.h"
 
@@ -15,7 +16,7 @@ Input::~Input() {
 }
 
 Input* Input::Active() { return activeInput; }
-void Input::SetActive(Input* input) { activeInput = input; }
+Input* Input::SetActive(Input* input) { return std::exchange(activeInput, input); }
 
 void Input::BeginFrame() {
   pointerDown_ = pointerUp_ = false;

@@ -28,8 +28,9 @@ class Input {
   Input& operator=(const Input&) = delete;
 
   // The input game code reads: the one a run installed (engine/app/run_context.h).
+  // SetActive returns the one it replaces.
   static Input* Active();
-  static void SetActive(Input* input);
+  static Input* SetActive(Input* input);
 
   // Pressed this frame; held from the frame it was pressed until the one it is released
   // in (not that one); released this frame.

@@ -1,5 +1,7 @@
 #include "engine/services/vibrator.h"
 
+#include <utility>
+
 namespace engine {
 namespace {
 
@@ -19,6 +21,6 @@ Vibrator& Vibrator::Current() {
   return installed ? *installed : none;
 }
 
-void Vibrator::Use(Vibrator* vibrator) { installed = vibrator; }
+Vibrator* Vibrator::Use(Vibrator* vibrator) { return std::exchange(installed, vibrator); }
 
 }  // namespace engine

@@ -18,9 +18,9 @@ class Vibrator {
   virtual void Cancel() = 0;
 
   // The vibrator the game uses: one that does nothing, until the program installs another;
-  // nullptr puts that one back.
+  // nullptr puts that one back. Use returns the one installed before (nullptr for that one).
   static Vibrator& Current();
-  static void Use(Vibrator* vibrator);
+  static Vibrator* Use(Vibrator* vibrator);
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/store/prefs.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -9,7 +10,7 @@ KeyValueStore* installed = nullptr;
 
 }  // namespace
 
-void Prefs::Use(KeyValueStore* store) { installed = store; }
+KeyValueStore* Prefs::Use(KeyValueStore* store) { return std::exchange(installed, store); }
 
 int Prefs::GetInt(const std::string& key, int defaultValue) { return Installed().GetInt(key, defaultValue); }
 

@@ -13,7 +13,8 @@ namespace engine {
 class Prefs {
  public:
   // Does not take ownership; nullptr uninstalls. Calls without a store throw std::logic_error.
-  static void Use(KeyValueStore* store);
+  // Returns the store it replaces.
+  static KeyValueStore* Use(KeyValueStore* store);
 
   static int GetInt(const std::string& key, int defaultValue = 0);
   static void SetInt(const std::string& key, int value);

@@ -21,7 +21,7 @@ bool Destroyed(const engine::Handle<AudioPlayer>& player) { return !player; }
 void SoundController::PlayBackgroundSound(const SoundInfor& infor, bool /*loop*/) {
   SoundController* self = Instance();
   if (!self) return;
-  CurrentBgClip = infor.Clip;
+  self->CurrentBgClip = infor.Clip;
   // PlayBg mutes the music when it is off.
   self->PlayBg(infor.Clip, infor.Volume, true);
 }

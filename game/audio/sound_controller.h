@@ -19,8 +19,9 @@ class SoundController : public engine::Component, public ManagerSingleton<SoundC
   // Names one of the slots below, so that a caller reaches it only once Instance exists.
   using Slot = SoundInfor SoundController::*;
 
-  // The clip most recently requested for the music channel.
-  inline static std::shared_ptr<const engine::AudioClip> CurrentBgClip;
+  // The clip most recently requested for the music channel: the controller's own, so that
+  // each scene's controller keeps its own music.
+  std::shared_ptr<const engine::AudioClip> CurrentBgClip;
 
   // Effects enabled and music audible: on at creation, then as stored when it starts;
   // afterwards only the settings panel changes them.

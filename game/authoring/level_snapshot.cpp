@@ -5,6 +5,8 @@
 #include "engine/core/log.h"
 #include "engine/core/output_file_error.h"
 #include "engine/core/scene.h"
+#include "engine/core/write_file.h"
+#include "engine/render/sdl/offscreen_renderer.h"
 #include "engine/store/data_folder.h"
 #include "game/boot/game_session.h"
 #include "game/level/game_manager.h"
@@ -12,30 +14,27 @@
 
 namespace inkwall {
 
-engine::SurfacePtr GetTex(engine::Scene& scene, const engine::SceneRendererDef& look) {
-  return engine::RenderToSurface(scene, kSnapshotWidth, kSnapshotHeight, look);
+engine::Picture GetTex(engine::Scene& scene, const engine::SceneRendererDef& look) {
+  return engine::OffscreenRenderer(kSnapshotWidth, kSnapshotHeight, look).Draw(scene);
 }
 
-std::filesystem::path SaveTexture(SDL_Surface* texture, const std::filesystem::path& dataFolder) {
+std::filesystem::path SaveTexture(const engine::Picture& texture, const std::filesystem::path& dataFolder) {
   const std::filesystem::path folder = dataFolder / "RenderOutput";
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) throw engine::OutputFileError(folder.string(), "cannot make the folder: " + error.message());
   const std::filesystem::path file = folder / ("R_" + std::to_string(1) + ".png");
-  // Encoded beside the file and moved over it, so that the file is always a whole picture.
-  const std::filesystem::path encoding = folder / "R_1.png.writing";
-  engine::SavePng(texture, encoding);
-  const auto bytes = std::filesystem::file_size(encoding, error);
-  std::filesystem::rename(encoding, file, error);
-  if (error) throw engine::OutputFileError(file.string(), "cannot replace the snapshot: " + error.message());
+  // Replaced whole, so that the file is always a whole picture.
+  const engine::Result<size_t> bytes = engine::WriteFile(file, texture.EncodePng());
+  if (!bytes) throw engine::OutputFileError(file.string(), "cannot replace the snapshot: " + bytes.reason());
   engine::Log::Info(file.string());
-  engine::Log::Info(fmt::format("{}Kb was saved as: {}", bytes / 1024, folder.string()));
+  engine::Log::Info(fmt::format("{}Kb was saved as: {}", *bytes / 1024, folder.string()));
   return file;
 }
 
 std::filesystem::path TakeShot(engine::Scene& scene, const engine::SceneRendererDef& look,
                                const std::filesystem::path& dataFolder) {
-  return SaveTexture(GetTex(scene, look).get(), dataFolder);
+  return SaveTexture(GetTex(scene, look), dataFolder);
 }
 
 void SnapshotCommand(const GameContent& content, const engine::EngineOptions& options,

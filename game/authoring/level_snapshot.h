@@ -3,13 +3,13 @@
 // replaces.
 #pragma once
 
-#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
 
 #include "engine/app/engine_options.h"
-#include "engine/render/sdl/render_target.h"
+#include "engine/render/sdl/picture.h"
+#include "engine/render/sdl/scene_renderer_def.h"
 #include "game/boot/game_content.h"
 
 namespace engine {
@@ -22,13 +22,13 @@ namespace inkwall {
 inline constexpr int kSnapshotWidth = 720;
 inline constexpr int kSnapshotHeight = 1280;
 
-// A new 720 × 1280 ARGB picture of the scene's view.
-engine::SurfacePtr GetTex(engine::Scene& scene, const engine::SceneRendererDef& look);
+// A new 720 × 1280 picture of the scene's view.
+engine::Picture GetTex(engine::Scene& scene, const engine::SceneRendererDef& look);
 
 // Encodes the picture as PNG into dataFolder/RenderOutput/R_1.png (the folder made when
 // missing, the file replaced whole); logs the file's path, then its size in kilobytes and
 // "Kb was saved as: " and the folder. Returns the file. Throws OutputFileError.
-std::filesystem::path SaveTexture(SDL_Surface* texture, const std::filesystem::path& dataFolder);
+std::filesystem::path SaveTexture(const engine::Picture& texture, const std::filesystem::path& dataFolder);
 
 // SaveTexture(GetTex()).
 std::filesystem::path TakeShot(engine::Scene& scene, const engine::SceneRendererDef& look,

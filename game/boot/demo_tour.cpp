@@ -6,7 +6,7 @@
 
 #include "engine/core/object.h"
 #include "engine/render/screen.h"
-#include "engine/render/sdl/render_target.h"
+#include "engine/render/sdl/offscreen_renderer.h"
 #include "game/boot/game_session.h"
 #include "game/level/game_manager.h"
 #include "game/screens/ui_navigation.h"
@@ -47,9 +47,9 @@ class Tour {
   }
   void Shot(const std::string& screen) {
     const auto file = session_.run().dataFolder() / ("demo-" + screen + ".png");
-    auto frame = engine::RenderToSurface(session_.run().scene(), engine::Screen::kReferenceWidth,
-                                         engine::Screen::kReferenceHeight, look_);
-    engine::SavePng(frame.get(), file);
+    engine::OffscreenRenderer(engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight, look_)
+        .Draw(session_.run().scene())
+        .SavePng(file);
     std::fprintf(out_, "screenshot: %s\n", file.string().c_str());
   }
   bool Tap(const char* name) {

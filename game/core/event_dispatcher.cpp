@@ -11,9 +11,15 @@
 
 namespace inkwall {
 
-EventDispatcher* EventDispatcher::Current() {
-  EventDispatcher* bus = s_instance.get();
+EventDispatcher* EventDispatcher::CurrentIn(const engine::Scene& scene) {
+  const InUse* inUse = scene.FindLocal<InUse>();
+  EventDispatcher* bus = inUse ? inUse->s_instance.get() : nullptr;
   return bus && !bus->object().destroyed() ? bus : nullptr;
+}
+
+EventDispatcher* EventDispatcher::Current() {
+  const engine::Scene* scene = engine::Scene::Active();
+  return scene ? CurrentIn(*scene) : nullptr;
 }
 
 EventDispatcher& EventDispatcher::Instance() {
@@ -22,14 +28,14 @@ EventDispatcher& EventDispatcher::Instance() {
   if (!scene) throw std::logic_error("EventDispatcher::Instance: no active scene to create the bus in");
   auto& bus = scene->CreateObject("Singleton - EventDispatcher").AddComponent<EventDispatcher>();
   // Set here as well as in Awake: inside a template build the new bus wakes later.
-  s_instance = bus.HandleOf<EventDispatcher>();
+  scene->Local<InUse>().s_instance = bus.HandleOf<EventDispatcher>();
   return bus;
 }
 
 bool EventDispatcher::HasInstance() { return Current() != nullptr; }
 
 void EventDispatcher::Awake() {
-  EventDispatcher* current = Current();
+  EventDispatcher* current = CurrentIn(scene());
   if (current && current != this) {
     // A second bus removes itself; when it shares the object of the bus in use, only
     // the component goes, so that the bus in use survives.
@@ -39,7 +45,7 @@ void EventDispatcher::Awake() {
       scene().Destroy(object());
     return;
   }
-  s_instance = HandleOf<EventDispatcher>();
+  scene().Local<InUse>().s_instance = HandleOf<EventDispatcher>();
 }
 
 void EventDispatcher::RegisterListener(EventID eventID, EventCallback callback) {

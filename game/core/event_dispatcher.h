@@ -1,5 +1,5 @@
-// The process-wide event bus: components announce a moment of play by EventID with one
-// untyped parameter, and every callback registered for it runs, in registration order.
+// The scene's event bus: components announce a moment of play by EventID with one untyped
+// parameter, and every callback registered for it runs, in registration order.
 #pragma once
 
 #include <any>
@@ -16,7 +16,8 @@ namespace inkwall {
 // The bus lives on a scene object of the active scene, created on first use and not kept
 // across scene loads. Destroying it drops every registration, which live in the
 // component, and empties the instance handle; the next use creates a fresh, empty bus.
-// Main thread only.
+// Each scene has a bus of its own: what a level built apart (a preview) registers or posts
+// never reaches the game's. Main thread only.
 class EventDispatcher : public engine::Component {
  public:
   // The bus in use, created (object "Singleton - EventDispatcher") when there is none.
@@ -38,14 +39,19 @@ class EventDispatcher : public engine::Component {
   void Awake() override;
 
  private:
-  // The bus in use, or nullptr; a bus whose object is already marked for destruction
-  // no longer counts, so that what registers after it goes to its successor.
+  // The bus in use in the scene, or nullptr; a bus whose object is already marked for
+  // destruction no longer counts, so that what registers after it goes to its successor.
+  static EventDispatcher* CurrentIn(const engine::Scene& scene);
+  // The one in the active scene.
   static EventDispatcher* Current();
+  // What a scene keeps of its bus.
+  struct InUse {
+    engine::Handle<EventDispatcher> s_instance;
+  };
 
   // An entry may stay with an empty chain after its last callback was removed; the
   // next post of that event reports it and drops the entry.
   std::map<EventID, std::vector<EventCallback>> _listeners;
-  inline static engine::Handle<EventDispatcher> s_instance;
 };
 
 }  // namespace inkwall

@@ -1,5 +1,5 @@
-// The way the long-lived managers make themselves reachable: a static Instance claimed by
-// the first one woken, kept across scene loads, and read through a handle.
+// The way the long-lived managers make themselves reachable: an Instance claimed by the
+// first one woken in a scene, kept across that scene's loads, and read through a handle.
 #pragma once
 
 #include "engine/core/component.h"
@@ -16,23 +16,35 @@ enum class OnDuplicate {
 };
 
 // A manager T derives from engine::Component and from ManagerSingleton<T>, and calls
-// ClaimInstance(*this) in its Awake. Nothing clears Instance; it reads empty once the
-// manager is destroyed, so no static ever points at a dead component.
+// ClaimInstance(*this) in its Awake. Each scene has its own Instance, so that a level built in
+// a scene of its own (a preview) reaches its own managers, or none, and never the game's.
+// Nothing clears Instance; it reads empty once the manager is destroyed, so it never points
+// at a dead component.
 template <class T>
 class ManagerSingleton {
  public:
-  static T* Instance() { return instance_.get(); }
+  // The manager of the active scene, the one code without a scene at hand works in.
+  static T* Instance() {
+    const engine::Scene* scene = engine::Scene::Active();
+    return scene ? Of(*scene) : nullptr;
+  }
+  // The manager that scene has, if any.
+  static T* Of(const engine::Scene& scene) {
+    const Claim* claim = scene.FindLocal<Claim>();
+    return claim ? claim->instance.get() : nullptr;
+  }
 
  protected:
-  // Becomes Instance when none is held and marks the object to survive scene loads.
-  // Returns whether `self` is Instance afterwards.
+  // Becomes Instance of its scene when none is held there and marks the object to survive
+  // scene loads. Returns whether `self` is Instance afterwards.
   static bool ClaimInstance(T& self, OnDuplicate onDuplicate = OnDuplicate::KeepAlive) {
-    if (instance_.get() == &self) return true;
-    if (instance_) {
+    engine::Handle<T>& instance = self.scene().template Local<Claim>().instance;
+    if (instance.get() == &self) return true;
+    if (instance) {
       if (onDuplicate == OnDuplicate::DestroyObject) self.scene().Destroy(self.object());
       return false;
     }
-    instance_ = self.template HandleOf<T>();
+    instance = self.template HandleOf<T>();
     // Only root objects are kept when a scene's content is replaced; a manager placed
     // under another object keeps the whole tree it lives in.
     engine::Object* root = &self.object();
@@ -42,7 +54,9 @@ class ManagerSingleton {
   }
 
  private:
-  inline static engine::Handle<T> instance_;
+  struct Claim {
+    engine::Handle<T> instance;
+  };
 };
 
 }  // namespace inkwall

@@ -1,8 +1,7 @@
-// A generic component base for a type that has one instance, created on first use when
-// the scene holds none, and never created again once one has been destroyed.
+// A generic component base for a type that has one instance in a scene, created on first
+// use when the scene holds none, and never created again there once one has been destroyed.
 #pragma once
 
-#include <atomic>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -18,25 +17,28 @@
 namespace inkwall {
 
 // T derives from Singleton<T>; a T that overrides OnDestroy calls Singleton<T>::OnDestroy.
-// The game's own managers use ManagerSingleton instead.
+// The game's own managers use ManagerSingleton instead. What it keeps, it keeps for each
+// scene: a T destroyed in one scene (a level built apart) leaves the others theirs.
 template <class T>
 class Singleton : public engine::Component {
  public:
-  // The T in use: the one in the active scene, or a new one on an object
-  // "(singleton) T" kept across scene loads. nullptr (with a warning) once any T has
-  // been destroyed, since that happens when the application shuts its scenes down.
-  // Throws std::logic_error when it would have to look for one without an active scene.
+  // The T in use in the active scene: the one found there, or a new one on an object
+  // "(singleton) T" kept across scene loads. nullptr (with a warning) once a T of that scene
+  // has been destroyed, since that happens when the application shuts its scenes down.
+  // Throws std::logic_error when there is no active scene.
   static T* Instance() {
-    if (applicationIsQuitting) {
+    engine::Scene* scene = engine::Scene::Active();
+    if (!scene) throw std::logic_error("Singleton<" + TypeName<T>() + ">::Instance: no active scene");
+    // Recursive, so that a T's Awake may read Instance while the T is being created.
+    std::lock_guard<std::recursive_mutex> hold(_lock);
+    State& state = scene->Local<State>();
+    if (state.applicationIsQuitting) {
       engine::Log::Warning("[Singleton] Instance '" + TypeName<T>() +
                            "' already destroyed on application quit. Won't create again - returning null.");
       return nullptr;
     }
-    // Recursive, so that a T's Awake may read Instance while the T is being created.
-    std::lock_guard<std::recursive_mutex> hold(_lock);
+    engine::Handle<T>& _instance = state._instance;
     if (!_instance) {
-      engine::Scene* scene = engine::Scene::Active();
-      if (!scene) throw std::logic_error("Singleton<" + TypeName<T>() + ">::Instance: no active scene");
       const auto found = scene->FindObjectsOfType<T>();
       _instance = found.empty() ? engine::Handle<T>() : found.front()->template HandleOf<T>();
       if (found.size() > 1) {
@@ -61,13 +63,19 @@ class Singleton : public engine::Component {
 
   static void Log(std::string_view message) { engine::Log::Info(message); }
 
-  void OnDestroy() override { applicationIsQuitting = true; }
+  void OnDestroy() override {
+    std::lock_guard<std::recursive_mutex> hold(_lock);
+    scene().template Local<State>().applicationIsQuitting = true;
+  }
 
  private:
-  inline static engine::Handle<T> _instance;
+  // What one scene keeps of its T.
+  struct State {
+    engine::Handle<T> _instance;
+    bool applicationIsQuitting = false;
+  };
+  // One for the process: it only keeps two threads from making a T at once.
   inline static std::recursive_mutex _lock;
-  // Read before the lock is taken, hence atomic.
-  inline static std::atomic<bool> applicationIsQuitting = false;
 };
 
 }  // namespace inkwall

@@ -5,6 +5,7 @@
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "game/drawing/drawing_manager.h"
+#include "game/drawing/drawing_shared.h"
 
 namespace inkwall {
 
@@ -18,7 +19,7 @@ void DestroyPath::Start() {
 }
 
 bool DestroyPath::IsNewestStroke() const {
-  return object().name == "Drawing" + std::to_string(DrawingManager::cloneNumber - 1);
+  return object().name == "Drawing" + std::to_string(DrawingShared::Of(scene()).cloneNumber - 1);
 }
 
 void DestroyPath::Update() {

@@ -18,6 +18,7 @@
 #include "game/core/game_play.h"
 #include "game/core/screen_navigation.h"
 #include "game/core/tag.h"
+#include "game/drawing/drawing_shared.h"
 #include "game/drawing/freeze_moving.h"
 
 namespace inkwall {
@@ -35,7 +36,11 @@ bool GameAcceptsDrawing() {
 void DrawingManager::Start() {
   const int onDraw = engine::Layers::NameToLayer("OnDraw");
   engine::PhysicsWorld::Of(scene()).IgnoreLayerCollision(onDraw, onDraw, true);
-  cloneNumber = 0;
+  // A new level's drawing part: the count and the flag start again, whatever the level
+  // before left them at (a tap abandoned as the level was left keeps the flag set).
+  DrawingShared& shared = DrawingShared::Of(scene());
+  shared.cloneNumber = 0;
+  shared.freeze = false;
   mStartDraw = false;
   posCount = 0;
   isHitPlayer = false;
@@ -74,18 +79,18 @@ void DrawingManager::Update() {
   const bool clear = !navigation || navigation->IsOverButton(finger);
 
   if (input->pointerDown() && GameAcceptsDrawing()) {
-    FreezeMoving::freeze = true;
+    DrawingShared::Of(scene()).freeze = true;
     canDraw = true;
     if (!clear) {
       canDraw = false;
-      FreezeMoving::freeze = false;
+      DrawingShared::Of(scene()).freeze = false;
       return;
     }
     SoundController::PlaySoundEffect(&SoundController::DrawSound);
     mMouseCanMove = true;
     if (OnForbiddenTag(mouseRay)) {
       canDraw = false;
-      FreezeMoving::freeze = false;
+      DrawingShared::Of(scene()).freeze = false;
       mMouseCanMove = false;
     }
     if (canDraw) StartStroke(finger);
@@ -153,6 +158,7 @@ void DrawingManager::CreateStrokeObject() {
   stroke.transform().SetRotation(0);
   clone = stroke.handle();
   if (GamePlay* game = GamePlay::Instance()) game->AddDrawObject(stroke);
+  int& cloneNumber = DrawingShared::Of(scene()).cloneNumber;
   stroke.name = "Drawing" + std::to_string(cloneNumber);
   ++cloneNumber;
 
@@ -261,7 +267,7 @@ void DrawingManager::CalculatesPrevCenterOfMassAndMass(int width) {
 }
 
 void DrawingManager::EndDrawing() {
-  FreezeMoving::freeze = false;
+  DrawingShared::Of(scene()).freeze = false;
   bool discarded = false;
   if (canDraw && clone) {
     if (mousePointer)
@@ -302,7 +308,7 @@ void DrawingManager::EndDrawing() {
 
     discarded = count < 3 || noWidth;
     if (discarded) {
-      --cloneNumber;
+      --DrawingShared::Of(scene()).cloneNumber;
       scene().Destroy(*clone);
     }
     if (OnDrawComplete) OnDrawComplete();

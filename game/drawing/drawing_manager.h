@@ -68,8 +68,8 @@ class DrawingManager : public engine::Component {
   bool useCombinedClick = false;
   std::string combinedKey;
 
-  // Run-time state.
-  inline static int cloneNumber = 0;
+  // Run-time state. The number of the next stroke object's name is the scene's
+  // (DrawingShared::cloneNumber), shared by the scene's drawing parts.
   std::vector<std::string> tagsCantdraw;
   bool canDraw = true;
   bool mStartDraw = false;

@@ -2,6 +2,7 @@
 
 #include "engine/core/scene.h"
 #include "game/drawing/drawing_manager.h"
+#include "game/drawing/drawing_shared.h"
 
 namespace inkwall {
 
@@ -15,7 +16,8 @@ void FreezeMoving::Start() {
 
 void FreezeMoving::Update() {
   if (!drawingManager || !rigiThis || !drawingManager->freezeWhileDrawing) return;
-  rigiThis->SetBodyType(freeze ? engine::RigidbodyType2D::Static : engine::RigidbodyType2D::Dynamic);
+  rigiThis->SetBodyType(DrawingShared::Of(scene()).freeze ? engine::RigidbodyType2D::Static
+                                                          : engine::RigidbodyType2D::Dynamic);
 }
 
 }  // namespace inkwall

@@ -1,5 +1,5 @@
 // Holds a finished stroke body still while the next stroke is drawn, when the level's
-// drawing part asks for it: static while `freeze` is set, dynamic otherwise.
+// drawing part asks for it: static while the scene's `freeze` is set, dynamic otherwise.
 #pragma once
 
 #include "engine/core/component.h"
@@ -12,9 +12,6 @@ class DrawingManager;
 
 class FreezeMoving : public engine::Component {
  public:
-  // Set from a press that is not refused until the stroke is finished; shared by all.
-  inline static bool freeze = false;
-
   engine::Handle<engine::Rigidbody2D> rigiThis;
   // The level's drawing part: given by the stroke's finishing step that adds this
   // companion, else found when it starts on the object named "DrawingManager".

@@ -39,16 +39,30 @@ void LevelSelect::Init(int indexPage) {
     LevelButton* tile = lvButton[i].get();
     if (!tile) continue;
     const int level = indexPage * kPageSize + static_cast<int>(i);
-    const std::string key = Data::LevelKey(level);
-    // A level the game does not ship yet stays locked, whatever the store says.
-    if (!HasLevel(level))
-      tile->Init(*this, level, false, -1);
-    else if (Prefs::HasKey(key))
-      tile->Init(*this, level, true, Prefs::GetInt(key));
-    else if (testMode)
-      tile->Init(*this, level, true, 0);
-    else
-      tile->Init(*this, level, false, -1);
+    const std::optional<int> stars = TileStars(level, testMode);
+    tile->Init(*this, level, stars.has_value(), stars.value_or(-1));
+  }
+  PrefetchBeside(indexPage, testMode);
+}
+
+std::optional<int> LevelSelect::TileStars(int level, bool testMode) const {
+  const std::string key = Data::LevelKey(level);
+  // A level the game does not ship yet stays locked, whatever the store says.
+  if (!HasLevel(level)) return std::nullopt;
+  if (Prefs::HasKey(key)) return Prefs::GetInt(key);
+  if (testMode) return 0;
+  return std::nullopt;
+}
+
+void LevelSelect::PrefetchBeside(int indexPage, bool testMode) const {
+  LevelPreviews* previews = scene().FindSystem<LevelPreviews>();
+  if (!previews) return;
+  for (const int page : {indexPage + 1, indexPage - 1}) {
+    if (page < 0 || page >= mPageNumber) continue;
+    for (int i = 0; i < static_cast<int>(lvButton.size()); ++i) {
+      const int level = page * kPageSize + i;
+      if (TileStars(level, testMode)) previews->Prefetch(level);
+    }
   }
 }
 

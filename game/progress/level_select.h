@@ -3,6 +3,7 @@
 // and writes only the first level's key, so that level 1 is always unlocked.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,12 @@ class LevelSelect : public engine::Component {
   std::string GetSprite(int index) const;
   // Whether the game has a level of that index to play.
   bool HasLevel(int index) const;
+
+ private:
+  // The stars a tile of that level shows, 0..3 as stored, or nothing for a locked level.
+  std::optional<int> TileStars(int level, bool testMode) const;
+  // Asks for the previews of the unlocked levels on the pages next to `indexPage`.
+  void PrefetchBeside(int indexPage, bool testMode) const;
 };
 
 }  // namespace inkwall

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -190,6 +191,50 @@ TEST_F(Screens, TheGridUnlocksWhatWasWonAndLockedTilesDoNothing) {
   trace = later.Trace();
   EXPECT_EQ(Count(trace, "analytics", {{"event", "start_level_003"}}), 0);
   EXPECT_EQ(Count(trace, "analytics", {{"event", "start_level_002"}}), 1);
+}
+
+// Previews are made for the level select only once it opens, and only for what it shows:
+// a level played from the command line, or home left alone, makes none.
+TEST_F(Screens, PreviewsAreMadeOnlyForTheTilesTheOpenedLevelSelectShows) {
+  const auto previews = [&] {
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(data.path() / "previews", error))
+      files.push_back(entry.path());
+    return files;
+  };
+  const auto won = RunProgram({"--headless", "--level", "0", "--hint", "--data-dir", data.path().string()});
+  ASSERT_EQ(won.exitCode, 0) << won.err;
+  EXPECT_FALSE(std::filesystem::exists(data.path() / "previews"))
+      << "a level played alone warms up no preview";
+  ASSERT_EQ(Play("", 2).exitCode, 0);
+  EXPECT_FALSE(std::filesystem::exists(data.path() / "previews")) << "home alone makes none";
+
+  ASSERT_EQ(Play("0.7 tap LevelsButton\n", 2).exitCode, 0);
+  const auto made = previews();
+  EXPECT_EQ(made.size(), 2u) << "one for each unlocked level: the first and the one after the win";
+  for (const auto& file : made) {
+    EXPECT_EQ(file.extension(), ".png");
+    EXPECT_GT(std::filesystem::file_size(file), 0u) << file;
+  }
+}
+
+// Previews that cannot be saved (a file where their folder should be) are logged once, leave
+// nothing behind, and the program ends cleanly (no leak of the failed encoding either).
+TEST_F(Screens, PreviewsThatCannotBeSavedAreLoggedOnce) {
+  const auto won = RunProgram({"--headless", "--level", "0", "--hint", "--data-dir", data.path().string()});
+  ASSERT_EQ(won.exitCode, 0) << won.err;
+  data.Write("previews", "");
+  const auto run = Play("0.7 tap LevelsButton\n", 2);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  size_t lines = 0;
+  for (size_t at = run.err.find("level previews: "); at != std::string::npos;
+       at = run.err.find("level previews: ", at + 1))
+    ++lines;
+  EXPECT_EQ(lines, 1u) << run.err;
+  EXPECT_NE(run.err.find("(no further failure is logged)"), std::string::npos) << run.err;
+  EXPECT_TRUE(std::filesystem::is_regular_file(data.path() / "previews"));
+  EXPECT_EQ(std::filesystem::file_size(data.path() / "previews"), 0u);
 }
 
 TEST_F(Screens, ATapOnANameNoButtonHasIsRefusedWithItsLine) {

@@ -140,7 +140,10 @@ TEST(Services, AFailingCollectorIsLoggedOncePerFailureNotOncePerTry) {
   const auto config =
       data.Write("services.json", R"({"analytics": {"collectorUrl": ")" + collector.Url("/events") +
                                       R"(", "retryDelay": 0.05, "maxRetryDelay": 0.05}})");
-  auto run = RunProgram({"--headless", "--level", "0", "--seconds", "2", "--trace", "-", "--config",
+  // The uploader retries in real time (each exchange takes a few tenths of a second) and a
+  // headless run goes as fast as it can: enough game time that the four failures and the
+  // recovery fit in the run.
+  auto run = RunProgram({"--headless", "--level", "0", "--seconds", "60", "--trace", "-", "--config",
                          config.string(), "--data-dir", (data.path() / "d").string()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const auto trace = run.Trace();

@@ -12,7 +12,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 desktop=("$prefix"/share/applications/*.desktop)
 [ ${#desktop[@]} -eq 1 ] && [ -f "${desktop[0]}" ] || fail "want one desktop entry, have: ${desktop[*]}"
 id=$(basename "${desktop[0]}" .desktop)
-for file in bin/inkwall share/inkwall/levels/level_000.json share/inkwall/services.json \
+for file in games/inkwall share/inkwall/levels/level_000.json share/inkwall/services.json \
   "share/metainfo/$id.metainfo.xml" "share/icons/hicolor/scalable/apps/$id.svg" share/man/man6/inkwall.6.gz; do
   [ -f "$prefix/$file" ] || fail "not installed: $file"
 done
@@ -33,7 +33,7 @@ zcat "$prefix/share/man/man6/inkwall.6.gz" | groff -man -ww -z 2>"$work/groff"
 [ ! -s "$work/groff" ] || fail "the man page has faults: $(cat "$work/groff")"
 
 touch "$work/before-play"
-play_level_1 "$prefix/bin/inkwall"
+play_level_1 "$prefix/games/inkwall"
 [ -f "$work/home/.local/share/inkwall/store.sqlite" ] || fail "the player's store is not in ~/.local/share/inkwall"
 changed=$(find "$prefix" -newer "$work/before-play")
 [ -z "$changed" ] || fail "the run wrote under the prefix: $changed"
@@ -41,7 +41,7 @@ changed=$(find "$prefix" -newer "$work/before-play")
 # Without its content the installed program says where it looked, rather than reading the
 # source tree's.
 mv "$prefix/share/inkwall" "$prefix/share/inkwall.away"
-if "$prefix/bin/inkwall" --headless --level 0 >/dev/null 2>"$work/err"; then
+if "$prefix/games/inkwall" --headless --level 0 >/dev/null 2>"$work/err"; then
   fail "the program ran without the content under its prefix"
 fi
 grep -qF "$prefix/share/inkwall is no folder" "$work/err" || fail "unexpected error: $(cat "$work/err")"

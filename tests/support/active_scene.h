@@ -8,10 +8,15 @@ namespace test_support {
 
 class ActiveScene {
  public:
-  explicit ActiveScene(engine::Scene& scene) { engine::Scene::SetActive(&scene); }
-  ~ActiveScene() { engine::Scene::SetActive(nullptr); }
+  explicit ActiveScene(engine::Scene& scene) : previous_(engine::Scene::Active()) {
+    engine::Scene::SetActive(&scene);
+  }
+  ~ActiveScene() { engine::Scene::SetActive(previous_); }
   ActiveScene(const ActiveScene&) = delete;
   ActiveScene& operator=(const ActiveScene&) = delete;
+
+ private:
+  engine::Scene* previous_;
 };
 
 }  // namespace test_support

@@ -13,6 +13,7 @@
 #include "engine/render/sdl/frame_signature.h"
 #include "engine/render/sdl/letterbox.h"
 #include "engine/render/sdl/line_painter.h"
+#include "engine/render/sdl/scene_renderer_def.h"
 #include "engine/render/sdl/sprite_cache.h"
 #include "engine/render/sdl/sprite_survey.h"
 #include "engine/render/sdl/text_cache.h"
@@ -20,13 +21,6 @@
 namespace engine {
 
 class Scene;
-
-struct SceneRendererDef {
-  std::filesystem::path spriteFolder;  // where <sprite>.svg files are, e.g. content/sprites
-  std::filesystem::path fontFile = TextCache::kDefaultFont;
-  Color background{0.75f, 0.9f, 0.95f, 1};  // behind the world, inside the picture
-  Color bars{0, 0, 0, 1};                   // the letterbox around the picture
-};
 
 class SceneRenderer {
  public:

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <tuple>
 
+#include "engine/render/sdl/scene_renderer_def.h"
+
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
@@ -21,7 +23,7 @@ enum class LineAlignment { Left, Center, Right };
 
 class TextCache {
  public:
-  static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  static constexpr const char* kDefaultFont = kDefaultFontFile;
 
   TextCache(SDL_Renderer* renderer, std::filesystem::path fontFile);
   ~TextCache();

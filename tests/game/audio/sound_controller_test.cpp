@@ -16,6 +16,7 @@
 #include "engine/store/memory_store.h"
 #include "engine/store/prefs.h"
 #include "game/core/data.h"
+#include "tests/support/active_scene.h"
 
 namespace inkwall {
 namespace {
@@ -77,6 +78,7 @@ class SoundControllerTest : public testing::Test {
   engine::MemoryStore store;
   engine::NullAudioBackend backend;
   engine::Scene scene;
+  test_support::ActiveScene active{scene};
   std::vector<nlohmann::json> sounds;
 };
 
@@ -174,7 +176,7 @@ TEST_F(SoundControllerTest, RequestingTheMusicThatPlaysRestartsItLoopingAtTheSlo
   RunFrames(30);
 
   SoundController::PlayBackgroundSound(&SoundController::BGGamePlayMusic, false);
-  EXPECT_EQ(SoundController::CurrentBgClip, sound.BGGamePlayMusic.Clip);
+  EXPECT_EQ(sound.CurrentBgClip, sound.BGGamePlayMusic.Clip);
   EXPECT_TRUE(music.isPlaying());
   EXPECT_EQ(music.time(), 0);
   EXPECT_TRUE(music.loop) << "music always loops";
@@ -284,7 +286,7 @@ TEST_F(SoundControllerTest, PausedMusicResumesWhereItWasAndUnpausedEffectsStartA
 
 TEST_F(SoundControllerTest, TheMusicChannelPlaysTheCurrentBackgroundClip) {
   SoundController& sound = StartedController();
-  SoundController::CurrentBgClip = sound.BGHomeMusic.Clip;
+  sound.CurrentBgClip = sound.BGHomeMusic.Clip;
   sound.PlayBg(sound.BGGamePlayMusic.Clip, 1, true);
   EXPECT_EQ(sound.BackgroundSound->clip, sound.BGHomeMusic.Clip) << "the clip handed in is not read";
   EXPECT_EQ(sounds, (std::vector<nlohmann::json>{Sound("home", "music")}));
@@ -300,7 +302,6 @@ TEST_F(SoundControllerTest, RunSoundPlaysTheButtonClickThroughADelayedCall) {
 
 TEST_F(SoundControllerTest, StaticOperationsWithoutAControllerDoNothing) {
   ASSERT_EQ(SoundController::Instance(), nullptr);
-  const auto before = SoundController::CurrentBgClip;
   SoundInfor infor{Clip("home", 1), 1};
   SoundController::PlayBackgroundSound(infor);
   SoundController::PlayBackgroundSound(&SoundController::BGHomeMusic);
@@ -314,7 +315,6 @@ TEST_F(SoundControllerTest, StaticOperationsWithoutAControllerDoNothing) {
   SoundController::PauseAllSoundEffect();
   SoundController::UnPauseAllSoundEffect();
   SoundController::StopAll();
-  EXPECT_EQ(SoundController::CurrentBgClip, before);
   EXPECT_TRUE(sounds.empty());
 }
 

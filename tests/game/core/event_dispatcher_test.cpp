@@ -182,6 +182,25 @@ TEST_F(EventBus, DestroyingTheBusDropsEveryRegistration) {
   EXPECT_EQ(log.lines, std::vector<std::string>{"No listeners for this event : FreezePlayer-->"});
 }
 
+TEST_F(EventBus, ASecondSceneHasABusOfItsOwn) {
+  EventDispatcher& bus = EventDispatcher::Instance();
+  bus.RegisterListener(EventID::StartDraw, Listener("game"));
+  engine::Scene preview;
+  EventDispatcher& apart = preview.CreateObject("preview bus").AddComponent<EventDispatcher>();
+  apart.RegisterListener(EventID::StartDraw, Listener("preview"));
+  engine::RunFrame(preview, kFrame);
+  EXPECT_NE(preview.Find("preview bus"), nullptr) << "not a duplicate of the game's bus";
+  EXPECT_EQ(&EventDispatcher::Instance(), &bus);
+
+  EventDispatcher::Instance().PostEvent(EventID::StartDraw, 1);
+  {
+    test_support::ActiveScene previewActive{preview};
+    EXPECT_EQ(&EventDispatcher::Instance(), &apart);
+    EventDispatcher::Instance().PostEvent(EventID::StartDraw, 2);
+  }
+  EXPECT_EQ(calls, (std::vector<std::string>{"game:1", "preview:2"}));
+}
+
 TEST(EventBusWithoutScene, InstanceThrowsAndHasInstanceIsFalse) {
   ASSERT_EQ(engine::Scene::Active(), nullptr);
   EXPECT_FALSE(EventDispatcher::HasInstance());

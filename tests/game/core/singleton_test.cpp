@@ -1,5 +1,5 @@
-// The generic singleton: finding, creating or refusing its instance, with its log lines.
-// Each test uses its own type, since a destroyed singleton is never created again.
+// The generic singleton: finding, creating or refusing its instance, with its log lines;
+// what a scene keeps of it is its own.
 #include "game/core/singleton.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +22,7 @@ class Radio : public Singleton<Radio> {};
 class Compass : public Singleton<Compass> {};
 class Lantern : public Singleton<Lantern> {};
 class Beacon : public Singleton<Beacon> {};
+class Buoy : public Singleton<Buoy> {};
 
 // Reads its own Instance while it is being created.
 class Clock : public Singleton<Clock> {
@@ -96,6 +97,20 @@ TEST(Singleton, IsNeverCreatedAgainOnceDestroyed) {
                     "[Singleton] Instance 'Beacon' already destroyed on application quit. Won't create "
                     "again - returning null."}}));
   EXPECT_TRUE(scene.roots().empty());
+}
+
+TEST(Singleton, OneDestroyedInAnotherSceneLeavesTheActiveScenesAlone) {
+  engine::Scene game;
+  test_support::ActiveScene active{game};
+  {
+    engine::Scene preview;
+    test_support::ActiveScene previewActive{preview};
+    ASSERT_NE(Buoy::Instance(), nullptr);
+  }
+  LevelledLog log;
+  Buoy* buoy = Buoy::Instance();
+  ASSERT_NE(buoy, nullptr) << "the other scene's quitting is not this one's";
+  EXPECT_EQ(&buoy->scene(), &game);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "drawing_fixture.h"
+#include "engine/content/instantiate.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/target_joint2d.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
@@ -51,11 +53,15 @@ TEST(DestroyPath, RemovesTheStrokeItsLifetimeAfterTheReleaseUnlessStrokesArePerm
     bool permanent;
     bool tap;  // an abandoned stroke: pressed and released without a second point
     bool removed;
+    // The level is also built and started in a scene of its own (a preview) while the
+    // stroke is drawn: its drawing part starts there and must not touch this one.
+    bool builtElsewhere = false;
   };
   const Case cases[] = {{"timed", 0.5f, false, false, true},
                         {"permanent", 0.5f, true, false, false},
                         {"no lifetime", 0, false, false, false},
-                        {"abandoned", 0.5f, false, true, true}};
+                        {"abandoned", 0.5f, false, true, true},
+                        {"level built elsewhere meanwhile", 0.5f, false, false, true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DrawingFixture f(json{{"lifeTime", c.lifeTime}, {"isPermanent", c.permanent}}.dump());
@@ -65,6 +71,13 @@ TEST(DestroyPath, RemovesTheStrokeItsLifetimeAfterTheReleaseUnlessStrokesArePerm
     Stroke(f)->AddComponent<DestroyPath>();
     if (!c.tap)
       for (int i = 1; i <= 8; ++i) f.Move({-2 + i * 0.5f, 0});
+    if (c.builtElsewhere) {
+      engine::Scene preview;
+      engine::PhysicsWorld physics{preview};
+      engine::Instantiate(preview, f.library.Get("Level"), Vec2{0, 0});
+      preview.StartPending();
+      preview.Clear();
+    }
     RunFor(f, 1);
     ASSERT_NE(Stroke(f), nullptr) << "kept while the finger is down";
     f.Release();

@@ -2,11 +2,13 @@
 
 #include "drawing_fixture.h"
 #include "engine/audio/audio_clips.h"
+#include "engine/content/instantiate.h"
 #include "engine/core/layers.h"
 #include "engine/core/trace.h"
 #include "engine/physics/polygon_collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/audio/sound_controller.h"
+#include "game/drawing/drawing_shared.h"
 #include "game/drawing/freeze_moving.h"
 #include "game/drawing/stroke_outline.h"
 #include "game/screens/ui_navigation.h"
@@ -93,7 +95,20 @@ TEST(DrawingManager, TapIsAbandonedAndLeavesItsOnePointObjectUnseen) {
   EXPECT_EQ(stroke->GetComponent<engine::Rigidbody2D>()->bodyType(), engine::RigidbodyType2D::Kinematic);
   EXPECT_NE(stroke->tag, "drawingobject");
   EXPECT_FALSE(stroke->GetComponent<engine::LineRenderer>()->visible()) << "no ink dot is left";
-  EXPECT_TRUE(FreezeMoving::freeze) << "an abandoned stroke leaves the freeze flag set";
+  EXPECT_TRUE(DrawingShared::Of(f.scene).freeze) << "an abandoned stroke leaves the freeze flag set";
+}
+
+// The flag belongs to the level being drawn: the next level's drawing part starts with the
+// finished bodies free, whatever the tap before it left.
+TEST(DrawingManager, TheNextLevelStartsWithTheFreezeFlagClear) {
+  DrawingFixture f;
+  f.Press({1, 1});
+  f.Release();
+  ASSERT_TRUE(DrawingShared::Of(f.scene).freeze);
+  f.scene.Destroy(*f.level);
+  engine::Instantiate(f.scene, f.library.Get("Level"), engine::Vec2{0, 0});
+  f.Frame();
+  EXPECT_FALSE(DrawingShared::Of(f.scene).freeze);
 }
 
 TEST(DrawingManager, PointerIsSeenOnlyWhileAStrokeIsDrawn) {
@@ -120,14 +135,14 @@ TEST(DrawingManager, PressNearAButtonStartsNothingThenTheHoldStartsTheStroke) {
 
   f.Press({0, 0});
   EXPECT_FALSE(f.drawing->mStartDraw);
-  EXPECT_FALSE(FreezeMoving::freeze);
+  EXPECT_FALSE(DrawingShared::Of(f.scene).freeze);
   EXPECT_EQ(StrokeObject(f, "Drawing0"), nullptr);
   // Still held, now over no forbidden object: the stroke starts from the hold step, which
   // leaves the freeze flag as it was.
   f.Move({1, 0});
   EXPECT_TRUE(f.drawing->mStartDraw);
   EXPECT_NE(StrokeObject(f, "Drawing0"), nullptr);
-  EXPECT_FALSE(FreezeMoving::freeze);
+  EXPECT_FALSE(DrawingShared::Of(f.scene).freeze);
   EXPECT_EQ(sounds.count, 0) << "a stroke started by the hold plays no drawing sound";
 }
 
@@ -235,7 +250,7 @@ TEST(DrawingManager, ZeroWidthsDiscardTheStrokeReuseTheNameAndStillComplete) {
     f.Release();
     EXPECT_EQ(f.completions, stroke + 1);
     EXPECT_EQ(StrokeObject(f, "Drawing0"), nullptr) << "destroyed at the end of the release frame";
-    EXPECT_EQ(DrawingManager::cloneNumber, 0);
+    EXPECT_EQ(DrawingShared::Of(f.scene).cloneNumber, 0);
   }
 }
 
@@ -295,12 +310,12 @@ TEST(FreezeMoving, HoldsFinishedBodiesStillWhileTheNextStrokeIsDrawn) {
   EXPECT_EQ(first->bodyType(), engine::RigidbodyType2D::Dynamic);
 
   f.Drag({-2, -4}, {2, -4}, 6, 3);
-  EXPECT_TRUE(FreezeMoving::freeze);
+  EXPECT_TRUE(DrawingShared::Of(f.scene).freeze);
   EXPECT_EQ(first->bodyType(), engine::RigidbodyType2D::Static);
   EXPECT_NE(f.level->transform().Find("Drawing1"), nullptr) << "the second stroke is named after the first";
   f.Release();
   f.Frame();
-  EXPECT_FALSE(FreezeMoving::freeze);
+  EXPECT_FALSE(DrawingShared::Of(f.scene).freeze);
   EXPECT_EQ(first->bodyType(), engine::RigidbodyType2D::Dynamic);
 }
 

@@ -1,5 +1,6 @@
 // Level previews: each level's first frame, drawn once into the cache folder under a name
-// made from the level's file, found there again, and redrawn only when the level changes.
+// made from the level's file, found there again, and redrawn only when the level changes;
+// only once asked for, and never at the cost of the disk's last room.
 #include "game/progress/level_previews.h"
 
 #include <SDL_image.h>
@@ -8,16 +9,20 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/content/component_registry.h"
 #include "engine/content/template_library.h"
 #include "engine/registry/engine_components.h"
+#include "engine/render/sdl/render_target.h"
 #include "engine/store/memory_store.h"
 #include "engine/store/prefs.h"
 #include "game/level/game_manager.h"
 #include "tests/support/active_scene.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
 
 namespace inkwall {
@@ -67,13 +72,21 @@ class Previews : public testing::Test {
       game->levels.emplace_back(&levels->LoadFile(file));
     }
   }
-  std::unique_ptr<LevelPreviews> Make() {
+  std::unique_ptr<LevelPreviews> Make(const std::function<void(LevelPreviews::Def&)>& change = {}) {
     LevelPreviews::Def def;
     def.cacheFolder = data.path() / "previews";
     def.look.spriteFolder = content.path() / "sprites";
     def.lookFolders = {content.path() / "sprites"};
     def.backdrop = backdrop;
+    if (change) change(def);
     return std::make_unique<LevelPreviews>(scene, def);
+  }
+  std::vector<std::string> FilesInCache() const {
+    std::vector<std::string> files;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(data.path() / "previews", error))
+      files.push_back(entry.path().filename().string());
+    return files;
   }
   static SDL_Color Pixel(const std::string& png, float xFraction, float yFraction) {
     engine::SurfacePtr picture(IMG_Load(png.c_str()));
@@ -115,10 +128,11 @@ TEST_F(Previews, AreDrawnOnceAsTheGameShowsTheLevelWithoutItsHintAndFoundAgain) 
   const SDL_Color hint = Pixel(first, 0.5f + 1.6f / 9, 0.5f);
   EXPECT_LT(hint.b, 255) << "no blue where the hint would be";
 
-  // Another run finds them all in the cache in one frame (after the one that readies its
-  // drawing), drawing none.
+  // Another run finds the ones asked for in the cache in one frame (after the one that
+  // readies its drawing), drawing none.
   auto again = Make();
   again->Picture(0);
+  again->Picture(1);
   again->MakeDue();
   EXPECT_TRUE(again->Picture(0).empty());
   again->MakeDue();
@@ -127,9 +141,18 @@ TEST_F(Previews, AreDrawnOnceAsTheGameShowsTheLevelWithoutItsHintAndFoundAgain) 
   EXPECT_FALSE(again->Picture(1).empty());
 }
 
-TEST_F(Previews, TheOnesAskedForComeFirstAndAFrameDrawsOne) {
+TEST_F(Previews, NothingIsReadOrDrawnBeforeOneIsAskedFor) {
   ShipLevels(3, [](int i) { return LevelFile(1.0f + static_cast<float>(i)); });
   auto previews = Make();
+  for (int frame = 0; frame < 10; ++frame) previews->MakeDue();
+  EXPECT_EQ(previews->drawnCount(), 0);
+  EXPECT_FALSE(fs::exists(data.path() / "previews")) << "not even the folder is made";
+}
+
+TEST_F(Previews, TheOnesAskedForComeFirstThenThePrefetchedAndAFrameDrawsOne) {
+  ShipLevels(4, [](int i) { return LevelFile(1.0f + static_cast<float>(i)); });
+  auto previews = Make();
+  previews->Prefetch(0);
   previews->Picture(2);
   previews->MakeDue();
   EXPECT_EQ(previews->drawnCount(), 0) << "the first frame readies the drawing";
@@ -138,11 +161,14 @@ TEST_F(Previews, TheOnesAskedForComeFirstAndAFrameDrawsOne) {
   EXPECT_FALSE(previews->Picture(2).empty());
   EXPECT_TRUE(previews->Picture(0).empty());
   previews->MakeDue();
-  previews->MakeDue();
-  EXPECT_EQ(previews->drawnCount(), 3);
+  EXPECT_EQ(previews->drawnCount(), 2);
+  EXPECT_FALSE(previews->Picture(0).empty()) << "the one prefetched";
+  for (int frame = 0; frame < 5; ++frame) previews->MakeDue();
+  EXPECT_EQ(previews->drawnCount(), 2) << "what nobody asked for is not drawn";
+  EXPECT_TRUE(previews->Picture(3).empty());
 }
 
-TEST_F(Previews, AChangedLevelIsDrawnAgainUnderANewName) {
+TEST_F(Previews, AChangedLevelIsDrawnAgainUnderANewNameAndTheOldOneGoes) {
   ShipLevels(1, [](int) { return LevelFile(1); });
   auto previews = Make();
   previews->MakeAll();
@@ -152,7 +178,41 @@ TEST_F(Previews, AChangedLevelIsDrawnAgainUnderANewName) {
   changed->MakeAll();
   EXPECT_EQ(changed->drawnCount(), 1);
   EXPECT_NE(changed->Picture(0), before);
-  EXPECT_TRUE(fs::exists(before)) << "the old one is left where it was";
+  EXPECT_FALSE(fs::exists(before)) << "the folder keeps only the previews of what is shipped";
+  EXPECT_EQ(FilesInCache(), std::vector<std::string>{fs::path(changed->Picture(0)).filename().string()});
+}
+
+TEST_F(Previews, OnesThatFindNoRoomAreNotSavedLeaveNoFileAndOneLineIsLogged) {
+  struct Case {
+    const char* name;
+    std::function<void(LevelPreviews::Def&)> def;
+    const char* reason;
+    bool fullDisk = false;
+  };
+  const Case cases[] = {
+      {"the disk keeps its room", [](LevelPreviews::Def& def) { def.keepFree = uintmax_t{1} << 60; },
+       "free on the disk, which keeps"},
+      {"the folder is full", [](LevelPreviews::Def& def) { def.mostBytes = 100; }, "would pass its"},
+      {"the disk fills up while it is written", {}, "File too large", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(data.path() / "previews");
+    ShipLevels(3, [](int i) { return LevelFile(1.0f + static_cast<float>(i)); });
+    auto previews = Make(c.def);
+    test_support::LogCapture log;
+    {
+      std::optional<test_support::FileSizeLimit> fullDisk;
+      if (c.fullDisk) fullDisk.emplace(100);
+      previews->MakeAll();
+    }
+    EXPECT_EQ(previews->drawnCount(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(previews->Picture(i).empty()) << i;
+    EXPECT_TRUE(FilesInCache().empty()) << "no file, empty or partial, is left";
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("level previews: level 1 not saved: "), std::string::npos) << log.lines[0];
+    EXPECT_NE(log.lines[0].find(c.reason), std::string::npos) << log.lines[0];
+  }
 }
 
 }  // namespace

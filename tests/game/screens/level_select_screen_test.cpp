@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ using engine::Prefs;
 
 class LevelSelectScreen : public ScreensFixture {
  protected:
+  explicit LevelSelectScreen(bool dataFolder = false)
+      : ScreensFixture(Opening::Game, Adverts::Fake, dataFolder) {}
   void Open() {
     ASSERT_TRUE(Tap("LevelsButton"));
     Frames(20);
@@ -125,6 +128,34 @@ TEST_F(LevelSelectScreen, TestModeUnlocksEveryShippedLevelAndUnshippedOnesStayLo
     EXPECT_EQ(LookOf((lastSlot + 1) % 8), Locked(("LV" + std::to_string(shipped + 1)).c_str()));
   }
   EXPECT_TRUE(Records("store").empty());
+}
+
+// With a data folder the grid shows previews: the tiles shown are made first, then the pages
+// beside them, so that a page turned to shows its pictures in the frame it turns.
+class LevelSelectPreviews : public LevelSelectScreen {
+ protected:
+  LevelSelectPreviews() : LevelSelectScreen(true) {}
+  size_t Made() const {
+    const auto folder = data->path() / "previews";
+    return std::filesystem::exists(folder)
+               ? static_cast<size_t>(std::distance(std::filesystem::directory_iterator(folder), {}))
+               : 0;
+  }
+};
+
+TEST_F(LevelSelectPreviews, ThePagesBesideTheOneShownAreReadyWhenItTurns) {
+  navigation().IstestMode = true;
+  Frames(30);
+  EXPECT_EQ(Made(), 0u) << "nothing before the level select opens";
+  Open();
+  Frames(20);
+  EXPECT_EQ(Made(), 16u) << "the first page and the next one";
+  grid().NextClick();
+  Frames(1);
+  for (int slot = 0; slot < LevelSelect::kPageSize; ++slot)
+    EXPECT_NE(LookOf(slot).preview, "preview_pending") << "slot " << slot << " waits for its drawing";
+  Frames(10);
+  EXPECT_EQ(Made(), 24u) << "and the page after it";
 }
 
 }  // namespace

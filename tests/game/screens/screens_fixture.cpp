@@ -24,7 +24,7 @@ const GameContent& ScreensFixture::Content() {
   return *content;
 }
 
-ScreensFixture::ScreensFixture(Opening opening, Adverts adverts) {
+ScreensFixture::ScreensFixture(Opening opening, Adverts adverts, bool dataFolder) {
   engine::Log::SetStderr(false);
   mediation.fill = false;
   engine::AdMediation::Use(&mediation);
@@ -32,8 +32,9 @@ ScreensFixture::ScreensFixture(Opening opening, Adverts adverts) {
       [this](std::string_view type, const nlohmann::json& fields) { records.emplace_back(type, fields); });
   engine::EngineOptions options;
   options.headless = true;
+  if (dataFolder) options.dataDir = data.emplace().path().string();
   static const ServiceSettings shipped = ServiceSettings::Load(ShippedSettings(), ShippedSettings());
-  session = std::make_unique<GameSession>(Content(), options, engine::RunSetup{.playerData = false},
+  session = std::make_unique<GameSession>(Content(), options, engine::RunSetup{.playerData = dataFolder},
                                           adverts == Adverts::House ? &shipped : nullptr, opening);
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,6 +18,7 @@
 #include "game/level/game_manager.h"
 #include "game/screens/ui_navigation.h"
 #include "tests/game/services/fake_services.h"
+#include "tests/support/temp_folder.h"
 
 namespace inkwall {
 
@@ -26,7 +28,9 @@ enum class Adverts { Fake, House };
 
 class ScreensFixture : public testing::Test {
  protected:
-  explicit ScreensFixture(Opening opening = Opening::Game, Adverts adverts = Adverts::Fake);
+  // With `dataFolder` the run keeps its data in a folder of its own, previews included.
+  explicit ScreensFixture(Opening opening = Opening::Game, Adverts adverts = Adverts::Fake,
+                          bool dataFolder = false);
   ~ScreensFixture() override;
 
   // Frames of 1/60 s.
@@ -66,6 +70,7 @@ class ScreensFixture : public testing::Test {
 
   engine::Scene& scene() { return session->run().scene(); }
 
+  std::optional<test_support::TempFolder> data;
   std::vector<std::pair<std::string, nlohmann::json>> records;
   // The ad service is made before the run, whose scene it cannot know: it keeps its own
   // clock, which no test reads. Its loads never fill, so that no advert pauses the game

@@ -9,12 +9,14 @@
 #include "engine/ui/button.h"
 #include "engine/ui/ui_input.h"
 #include "screens_fixture.h"
+#include "tests/support/active_scene.h"
 
 namespace inkwall {
 namespace {
 
 TEST(UINavigation, TouchIsClearOnlyAtSevenTenthsFromEveryInLevelButton) {
   engine::Scene scene;
+  test_support::ActiveScene active{scene};
   auto& nav = scene.CreateObject("UINavigation").AddComponent<UINavigation>();
   auto& replay = scene.CreateObject("Replay");
   replay.transform().SetPosition({0, 0});

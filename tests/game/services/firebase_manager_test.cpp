@@ -15,6 +15,7 @@
 #include "engine/store/prefs.h"
 #include "game/core/data.h"
 #include "tests/game/services/fake_services.h"
+#include "tests/support/active_scene.h"
 #include "tests/support/log_capture.h"
 
 namespace inkwall {
@@ -38,6 +39,7 @@ class FirebaseManagerTest : public testing::Test {
 
   engine::MemoryStore store;
   engine::Scene scene;
+  test_support::ActiveScene active{scene};
   FakeAnalytics analytics;
 };
 

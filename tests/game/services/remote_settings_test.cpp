@@ -60,6 +60,7 @@ class RemoteSettingsTest : public testing::Test {
     });
   }
   ~RemoteSettingsTest() override {
+    if (remote) remote->Cancel();
     scene.Clear();
     engine::Trace::SetSink({});
     engine::RemoteConfig::Use(nullptr);
@@ -94,13 +95,15 @@ class RemoteSettingsTest : public testing::Test {
     return false;
   }
 
+  // The worker's tasks use the server, the store, the analytics, the log and the remote
+  // settings, so the tasks are declared after them and stop (abandoning a fetch) before any goes.
   test_support::TestHttpServer server;
   engine::MemoryStore store;
-  engine::WorkerTasks tasks;
-  std::unique_ptr<engine::RemoteConfig> remote;
-  engine::Scene scene;
   FakeAnalytics analytics;
   test_support::LogCapture log;
+  std::unique_ptr<engine::RemoteConfig> remote;
+  engine::WorkerTasks tasks;
+  engine::Scene scene;
   std::vector<nlohmann::json> records;
 };
 

@@ -5,7 +5,6 @@
 #include "engine/store/prefs.h"
 #include "game/drawing/companion_components.h"
 #include "game/drawing/drawing_components.h"
-#include "game/drawing/freeze_moving.h"
 
 namespace inkwall {
 namespace {
@@ -24,7 +23,6 @@ GameFixture::GameFixture() {
   engine::Prefs::Use(&store);
   engine::Scene::SetActive(&scene);
   engine::Input::SetActive(&input);
-  FreezeMoving::freeze = false;
   engine::RegisterEngineComponents(registry);
   RegisterDrawingComponents(registry);
   RegisterCompanionComponents(registry);

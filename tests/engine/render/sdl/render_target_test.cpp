@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/output_file_error.h"
+#include "engine/render/sdl/offscreen_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -70,6 +71,35 @@ TEST_F(RenderTarget, ErrorsNameThePathOrTheSize) {
     EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
   }
   EXPECT_THROW(RenderToSurface(scene, 0, 100, def), RenderError);
+}
+
+// One offscreen renderer draws scene after scene; each picture keeps the frame it was drawn
+// with, reads as the surface would, and encodes to a PNG of its size.
+TEST_F(RenderTarget, AnOffscreenRendererHandsOutPicturesOfTheirOwn) {
+  WriteSprite("white", kWhiteSvg);
+  OffscreenRenderer renderer(90, 160, def);
+  const Picture empty = renderer.Draw(scene);
+  auto& sprite = scene.CreateObject("Sprite").AddComponent<SpriteRenderer>();
+  sprite.sprite = "white";
+  const Picture drawn = renderer.Draw(scene);
+
+  ASSERT_EQ(drawn.width(), 90);
+  ASSERT_EQ(drawn.height(), 160);
+  const auto colour = [](uint32_t argb) {
+    return SDL_Color{static_cast<Uint8>(argb >> 16), static_cast<Uint8>(argb >> 8), static_cast<Uint8>(argb),
+                     static_cast<Uint8>(argb >> 24)};
+  };
+  EXPECT_TRUE(SameColor(colour(drawn.Pixel(45, 80)), {255, 255, 255, 255}));
+  EXPECT_TRUE(SameColor(colour(empty.Pixel(45, 80)), kBackground))
+      << "drawing again changed an earlier picture";
+  EXPECT_THROW(drawn.Pixel(90, 0), std::out_of_range);
+
+  const std::string png = drawn.EncodePng();
+  SDL_RWops* bytes = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
+  SurfacePtr read(IMG_Load_RW(bytes, 1));
+  ASSERT_NE(read, nullptr) << IMG_GetError();
+  EXPECT_EQ(read->w, 90);
+  EXPECT_EQ(read->h, 160);
 }
 
 }  // namespace
