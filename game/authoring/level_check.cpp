@@ -22,6 +22,7 @@
 #include "game/authoring/level_mechanics.h"
 #include "game/authoring/level_rules.h"
 #include "game/authoring/level_similarity.h"
+#include "game/authoring/list_gates.h"
 #include "game/authoring/play_jobs.h"
 #include "game/authoring/trivial_strokes.h"
 #include "game/boot/game_session.h"
@@ -32,19 +33,13 @@
 namespace inkwall {
 namespace {
 
-// The list shipped today was made before the checks of the answers (generic strokes that win,
-// answers many levels share, near-copies as a player sees them, the hint as the player meets
-// it): until it is made again they are reported on its levels, not failed; a level file is
-// checked in full.
-constexpr bool kJudgeShippedAnswers = false;
-
 // From this level on, a third of the list or more combines two or three mechanics.
 constexpr int kCombinedFrom = 60;
 constexpr int kCombinedShare = 3;
 
 struct Summary {
   int levels = 0, hintsWon = 0, hintsProved = 0, trivialLost = 0, noGeneric = 0, notCopies = 0, ownAnswer = 0,
-      keepRules = 0;
+      keepRules = 0, bestAnswer = 0, lessons = 0, lessonsTaught = 0;
   int byStars[4] = {0, 0, 0, 0};
   // By condition group: the levels whose hint lost under one of its conditions, and the plays.
   std::map<std::string, int> levelsLost, playsLost, plays;
@@ -133,8 +128,8 @@ void PrintTables(std::FILE* out, const Summary& summary, int failures) {
 }
 
 // The share of each band, and of the whole list, that falls to each family of generic strokes;
-// returns the faults of the whole list's shares.
-int PrintFamilyShares(std::FILE* out, const std::vector<GenericVerdict>& verdicts) {
+// returns the whole list's shares.
+FamilyShares PrintFamilyShares(std::FILE* out, const std::vector<GenericVerdict>& verdicts) {
   const int n = static_cast<int>(verdicts.size());
   std::fprintf(out, "\n%-12s", "falls to");
   for (const std::string& family : GenericFamilies()) std::fprintf(out, " %8s", family.c_str());
@@ -151,9 +146,9 @@ int PrintFamilyShares(std::FILE* out, const std::vector<GenericVerdict>& verdict
   }
   const FamilyShares list = SharesOf(verdicts, 0, n - 1);
   row("all levels", list);
-  const std::vector<std::string> faults = ShareFaults(list);
-  for (const std::string& fault : faults) std::fprintf(out, "generic strokes  <- FAILS: %s\n", fault.c_str());
-  return static_cast<int>(faults.size());
+  for (const std::string& fault : ShareFaults(list))
+    std::fprintf(out, "generic strokes: %s\n", fault.c_str());
+  return list;
 }
 
 }  // namespace
@@ -209,7 +204,11 @@ int CheckLevels(const GameContent& content, const LevelCheckDef& def, std::FILE*
     const engine::Template& level = def.levelFile ? *def.levelFile : *shipped[static_cast<size_t>(index)];
     const LevelLayout& layout = checkedLayouts[k];
     std::vector<std::string> reasons, pending;
-    std::vector<std::string>& answerFaults = kJudgeShippedAnswers || def.levelFile ? reasons : pending;
+    // A fault under a gate the shipped list is not yet held to is reported, not failed; a
+    // level file is held to every gate.
+    const auto fault = [&](Gate gate, std::string what) {
+      (Enforced(gate) || def.levelFile ? reasons : pending).push_back(std::move(what));
+    };
 
     const PlayOutcome& hint = plays[where[k].first];
     if (!hint.won()) reasons.push_back(fmt::format("the hint {}", OutcomeName(hint)));
@@ -230,7 +229,7 @@ int CheckLevels(const GameContent& content, const LevelCheckDef& def, std::FILE*
     summary.playsLost[where[k].conditions.front().group] += hint.won() ? 0 : 1;
     for (const std::string& group : groupsLost) ++summary.levelsLost[group];
     if (!lostUnder.empty())
-      answerFaults.push_back(fmt::format("the hint loses {}", fmt::join(lostUnder, ", ")));
+      fault(Gate::hintAsMet, fmt::format("the hint loses {}", fmt::join(lostUnder, ", ")));
     const std::string proof = fmt::format(
         "won {} of {} as met", where[k].conditions.size() - lostUnder.size() - (hint.won() ? 0 : 1),
         where[k].conditions.size());
@@ -250,22 +249,27 @@ int CheckLevels(const GameContent& content, const LevelCheckDef& def, std::FILE*
 
     // A plainer stroke that earns more stars than the hint: the hint teaches the worse answer.
     const GenericVerdict& plain = generic[k];
-    if (hint.won() && plain.BestStars() > hint.stars)
-      answerFaults.push_back(
-          fmt::format("a generic stroke earns {} stars, the hint {}", plain.BestStars(), hint.stars));
+    const bool worseHint = hint.won() && plain.BestStars() > hint.stars;
+    if (worseHint)
+      fault(Gate::bestAnswer,
+            fmt::format("a generic stroke earns {} stars, the hint {}", plain.BestStars(), hint.stars));
     // A lesson of the first levels: its family wins, the other families taught there lose.
     const int self = def.levelFile ? fileAt : index;
-    if (const std::optional<Lesson> lesson = LessonAt(self))
-      for (const std::string& fault : LessonFaults(*lesson, plain)) answerFaults.push_back(fault);
+    if (const std::optional<Lesson> lesson = LessonAt(self)) {
+      const std::vector<std::string> lessonFaults = LessonFaults(*lesson, plain);
+      for (const std::string& what : lessonFaults) fault(Gate::lessons, what);
+      ++summary.lessons;
+      summary.lessonsTaught += lessonFaults.empty() ? 1 : 0;
+    }
 
     const SimilarPair nearest = NearestInList(list, self);
     const bool copy = nearest.b >= 0 && nearest.similarity >= kNearCopy;
     if (copy)
-      answerFaults.push_back(fmt::format("a near-copy of level {} ({:.2f})", nearest.b, nearest.similarity));
+      fault(Gate::noNearCopy, fmt::format("a near-copy of level {} ({:.2f})", nearest.b, nearest.similarity));
     const std::vector<int> sameAnswer = SameAnswers(list, static_cast<size_t>(self));
     const bool worn = static_cast<int>(sameAnswer.size()) > kMostLevelsAShape;
     if (worn)
-      answerFaults.push_back(fmt::format("its answer is the answer of {} levels ({}; at most {})",
+      fault(Gate::ownAnswer, fmt::format("its answer is the answer of {} levels ({}; at most {})",
                                          sameAnswer.size(), fmt::join(sameAnswer, ", "), kMostLevelsAShape));
 
     std::vector<std::string> broken = LayoutFaults(layout);
@@ -282,6 +286,7 @@ int CheckLevels(const GameContent& content, const LevelCheckDef& def, std::FILE*
     summary.noGeneric += plain.falls.empty() ? 1 : 0;
     summary.notCopies += copy ? 0 : 1;
     summary.ownAnswer += worn ? 0 : 1;
+    summary.bestAnswer += worseHint ? 0 : 1;
     summary.keepRules += broken.empty() ? 1 : 0;
     if (hint.won()) ++summary.byStars[std::clamp(hint.stars, 0, 3)];
     if (!reasons.empty()) ++failures;
@@ -301,8 +306,19 @@ int CheckLevels(const GameContent& content, const LevelCheckDef& def, std::FILE*
   PrintTables(out, summary, failures);
   if (!wholeList) return failures;
 
-  // The list as a whole: its closest pair, its mechanics, its difficulty curve.
-  int listFaults = 0;
+  // The list as a whole: its closest pair, its mechanics, its difficulty curve; then how it
+  // stands against every gate.
+  GateTable gates;
+  const auto ofLevels = [&](int count) { return fmt::format("{} of {} levels", count, summary.levels); };
+  // A quick check plays each hint once: it proves nothing of the hint as it is met.
+  if (!def.quick)
+    gates.Record(Gate::hintAsMet, ofLevels(summary.hintsProved), summary.hintsProved == summary.levels);
+  gates.Record(Gate::bestAnswer, ofLevels(summary.bestAnswer), summary.bestAnswer == summary.levels);
+  gates.Record(Gate::lessons, fmt::format("{} of {} lessons", summary.lessonsTaught, summary.lessons),
+               summary.lessonsTaught == summary.lessons);
+  gates.Record(Gate::noNearCopy, ofLevels(summary.notCopies), summary.notCopies == summary.levels);
+  gates.Record(Gate::ownAnswer, ofLevels(summary.ownAnswer), summary.ownAnswer == summary.levels);
+
   const Nearest nearest = NearestLevels(list);
   if (nearest.closest.b >= 0)
     std::fprintf(out, "\nclosest pair: levels %d and %d (%.2f; near-copies from %.2f)\n", nearest.closest.a,
@@ -310,13 +326,26 @@ int CheckLevels(const GameContent& content, const LevelCheckDef& def, std::FILE*
 
   const int owed = LevelsOwedAMechanic(static_cast<int>(layouts.size()));
   std::fprintf(out, "\n%-24s %6s   (each in %d or more)\n", "mechanic", "levels", owed);
+  int fewest = static_cast<int>(layouts.size());
+  std::string scarcest;
   for (const MechanicCount& m : CountMechanics(layouts, content.library)) {
-    const bool few = m.levels < owed;
-    listFaults += few ? 1 : 0;
-    std::fprintf(out, "%-24s %6d%s\n", m.name.c_str(), m.levels, few ? "  <- FAILS: too few levels" : "");
+    if (m.levels < fewest) fewest = m.levels, scarcest = m.name;
+    std::fprintf(out, "%-24s %6d%s\n", m.name.c_str(), m.levels,
+                 m.levels < owed ? "  <- too few levels" : "");
   }
+  gates.Record(Gate::mechanics, fmt::format("fewest: {} in {}", scarcest, fewest), fewest >= owed);
 
-  listFaults += PrintFamilyShares(out, generic) * (kJudgeShippedAnswers ? 1 : 0);
+  const FamilyShares shares = PrintFamilyShares(out, generic);
+  int widest = 0;
+  for (size_t f = 0; f < shares.byFamily.size(); ++f)
+    if (shares.byFamily[f] > shares.byFamily[static_cast<size_t>(widest)]) widest = static_cast<int>(f);
+  gates.Record(
+      Gate::familyShares,
+      fmt::format("{} {:.0f}%, all {:.0f}% (at most {:.0f}%, {:.0f}%)",
+                  GenericFamilies()[static_cast<size_t>(widest)],
+                  100.0 * shares.byFamily[static_cast<size_t>(widest)] / shares.levels(),
+                  100.0 * shares.any / shares.levels(), kMostOfOneFamily * 100, kMostOfAllFamilies * 100),
+      ShareFaults(shares).empty());
 
   // Two or three mechanics together in a share of the levels from kCombinedFrom on.
   int combined = 0, late = 0;
@@ -326,10 +355,10 @@ int CheckLevels(const GameContent& content, const LevelCheckDef& def, std::FILE*
     ++late;
   }
   const bool fewCombined = late > 0 && combined * kCombinedShare < late;
-  std::fprintf(out, "\nlevels %d-%d with two or three mechanics: %d of %d (a third or more)%s\n",
-               kCombinedFrom, static_cast<int>(layouts.size()) - 1, combined, late,
-               fewCombined ? "  <- FAILS: too few" : "");
-  listFaults += fewCombined && kJudgeShippedAnswers ? 1 : 0;
+  std::fprintf(out, "\nlevels %d-%d with two or three mechanics: %d of %d (a third or more)\n", kCombinedFrom,
+               static_cast<int>(layouts.size()) - 1, combined, late);
+  gates.Record(Gate::combined, fmt::format("{} of {} from level {}", combined, late, kCombinedFrom),
+               !fewCombined);
 
   std::vector<bool> obvious;
   for (const GenericVerdict& v : generic) obvious.push_back(!v.falls.empty());
@@ -341,10 +370,10 @@ int CheckLevels(const GameContent& content, const LevelCheckDef& def, std::FILE*
                  fmt::format("{}-{}", band.first, band.last).c_str(), band.difficulty, band.ink,
                  band.mechanics, band.bees, band.obvious, band.threeStarHints, band.last - band.first + 1);
   if (!curve.judged) std::fprintf(out, "the curve is judged on %d levels or more\n", kShortestCurve);
-  for (const std::string& fault : curve.faults) std::fprintf(out, "curve  <- FAILS: %s\n", fault.c_str());
-  // The difficulty counts what the player must think of since the answers are checked.
-  listFaults += static_cast<int>(curve.faults.size()) * (kJudgeShippedAnswers ? 1 : 0);
-  return failures + listFaults;
+  for (const std::string& what : curve.faults) std::fprintf(out, "curve: %s\n", what.c_str());
+  gates.Record(Gate::curve, curve.faults.empty() ? "rises and breathes" : curve.faults.front(),
+               curve.faults.empty());
+  return failures + gates.Print(out);
 }
 
 }  // namespace inkwall

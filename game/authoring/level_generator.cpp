@@ -308,7 +308,8 @@ std::filesystem::path LevelFile(const GameContent& content, int index) {
 
 // Names the level in the game screen's list at its index (the list grows to reach it).
 void List(const GameContent& content, int index) {
-  const std::filesystem::path screen = content.folder / content.library.Get(kGameScreen).file();
+  // The path the screen was read from, inside the content folder however that was named.
+  const std::filesystem::path screen = content.library.Get(kGameScreen).file();
   ContentJson json = ReadContentFile(screen);
   for (auto& child : json["children"]) {
     if (!child.contains("components")) continue;
