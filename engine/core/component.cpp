@@ -27,6 +27,7 @@ void Component::SetEnabled(bool enabled) {
 void Component::Wake() {
   if (awoken_ || destroyed_) return;
   awoken_ = true;
+  scene().Woke(*this);
   Awake();
 }
 

@@ -9,6 +9,7 @@
 // the component's routines; disabling only the component stops its updates, not its routines.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -55,9 +56,11 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // A component that keeps these of the base (they do nothing) is passed over by the scene
+  // from the first call on: most components have no per-frame work.
+  virtual void FixedUpdate() { emptyPhases_ |= kFixedUpdatePhase; }
+  virtual void Update() { emptyPhases_ |= kUpdatePhase; }
+  virtual void LateUpdate() { emptyPhases_ |= kLateUpdatePhase; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnCollisionEnter2D(const Collision2D&) {}
@@ -78,6 +81,8 @@ class Component : public std::enable_shared_from_this<Component> {
   friend class Object;
   friend class Scene;
 
+  enum Phase : uint8_t { kFixedUpdatePhase = 1, kUpdatePhase = 2, kLateUpdatePhase = 4 };
+
   void Wake();
   void NotifyEnable();
   void NotifyDisable();
@@ -88,8 +93,16 @@ class Component : public std::enable_shared_from_this<Component> {
   bool started_ = false;
   bool enableNotified_ = false;  // between OnEnable and OnDisable
   bool destroyed_ = false;
-  bool doomed_ = false;  // marked for destruction at the end of the frame
+  bool doomed_ = false;      // marked for destruction at the end of the frame
+  uint8_t emptyPhases_ = 0;  // the phases whose call is the base's, which does nothing
+  uint64_t serial_ = 0;      // its place in the scene's creation order
 };
+
+// The handle of a component where its type is known: HandleOf<T>() without the cast.
+template <class T>
+Handle<T> HandleTo(T& component) {
+  return Handle<T>(&component, component.weak_from_this());
+}
 
 }  // namespace engine
 

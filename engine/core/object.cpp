@@ -10,15 +10,18 @@ Object::Object(Scene& scene, std::string objectName)
 Object::~Object() = default;
 
 bool Object::activeInHierarchy() const {
-  for (const Object* o = this; o; o = o->transform_.parent_)
-    if (!o->activeSelf_) return false;
-  return true;
+  if (activeInHierarchyAt_ != scene_.treeChanges_) {
+    activeInHierarchy_ = activeSelf_ && (!transform_.parent_ || transform_.parent_->activeInHierarchy());
+    activeInHierarchyAt_ = scene_.treeChanges_;
+  }
+  return activeInHierarchy_;
 }
 
 void Object::SetActive(bool active) {
   if (activeSelf_ == active) return;
   const bool was = activeInHierarchy();
   activeSelf_ = active;
+  scene_.TreeChanged();
   const bool now = activeInHierarchy();
   if (was != now) PropagateActivation(now);
 }

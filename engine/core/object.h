@@ -2,6 +2,7 @@
 // Objects are created and destroyed by their Scene; callers keep Handle<Object>.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -127,6 +128,11 @@ class Object : public std::enable_shared_from_this<Object> {
   std::vector<std::shared_ptr<Component>> components_;
   bool activeSelf_ = true;
   bool destroyed_ = false;
+  // activeInHierarchy() as last worked out, good while the scene's tree has not changed
+  // since: every update of every component asks it, and walking up the tree each time was
+  // much of a frame's cost.
+  mutable bool activeInHierarchy_ = false;
+  mutable uint64_t activeInHierarchyAt_ = 0;
 };
 
 template <class T>

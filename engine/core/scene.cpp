@@ -37,7 +37,11 @@ Object& Scene::CreateObject(std::string name, Transform* parent) {
   return ref;
 }
 
-void Scene::Register(Component& component) { components_.push_back(component.handle()); }
+void Scene::Register(Component& component) {
+  component.serial_ = nextSerial_++;
+  components_.push_back(component.handle());
+  TreeChanged();
+}
 
 void Scene::Destroy(Object& object) {
   if (object.destroyed_) return;
@@ -123,6 +127,27 @@ void Scene::ForEachLive(F&& f) {
   }
 }
 
+void Scene::Enlist(PassList& list, Component& component) {
+  const auto at = std::upper_bound(list.begin(), list.end(), component.serial_,
+                                   [](uint64_t serial, const PassMember& m) { return serial < m.serial; });
+  list.insert(at, {component.serial_, component.handle()});
+}
+
+template <class F>
+void Scene::RunUpdatePass(PassList& members, uint8_t emptyPhase, F&& f) {
+  // Nothing joins the list during the pass: components start in the start pass only.
+  const size_t count = members.size();
+  size_t kept = 0;
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = members[i].component.get();
+    if (!c || (c->emptyPhases_ & emptyPhase)) continue;
+    if (c->isActiveAndEnabled()) f(*c);
+    if (kept != i) members[kept] = std::move(members[i]);
+    ++kept;
+  }
+  members.erase(members.begin() + static_cast<std::ptrdiff_t>(kept), members.end());
+}
+
 void Scene::BeginFrame(float realSeconds) {
   time.BeginFrame(realSeconds);
   frameUnderWay_ = true;
@@ -153,32 +178,46 @@ int Scene::TakeFixedSteps() {
 }
 
 void Scene::FixedUpdate() {
-  ForEachLive([](Component& c) {
-    if (c.started_) c.FixedUpdate();
-  });
+  RunUpdatePass(fixedUpdaters_, Component::kFixedUpdatePhase, [](Component& c) { c.FixedUpdate(); });
 }
 
 void Scene::StartPending() {
-  ForEachLive([](Component& c) {
-    if (!c.started_ && c.awoken_) {
-      c.started_ = true;
-      c.Start();
-    }
-  });
+  // In creation order, as components that wake meanwhile join the list: one that woke
+  // before the pass reached its place starts in this pass, as does one created before the
+  // pass began; those created during the pass wait for the next one.
+  const uint64_t createdBefore = nextSerial_;
+  uint64_t reached = 0;
+  bool started = false;
+  for (;;) {
+    const auto next =
+        std::lower_bound(awake_.begin(), awake_.end(), reached,
+                         [](const PassMember& m, uint64_t serial) { return m.serial < serial; });
+    if (next == awake_.end() || next->serial >= createdBefore) break;
+    reached = next->serial + 1;
+    Component* c = next->component.get();
+    if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
+    c->started_ = true;
+    started = true;
+    Enlist(fixedUpdaters_, *c);
+    Enlist(updaters_, *c);
+    Enlist(lateUpdaters_, *c);
+    c->Start();
+  }
+  if (started || !awake_.empty())
+    std::erase_if(awake_, [](const PassMember& m) {
+      const Component* c = m.component.get();
+      return !c || c->started_;
+    });
 }
 
 void Scene::Update() {
-  ForEachLive([](Component& c) {
-    if (c.started_) c.Update();
-  });
+  RunUpdatePass(updaters_, Component::kUpdatePhase, [](Component& c) { c.Update(); });
 }
 
 void Scene::ResumeRoutines() { routines_.ResumeDue(); }
 
 void Scene::LateUpdate() {
-  ForEachLive([](Component& c) {
-    if (c.started_) c.LateUpdate();
-  });
+  RunUpdatePass(lateUpdaters_, Component::kLateUpdatePhase, [](Component& c) { c.LateUpdate(); });
 }
 
 void Scene::SendApplicationFocus(bool focus) {
@@ -194,6 +233,7 @@ void Scene::TearDown(Component& c) {
   c.NotifyDisable();
   c.StopAllCoroutines();
   c.destroyed_ = true;
+  TreeChanged();
   if (c.awoken_) c.OnDestroy();
 }
 
@@ -234,12 +274,14 @@ std::shared_ptr<Object> Scene::TakeOwnership(Object& object) {
   std::shared_ptr<Object> owned = std::move(*it);
   siblings.erase(it);
   object.transform_.parent_ = nullptr;
+  TreeChanged();
   return owned;
 }
 
 void Scene::Adopt(std::shared_ptr<Object> object, Transform* parent, int index) {
   auto& siblings = parent ? parent->children_ : roots_;
   object->transform_.parent_ = parent ? &parent->object() : nullptr;
+  TreeChanged();
   if (index < 0 || index > static_cast<int>(siblings.size()))
     siblings.push_back(std::move(object));
   else

@@ -154,6 +154,10 @@ class Scene {
   // How many times any object of the scene was moved, turned, scaled or re-parented: a
   // count that stays the same while nothing moves.
   uint64_t placementChanges() const { return placementChanges_; }
+  // How many times an object was activated, deactivated, moved in the tree, or given or
+  // lost a component: what is worked out from the tree's shape (an object's activation, the body a
+  // collider hangs on) holds while it stays the same.
+  uint64_t treeChanges() const { return treeChanges_; }
 
  private:
   friend class Object;
@@ -161,6 +165,7 @@ class Scene {
   friend class Transform;
 
   void Register(Component& component);
+  void TreeChanged() { ++treeChanges_; }
   void TearDown(Object& object);
   void TearDown(Component& component);
   std::shared_ptr<Object> TakeOwnership(Object& object);
@@ -176,6 +181,20 @@ class Scene {
 
   template <class F>
   void ForEachLive(F&& f);
+  // A component of a pass's list, by its place in creation order.
+  struct PassMember {
+    uint64_t serial;
+    Handle<Component> component;
+  };
+  using PassList = std::vector<PassMember>;
+  // Adds the component to a list kept in creation order.
+  static void Enlist(PassList& list, Component& component);
+  // Calls `f` on every live member of an update pass, and drops from the list those whose
+  // call there was found to be the base's (phase `emptyPhase`).
+  template <class F>
+  void RunUpdatePass(PassList& members, uint8_t emptyPhase, F&& f);
+  // A component woke: from the next start pass on, it may start.
+  void Woke(Component& component) { Enlist(awake_, component); }
   template <class F>
   void ForEachSystem(F&& f);
 
@@ -184,6 +203,14 @@ class Scene {
   std::vector<std::shared_ptr<void>> locals_;
   std::vector<std::shared_ptr<Object>> roots_;
   std::vector<Handle<Component>> components_;  // in creation order
+  // What the passes over the components call, in creation order, so that they walk past
+  // neither the many components that never woke (those of the screens not shown) nor those
+  // whose updates do nothing: the components that woke and have not started, and the
+  // started ones whose update, fixed update or late update has not been found to be the
+  // base's.
+  uint64_t nextSerial_ = 0;
+  PassList awake_;
+  PassList fixedUpdaters_, updaters_, lateUpdaters_;
   std::vector<Handle<Object>> doomedObjects_;
   std::vector<Handle<Component>> doomedComponents_;
   std::map<std::type_index, std::vector<Handle<Component>>> rosters_;
@@ -195,6 +222,8 @@ class Scene {
   std::vector<std::function<void()>> betweenFrames_;
   int wakeDeferrals_ = 0;
   uint64_t placementChanges_ = 0;
+  // Starts above the count a new object remembers (0), so that it works its activation out.
+  uint64_t treeChanges_ = 1;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/core/transform.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/trigonometric.hpp>
 #include <stdexcept>
@@ -25,19 +26,41 @@ Affine2 Affine2::Inverse() const {
 }
 
 Affine2 Transform::localToWorld() const {
+  if (hasLocalToWorld_ && chainMovedAt() <= localToWorldAt_) return localToWorld_;
   Affine2 m = Affine2::TRS(localPosition_, localRotation_, localScale_);
   for (Object* p = parent_; p; p = p->transform_.parent_) {
     const Transform& t = p->transform_;
     m = Affine2::TRS(t.localPosition_, t.localRotation_, t.localScale_) * m;
   }
+  localToWorld_ = m;
+  localToWorldAt_ = owner_.scene().placementChanges_;
+  hasLocalToWorld_ = true;
   return m;
+}
+
+uint64_t Transform::chainMovedAt() const {
+  uint64_t latest = movedAt_;
+  for (Object* p = parent_; p; p = p->transform_.parent_) latest = std::max(latest, p->transform_.movedAt_);
+  return latest;
+}
+
+uint64_t Transform::chainReshapedAt() const {
+  uint64_t latest = reshapedAt_;
+  for (Object* p = parent_; p; p = p->transform_.parent_)
+    latest = std::max(latest, p->transform_.reshapedAt_);
+  return latest;
 }
 
 Vec2 Transform::position() const {
   return parent_ ? parent_->transform_.TransformPoint(localPosition_) : localPosition_;
 }
 
-void Transform::Moved() { ++owner_.scene().placementChanges_; }
+void Transform::Moved() { movedAt_ = ++owner_.scene().placementChanges_; }
+
+void Transform::Reshaped() {
+  Moved();
+  reshapedAt_ = movedAt_;
+}
 
 void Transform::SetPosition(Vec2 world) {
   localPosition_ = parent_ ? parent_->transform_.InverseTransformPoint(world) : world;
@@ -83,13 +106,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
   Scene& scene = owner_.scene();
   scene.Adopt(scene.TakeOwnership(owner_), newParent);
-  Moved();
+  Reshaped();
 
   if (worldPositionStays) {
     SetRotation(worldRotation);
     const Vec2 parentScale = parent_ ? parent_->transform_.lossyScale() : Vec2{1, 1};
     localScale_ = {parentScale.x != 0 ? worldScale.x / parentScale.x : worldScale.x,
                    parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y};
+    Reshaped();
     SetPosition(worldPosition);
   }
   // Moving under an inactive parent (or out from under one) changes what is active.

@@ -2,6 +2,7 @@
 // tree itself: a parent owns its children, so destroying or moving it takes them along.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -47,7 +48,7 @@ class Transform {
   Vec2 localScale() const { return localScale_; }
   void SetLocalScale(Vec2 s) {
     localScale_ = s;
-    Moved();
+    Reshaped();
   }
 
   Vec2 position() const;
@@ -60,6 +61,13 @@ class Transform {
   Affine2 localToWorld() const;
   Vec2 TransformPoint(Vec2 local) const { return localToWorld().Apply(local); }
   Vec2 InverseTransformPoint(Vec2 world) const { return localToWorld().Inverse().Apply(world); }
+
+  // The scene's placement count (Scene::placementChanges) at which this transform, or one
+  // above it, last moved, turned, scaled or changed parent: what was worked out from the
+  // chain at a later count still holds. Reshaped counts only scales and new parents.
+  uint64_t chainMovedAt() const;
+  uint64_t chainReshapedAt() const;
+  uint64_t movedAt() const { return movedAt_; }
 
   Transform* parent() const;
   // Moves this object under `parent` (nullptr: to the scene's root). With
@@ -81,6 +89,7 @@ class Transform {
   // Counts a change of placement on the scene, so that what mirrors placements (the
   // physics) can tell when nothing has moved since it last looked.
   void Moved();
+  void Reshaped();
 
   Object& owner_;
   Object* parent_ = nullptr;
@@ -88,6 +97,13 @@ class Transform {
   Vec2 localPosition_{0, 0};
   float localRotation_ = 0;
   Vec2 localScale_{1, 1};
+  uint64_t movedAt_ = 0;
+  uint64_t reshapedAt_ = 0;
+  // localToWorld() as last worked out, at that placement count: good until something in the
+  // chain moves, and the same as working it out again, as it is worked out the same way.
+  mutable Affine2 localToWorld_;
+  mutable uint64_t localToWorldAt_ = 0;
+  mutable bool hasLocalToWorld_ = false;
 };
 
 }  // namespace engine

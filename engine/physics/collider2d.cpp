@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "engine/core/scene.h"
 #include "engine/physics/box2d_bridge.h"
 #include "engine/physics/contact_tracker.h"
 #include "engine/physics/physics_world.h"
@@ -76,6 +77,16 @@ void Collider2D::Invalidate() {
   Refresh();
 }
 
+Rigidbody2D* Collider2D::BodyComponent() {
+  const uint64_t tree = scene().treeChanges();
+  if (bodyComponentAt_ != tree) {
+    Rigidbody2D* found = object().GetComponentInParent<Rigidbody2D>();
+    bodyComponent_ = found ? found->HandleOf<Rigidbody2D>() : Handle<Rigidbody2D>();
+    bodyComponentAt_ = tree;
+  }
+  return bodyComponent_.get();
+}
+
 Affine2 Collider2D::FrameOnBody(const Rigidbody2D* rigidbody) const {
   Affine2 frame = Affine2::TRS(offset_, 0, {1, 1});
   if (!rigidbody) return object().transform().localToWorld() * frame;
@@ -91,7 +102,7 @@ Affine2 Collider2D::FrameOnBody(const Rigidbody2D* rigidbody) const {
 
 bool Collider2D::Refresh() {
   if (!world_ || !live_) return false;
-  Rigidbody2D* rigidbody = object().GetComponentInParent<Rigidbody2D>();
+  Rigidbody2D* rigidbody = BodyComponent();
   // A body still waking up (earlier on this object) attaches its colliders when it wakes.
   b2Body* body = rigidbody ? rigidbody->body() : world_->ground();
   if (!body) {
@@ -99,12 +110,30 @@ bool Collider2D::Refresh() {
     return false;
   }
   const Affine2 toBody = FrameOnBody(rigidbody);
+  refreshedAt_ = scene().placementChanges();
   if (built_ && body == body_ && toBody == toBody_) {
     RefreshLayer();
     return true;
   }
   Rebuild(rigidbody, body, toBody);
   return false;
+}
+
+void Collider2D::RefreshUnlessSettled(bool membersStayed) {
+  const auto settled = [&] {
+    if (!membersStayed || !world_ || !live_ || !built_ || bodyComponentAt_ != scene().treeChanges())
+      return false;
+    const Rigidbody2D* rigidbody = bodyComponent_.get();
+    if (!rigidbody) return transform().chainMovedAt() <= refreshedAt_;
+    const Transform* t = &transform();
+    for (; t && &t->object() != &rigidbody->object(); t = t->parent())
+      if (t->movedAt() > refreshedAt_) return false;
+    return t && t->chainReshapedAt() <= refreshedAt_;
+  };
+  if (settled())
+    RefreshLayer();
+  else
+    Refresh();
 }
 
 void Collider2D::RefreshLayer() {

@@ -88,8 +88,15 @@ class Collider2D : public Component {
   // Follows changes that announce nothing: a new parent, a move relative to the body, a
   // new layer. True when the fixtures were already up to date.
   bool Refresh();
+  // Refresh, or only its layer when nothing it is made from can have changed since its last
+  // refresh: the world's bodies and colliders stayed (`membersStayed`), the tree kept its
+  // shape, and nothing moved between the collider and its body (or, on the ground, above
+  // it) nor changed scale up from its body. Its body's own moves leave it as it is.
+  void RefreshUnlessSettled(bool membersStayed);
   // The part of Refresh that follows a new layer, for when nothing has moved.
   void RefreshLayer();
+  // The nearest Rigidbody2D up the tree, or nullptr.
+  Rigidbody2D* BodyComponent();
   Affine2 FrameOnBody(const Rigidbody2D* body) const;
   void Rebuild(Rigidbody2D* rigidbody, b2Body* body, const Affine2& toBody);
   void DestroyShapes();
@@ -118,6 +125,13 @@ class Collider2D : public Component {
   bool built_ = false;  // fixtures made for body_ and toBody_
   b2Body* body_ = nullptr;
   Handle<Rigidbody2D> attached_;
+  // BodyComponent() as last looked up, at that count of the scene's tree changes: the search
+  // casts every component on the way up, every physics step, and its answer changes only
+  // with the tree.
+  Handle<Rigidbody2D> bodyComponent_;
+  uint64_t bodyComponentAt_ = 0;
+  // The scene's placement count at the last refresh that left the fixtures built.
+  uint64_t refreshedAt_ = 0;
   Affine2 toBody_;
   int layer_ = 0;
   std::vector<Shape> shapes_;

@@ -5,6 +5,7 @@
 #include <box2d/b2_fixture.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/physics/box2d_bridge.h"
 #include "engine/physics/collider2d.h"
@@ -46,8 +47,8 @@ void ContactTracker::BeginContact(b2Contact* contact) {
   Began began;
   began.firstId = key.first;
   began.secondId = key.second;
-  began.first = (swapped ? b : a).HandleOf<Collider2D>();
-  began.second = (swapped ? a : b).HandleOf<Collider2D>();
+  began.first = HandleTo(swapped ? b : a);
+  began.second = HandleTo(swapped ? a : b);
   began.trigger = fixtureA->IsSensor() || fixtureB->IsSensor();
 
   b2WorldManifold manifold;
@@ -55,7 +56,8 @@ void ContactTracker::BeginContact(b2Contact* contact) {
   const int count = began.trigger ? 0 : contact->GetManifold()->pointCount;
   const Vec2 normal = FromB2(manifold.normal) * (swapped ? -1.0f : 1.0f);
   for (int i = 0; i < count; ++i)
-    began.points.push_back({FromB2(manifold.points[i]), normal, manifold.separations[i]});
+    began.points[static_cast<size_t>(i)] = {FromB2(manifold.points[i]), normal, manifold.separations[i]};
+  began.pointCount = count;
   // Velocities where they touch, before the solver pushes them apart.
   b2Body* bodyA = fixtureA->GetBody();
   b2Body* bodyB = fixtureB->GetBody();
@@ -64,10 +66,30 @@ void ContactTracker::BeginContact(b2Contact* contact) {
   const Vec2 velocityB = FromB2(bodyB->GetLinearVelocityFromWorldPoint(at));
   began.firstVelocity = swapped ? velocityB : velocityA;
   began.secondVelocity = swapped ? velocityA : velocityB;
+  began.order = begun_.size();
   begun_.push_back(std::move(began));
 }
 
+void ContactTracker::BeginStep() {
+  subSteps_.clear();
+  solved_ = false;
+}
+
+void ContactTracker::PreSolve(b2Contact* contact, const b2Manifold*) {
+  if (std::exchange(solved_, false)) {
+    if (++subSteps_[contact] > kSubStepsAContact) contact->SetEnabled(false);
+    return;
+  }
+  // Another contact's sub-step, at one of this contact's bodies.
+  if (const auto taken = subSteps_.find(contact);
+      taken != subSteps_.end() && taken->second > kSubStepsAContact)
+    contact->SetEnabled(false);
+}
+
+void ContactTracker::PostSolve(b2Contact*, const b2ContactImpulse*) { solved_ = true; }
+
 void ContactTracker::EndContact(b2Contact* contact) {
+  subSteps_.erase(contact);
   auto it = touching_.find(KeyOf(contact));
   if (it == touching_.end() || --it->second > 0) return;
   if (rebuilding_ > 0)
@@ -80,18 +102,21 @@ void ContactTracker::ForgetContacts() {
   touching_.clear();
   held_.clear();
   begun_.clear();
+  BeginStep();
 }
 
-std::vector<ContactTracker::Began> ContactTracker::TakeBegun() {
+const std::vector<ContactTracker::Began>& ContactTracker::TakeBegun() {
   for (const PairKey& key : held_)
     if (auto it = touching_.find(key); it != touching_.end() && it->second == 0) touching_.erase(it);
   held_.clear();
-  std::vector<Began> begun = std::move(begun_);
-  begun_.clear();
-  std::stable_sort(begun.begin(), begun.end(), [](const Began& x, const Began& y) {
-    return x.firstId != y.firstId ? x.firstId < y.firstId : x.secondId < y.secondId;
+  // The buffers trade places, so that neither is allocated again step after step.
+  taken_.clear();
+  taken_.swap(begun_);
+  std::sort(taken_.begin(), taken_.end(), [](const Began& x, const Began& y) {
+    if (x.firstId != y.firstId) return x.firstId < y.firstId;
+    return x.secondId != y.secondId ? x.secondId < y.secondId : x.order < y.order;
   });
-  return begun;
+  return taken_;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // Box2D's contact filter and listener for one world. It filters fixture pairs by the layer
-// ignore matrix, counts the touching fixture pairs of each pair of colliders, and collects
-// the collider pairs that began touching during a step, for the world to deliver after it.
+// ignore matrix, counts the touching fixture pairs of each pair of colliders, collects the
+// collider pairs that began touching during a step, for the world to deliver after it, and
+// keeps continuous collision to a budget of sub-steps a contact each step.
 #pragma once
 
 #include <box2d/b2_world_callbacks.h>
@@ -24,8 +25,11 @@ class ContactTracker : public b2ContactFilter, public b2ContactListener {
     uint64_t firstId = 0, secondId = 0;
     Handle<Collider2D> first, second;
     bool trigger = false;
-    std::vector<ContactPoint2D> points;  // normals from the first towards the second
+    // Normals from the first towards the second; Box2D's manifolds hold two points at most.
+    std::array<ContactPoint2D, 2> points{};
+    int pointCount = 0;
     Vec2 firstVelocity{0, 0}, secondVelocity{0, 0};
+    size_t order = 0;  // among the step's
   };
 
   // While a guard lives, colliders replace fixtures (a shape rebuilt, a body re-typed): pairs
@@ -48,13 +52,30 @@ class ContactTracker : public b2ContactFilter, public b2ContactListener {
   // The world started afresh: no pair touches, none is held, none began.
   void ForgetContacts();
 
-  // The pairs that began since the last call, in a stable order (by the two collider ids);
-  // held pairs that did not touch again are forgotten.
-  std::vector<Began> TakeBegun();
+  // Continuous collision takes one sub-step at a contact in a step. One that Box2D would
+  // take there again is refused, and the contact then sits out the rest of the step's
+  // continuous collision, the sub-steps at its bodies' other contacts included. Box2D takes
+  // up to nine sub-steps at a contact, each of twenty position iterations, and at a pair it
+  // cannot pull apart (a dog pressed between the ground and a drawn line) it takes all nine
+  // every step, at ten times a swarm's cost, to no effect: the pair stays where it was. The
+  // sub-step that finds where a pair meets within a step is the first.
+  static constexpr int kSubStepsAContact = 1;
+  // A new step: every contact may take its sub-step again.
+  void BeginStep();
+
+  // The pairs that began since the last call, in a stable order (by the two collider ids),
+  // good until the next call; held pairs that did not touch again are forgotten.
+  const std::vector<Began>& TakeBegun();
 
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
   void BeginContact(b2Contact* contact) override;
   void EndContact(b2Contact* contact) override;
+  // Box2D pre-solves every touching contact at the start of a step, then solves them (post-
+  // solve); in its sub-steps, it pre-solves the contact where the bodies meet first, then
+  // the others of those bodies, and solves them all. So a contact pre-solved right after a
+  // solve is where a sub-step is being taken.
+  void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
+  void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override;
 
  private:
   struct PairKey {
@@ -72,7 +93,10 @@ class ContactTracker : public b2ContactFilter, public b2ContactListener {
   std::unordered_map<PairKey, int, PairHash> touching_;  // touching fixture pairs per collider pair
   std::vector<PairKey> held_;
   std::vector<Began> begun_;
+  std::vector<Began> taken_;  // the last TakeBegun's
   int rebuilding_ = 0;
+  std::unordered_map<const b2Contact*, int> subSteps_;  // this step's, per contact
+  bool solved_ = false;                                 // the last call of this step was a post-solve
 };
 
 }  // namespace engine

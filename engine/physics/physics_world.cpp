@@ -51,10 +51,14 @@ void Notify(Collider2D& side, F&& deliver) {
     objects[1] = &body->object();
   for (Object* object : objects) {
     if (!object || !object->activeInHierarchy()) continue;
-    // Disabled components hear contacts too, so that a contact can enable them.
-    const auto components = object->components();
-    for (const auto& component : components)
-      if (!component->destroyed()) deliver(*component);
+    // Disabled components hear contacts too, so that a contact can enable them. Components
+    // leave an object only between frames; those a callback adds hear the next contact.
+    const auto& components = object->components();
+    const size_t count = components.size();
+    for (size_t i = 0; i < count; ++i) {
+      Component& component = *components[i];
+      if (!component.destroyed()) deliver(component);
+    }
   }
 }
 
@@ -153,7 +157,7 @@ void PhysicsWorld::SyncTransforms() {
   Compact(bodies_);
   Compact(colliders_);
   for (auto& h : bodies_) h->SyncFromTransform();
-  for (auto& h : colliders_) h->Refresh();
+  for (auto& h : colliders_) h->RefreshUnlessSettled(!membersChanged_);
   syncedPlacements_ = scene_.placementChanges();
   membersChanged_ = false;
 }
@@ -193,6 +197,7 @@ void PhysicsWorld::Step(float step) {
   // Joints matter only to the step, so queries leave them be.
   Compact(joints_);
   for (auto& h : joints_) h->Prepare();
+  contacts_->BeginStep();
   world_->Step(step, kVelocityIterations, kPositionIterations);
   for (auto& h : bodies_)
     if (Rigidbody2D* body = h.get()) body->SyncToTransform();
@@ -213,14 +218,14 @@ void PhysicsWorld::Deliver() {
     }
     auto collisionFor = [&](Collider2D& self, Collider2D& other, bool selfIsFirst) {
       Collision2D collision;
-      collision.collider = other.HandleOf<Collider2D>();
-      collision.otherCollider = self.HandleOf<Collider2D>();
-      if (Rigidbody2D* body = other.attachedRigidbody()) collision.rigidbody = body->HandleOf<Rigidbody2D>();
-      if (Rigidbody2D* body = self.attachedRigidbody())
-        collision.otherRigidbody = body->HandleOf<Rigidbody2D>();
+      collision.collider = HandleTo(other);
+      collision.otherCollider = HandleTo(self);
+      if (Rigidbody2D* body = other.attachedRigidbody()) collision.rigidbody = HandleTo(*body);
+      if (Rigidbody2D* body = self.attachedRigidbody()) collision.otherRigidbody = HandleTo(*body);
       collision.relativeVelocity = selfIsFirst ? began.secondVelocity - began.firstVelocity
                                                : began.firstVelocity - began.secondVelocity;
-      for (ContactPoint2D point : began.points) {
+      for (int i = 0; i < began.pointCount; ++i) {
+        ContactPoint2D point = began.points[static_cast<size_t>(i)];
         // Stored from the first towards the second; each side gets it pointing at itself.
         if (selfIsFirst) point.normal = -point.normal;
         collision.contacts.push_back(point);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <glm/trigonometric.hpp>
 
+#include "engine/core/scene.h"
 #include "engine/physics/box2d_bridge.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/contact_tracker.h"
@@ -176,6 +177,7 @@ void Rigidbody2D::MakeBody() {
   body_ = world_->box2d().CreateBody(&def);
   syncedPosition_ = transform().position();
   syncedRotation_ = transform().rotation();
+  syncedAt_ = scene().placementChanges();
   writtenPose_.reset();
   UpdateEnabled();
 }
@@ -221,7 +223,7 @@ void Rigidbody2D::Detach() {
 }
 
 void Rigidbody2D::SyncFromTransform() {
-  if (!body_ || !body_->IsEnabled()) return;
+  if (!body_ || !body_->IsEnabled() || transform().chainMovedAt() <= syncedAt_) return;
   const Vec2 position = transform().position();
   const float rotation = transform().rotation();
   if (position == syncedPosition_ && rotation == syncedRotation_) return;
@@ -230,6 +232,7 @@ void Rigidbody2D::SyncFromTransform() {
   writtenPose_.reset();
   syncedPosition_ = position;
   syncedRotation_ = rotation;
+  syncedAt_ = scene().placementChanges();
 }
 
 void Rigidbody2D::SyncToTransform() {
@@ -245,6 +248,7 @@ void Rigidbody2D::SyncToTransform() {
   writtenPose_ = pose;
   syncedPosition_ = transform().position();
   syncedRotation_ = transform().rotation();
+  syncedAt_ = scene().placementChanges();
 }
 
 }  // namespace engine

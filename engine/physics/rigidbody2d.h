@@ -113,6 +113,9 @@ class Rigidbody2D : public Component {
   std::vector<Handle<Collider2D>> colliders_;
   Vec2 syncedPosition_{0, 0};
   float syncedRotation_ = 0;
+  // The scene's placement count when the synced pose was taken from the transform: while
+  // nothing up the chain moves after it, the transform has nothing new for the body.
+  uint64_t syncedAt_ = 0;
   struct Pose {
     Vec2 position;
     float angle;  // radians

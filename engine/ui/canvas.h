@@ -23,6 +23,12 @@ class Canvas : public Component {
   // pointer until it is lifted (a banner over the game).
   bool capturesPointer = false;
 
+  // Canvases that show keep themselves on the scene's roster of canvases, between their
+  // OnEnable and their OnDisable, so that a question of every frame (is a modal canvas up?)
+  // needs no walk of the scene.
+  void OnEnable() override;
+  void OnDisable() override;
+
   // Screen pixels per canvas unit.
   float scaleFactor() const;
   // The screen's size in canvas units: the rectangle the canvas's children lay out in.

@@ -60,6 +60,14 @@ Object* UIInput::BlockerAt(Vec2 screen) const {
   return topmost;
 }
 
+bool UIInput::modal() const {
+  for (const Handle<Component>& shown : scene_.Roster(typeid(Canvas))) {
+    const auto* canvas = static_cast<const Canvas*>(shown.get());
+    if (canvas && canvas->modal && canvas->isActiveAndEnabled() && !canvas->object().destroyed()) return true;
+  }
+  return false;
+}
+
 const Canvas* UIInput::TopModal() const {
   const Canvas* top = nullptr;
   for (const Canvas* canvas : CanvasOrder::Canvases(scene_))

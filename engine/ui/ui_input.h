@@ -49,7 +49,7 @@ class UIInput {
   TapOutcome ClickNamed(std::string_view name);
 
   // Whether a modal canvas shows.
-  bool modal() const { return TopModal() != nullptr; }
+  bool modal() const;
   // Whether the game must not read the pointer now: a modal canvas shows, or the press
   // (the last one, until another comes) landed on a canvas that captures the pointer.
   bool takesPointer() const { return captured_ || modal(); }

@@ -29,6 +29,7 @@ void RegisterBeeComponents(engine::ComponentRegistry& registry) {
       .AtMost(kMostPlacedBees)
       .Field("moveSpeed", &BeeMovement::moveSpeed)
       .Field("animator", &BeeMovement::animator)
+      .Field("look", &BeeMovement::look)
       .Field("mAnimationName", &BeeMovement::mAnimationName);
 }
 

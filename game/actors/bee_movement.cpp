@@ -108,9 +108,10 @@ void BeeMovement::TurnToFacingPoint() {
   // its facing point, the exit point on the way out of the hive and the dog after. Turning
   // to theta - 90 on the way out would fly it backwards.
   const float wanted = theta + 90;
-  const float current = transform().rotation();
+  engine::Transform& turning = look ? look->transform() : transform();
+  const float current = turning.rotation();
   const float fraction = std::clamp(time().fixedDeltaTime * kTurnRate, 0.0f, 1.0f);
-  transform().SetRotation(current + ShortestTurn(current, wanted) * fraction);
+  turning.SetRotation(current + ShortestTurn(current, wanted) * fraction);
 }
 
 void BeeMovement::SteerJoint() {

@@ -37,6 +37,10 @@ class BeeMovement : public engine::Component {
 
   float moveSpeed = 5;
   engine::Handle<engine::Animator> animator;
+  // What turns to face where the bee flies: its picture, a child of the bee, so that the
+  // turn leaves the bee's body alone (a round body has nothing to turn, and Box2D would
+  // take every turn as a move). Without one, the bee itself turns.
+  engine::Handle<engine::Object> look;
   std::string mAnimationName = "bee";
   engine::Handle<engine::Rigidbody2D> mRig;
   engine::Handle<engine::TargetJoint2D> mTargetJoint;

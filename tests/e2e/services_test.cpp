@@ -141,9 +141,9 @@ TEST(Services, AFailingCollectorIsLoggedOncePerFailureNotOncePerTry) {
       data.Write("services.json", R"({"analytics": {"collectorUrl": ")" + collector.Url("/events") +
                                       R"(", "retryDelay": 0.05, "maxRetryDelay": 0.05}})");
   // The uploader retries in real time (each exchange takes a few tenths of a second) and a
-  // headless run goes as fast as it can: enough game time that the four failures and the
-  // recovery fit in the run.
-  auto run = RunProgram({"--headless", "--level", "0", "--seconds", "60", "--trace", "-", "--config",
+  // headless run goes as fast as it can, a minute of game time in well under a second of
+  // wall time: enough game time that the four failures and the recovery fit in the run.
+  auto run = RunProgram({"--headless", "--level", "0", "--seconds", "900", "--trace", "-", "--config",
                          config.string(), "--data-dir", (data.path() / "d").string()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const auto trace = run.Trace();

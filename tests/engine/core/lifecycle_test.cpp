@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,47 @@ TEST(Lifecycle, DisabledComponentSkipsUpdatesAndStartWaitsForEnable) {
   r.SetEnabled(true);
   engine::RunFrame(scene, 1 / 60.0f);
   EXPECT_EQ(journal, (Journal{"r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
+}
+
+// A Recorder whose Start runs a callback.
+class Starter : public Recorder {
+ public:
+  using Recorder::Recorder;
+  std::function<void()> onStart;
+  void Start() override {
+    Recorder::Start();
+    if (onStart) onStart();
+  }
+};
+
+// Components start and update in the order they were created, whatever order they woke or
+// started in: a component that a Start wakes starts in the same frame when it was created
+// after the one starting, and in the next when before; one created there starts next frame.
+TEST(Lifecycle, StartsAndUpdatesFollowCreationOrder) {
+  Journal journal;  // outlives the scene, whose end still reports OnDestroy
+  Scene scene;
+  scene.time.fixedDeltaTime = 1.0f;
+  Object& early = scene.CreateObject("early");
+  early.SetActive(false);
+  early.AddComponent<Recorder>(journal, "b");
+  auto& a = scene.CreateObject("a").AddComponent<Starter>(journal, "a");
+  Object& late = scene.CreateObject("late");
+  late.SetActive(false);
+  late.AddComponent<Recorder>(journal, "c");
+  a.onStart = [&] {
+    early.SetActive(true);
+    late.SetActive(true);
+    scene.CreateObject("new").AddComponent<Recorder>(journal, "d");
+  };
+  journal.clear();
+  engine::RunFrame(scene, 1 / 60.0f);
+  EXPECT_EQ(journal,
+            (Journal{"a.Start", "b.Awake", "b.OnEnable", "c.Awake", "c.OnEnable", "d.Awake", "d.OnEnable",
+                     "c.Start", "a.Update", "c.Update", "a.LateUpdate", "c.LateUpdate"}));
+  journal.clear();
+  engine::RunFrame(scene, 1 / 60.0f);
+  EXPECT_EQ(journal, (Journal{"b.Start", "d.Start", "b.Update", "a.Update", "c.Update", "d.Update",
+                              "b.LateUpdate", "a.LateUpdate", "c.LateUpdate", "d.LateUpdate"}));
 }
 
 TEST(Lifecycle, FixedStepsFollowScaledTimeAndAreCappedAfterAStall) {

@@ -71,6 +71,41 @@ TEST(Transform, MovingUnderAnInactiveParentDeactivates) {
   EXPECT_EQ(scene.Find("o"), nullptr);
 }
 
+// What a transform reads (its world placement, its activation) is kept between reads: each
+// change anywhere up the chain, made after a read, shows at the next one.
+TEST(Transform, ReadsFollowEveryChangeUpTheChainAfterThem) {
+  Scene scene;
+  Object& root = scene.CreateObject("root");
+  Object& mid = scene.CreateObject("mid", &root.transform());
+  Object& leaf = scene.CreateObject("leaf", &mid.transform());
+  leaf.transform().SetLocalPosition({1, 0});
+  ExpectNear(leaf.transform().position(), {1, 0});
+  EXPECT_TRUE(leaf.activeInHierarchy());
+
+  root.transform().SetLocalPosition({0, 3});
+  ExpectNear(leaf.transform().position(), {1, 3});
+  mid.transform().SetLocalRotation(90);
+  ExpectNear(leaf.transform().position(), {0, 4});
+  root.transform().SetLocalScale({2, 2});
+  ExpectNear(leaf.transform().position(), {0, 5});
+  ExpectNear(leaf.transform().InverseTransformPoint({0, 5}), {0, 0});
+
+  Object& elsewhere = scene.CreateObject("elsewhere");
+  elsewhere.transform().SetLocalPosition({10, 0});
+  mid.transform().SetParent(&elsewhere.transform(), false);
+  ExpectNear(leaf.transform().position(), {10, 1});
+
+  elsewhere.SetActive(false);
+  EXPECT_FALSE(leaf.activeInHierarchy());
+  mid.transform().SetParent(&root.transform(), false);
+  EXPECT_TRUE(leaf.activeInHierarchy());
+  root.SetActive(false);
+  EXPECT_FALSE(mid.activeInHierarchy());
+  EXPECT_FALSE(leaf.activeInHierarchy());
+  root.SetActive(true);
+  EXPECT_TRUE(leaf.activeInHierarchy());
+}
+
 TEST(Scene, FindsActiveObjectsByNameOrPath) {
   Scene scene;
   Object& level = scene.CreateObject("Level");

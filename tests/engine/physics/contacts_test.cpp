@@ -231,6 +231,36 @@ TEST(Contacts, CallbacksMayDestroyRetypeReparentAndAddSafely) {
   EXPECT_EQ(world.journal.size(), 7u) << "and e's new collider landed";
 }
 
+// Continuous collision still stops a ball too fast for a step at a thin wall, and takes one
+// sub-step a step at a contact it cannot pull apart: a ball squeezed between a floor and a
+// ceiling nearer than its width, which its weight presses into the floor deeper than
+// continuous collision allows, so that Box2D would sub-step there nine times a step.
+TEST(Contacts, ContinuousCollisionTakesOneSubStepAContactEachStep) {
+  PhysicsScene world;
+  world.physics.SetGravity({0, 0});
+  world.Ground({0, 0}, {0.1f, 4}, "wall");
+  Object& fast = world.Ball({-2, 0}, 0.05f, "fast");
+  fast.GetComponent<Rigidbody2D>()->SetVelocity({200, 0});
+  world.Step(3);
+  EXPECT_LT(fast.transform().position().x, 0) << "through the wall";
+
+  world.physics.SetGravity({0, -9.81f});
+  world.Ground({10, -0.5f}, {4, 1}, "floor");
+  world.Ground({10, 1.36f}, {4, 1}, "ceiling");
+  Object& squeezed = world.Ball({10, 0.43f}, 0.44f, "squeezed");
+  world.Step(10);
+  std::vector<std::string> satOut;
+  for (b2ContactEdge* edge = squeezed.GetComponent<Rigidbody2D>()->body()->GetContactList(); edge;
+       edge = edge->next) {
+    EXPECT_TRUE(edge->contact->IsTouching());
+    b2Fixture* other = edge->contact->GetFixtureA();
+    if (other->GetBody() != edge->other) other = edge->contact->GetFixtureB();
+    if (!edge->contact->IsEnabled()) satOut.push_back(Collider2D::Of(other).object().name);
+  }
+  EXPECT_EQ(satOut, std::vector<std::string>{"floor"}) << "the rest of the step's sub-steps";
+  EXPECT_NEAR(squeezed.transform().position().y, 0.43f, 0.02f) << "still between them";
+}
+
 TEST(Layers, IgnoredLayersPassThrough) {
   PhysicsScene world;
   const int bees = *Layers::Declare("Bees");

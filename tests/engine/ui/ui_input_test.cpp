@@ -239,6 +239,14 @@ TEST_F(UIInputTest, AModalCanvasTakesEveryPressAndEveryTapUnderIt) {
   ad.SetActive(false);
   EXPECT_FALSE(ui.modal());
   EXPECT_EQ(ui.ClickNamed("Replay"), UIInput::TapOutcome::Clicked);
+  // A disabled modal canvas, or one being destroyed, covers nothing either.
+  ad.SetActive(true);
+  EXPECT_TRUE(ui.modal());
+  modal.SetEnabled(false);
+  EXPECT_FALSE(ui.modal());
+  modal.SetEnabled(true);
+  scene.Destroy(ad);
+  EXPECT_FALSE(ui.modal());
 }
 
 TEST_F(UIInputTest, APressOnACanvasThatCapturesThePointerIsTheUIsAlone) {
