@@ -21,6 +21,9 @@ class CheckLevelsTool final : public Subcommand {
 
   void AddOptions(CLI::App& command) override {
     command.add_flag("--verbose", verbose_, "Also print the game's log lines to standard error");
+    command.add_flag("--quick", quick_,
+                     "Play each hint once, not as a player meets it (every attempt, phase, a little off, "
+                     "after Next and Retry)");
     AddJobsOption(command, workers_);
   }
 
@@ -34,12 +37,14 @@ class CheckLevelsTool final : public Subcommand {
                             .attempt = options.play.attempt.value_or(0),
                             .tracePath = options.engine.tracePath,
                             .verbose = verbose_,
+                            .quick = quick_,
                             .workers = workers_};
     return CheckLevels(*content, def, stdout) == 0 ? 0 : 1;
   }
 
  private:
   bool verbose_ = false;
+  bool quick_ = false;
   int workers_ = 0;
 };
 

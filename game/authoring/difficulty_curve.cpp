@@ -4,35 +4,54 @@
 
 #include <algorithm>
 
+#include "game/authoring/generic_strokes.h"
 #include "game/authoring/level_mechanics.h"
 
 namespace inkwall {
 namespace {
 
-// The weight of each lever, in difficulty a unit. Ink is counted below the ink of the first
-// levels; a star the best stroke cannot reach weighs as much as two units of ink.
+// The weight of each lever, in difficulty a unit. What the player must think of weighs most:
+// each mechanic of the level, an answer no generic stroke gives, an answer away from the dogs.
+// Ink is counted below the ink of the first levels; a star the best stroke cannot reach weighs
+// as much as five units of ink; bees count least.
+constexpr double kPerMechanic = 0.9;
+constexpr double kNoGenericAnswer = 1.0;
+constexpr double kAnswerAway = 0.6;
+constexpr float kAwayFromDogs = 1.5f;
 constexpr double kPlentyOfInk = 12;
 constexpr double kPerUnitOfInkMissing = 0.3;
 constexpr double kPerStarOutOfReach = 1.5;
-constexpr double kPerBee = 0.06;
-constexpr double kPerExtraDog = 1;
-constexpr double kPerExtraHive = 0.5;
-constexpr double kPerMechanicObject = 0.6;
+constexpr double kPerBee = 0.03;
+constexpr double kPerExtraDog = 0.8;
+constexpr double kPerExtraHive = 0.3;
+constexpr double kPerMechanicObject = 0.2;
+
+// Whether the middle of the hint's path lies away from every dog.
+bool AnswerAway(const LevelLayout& layout) {
+  if (layout.hint.empty()) return false;
+  engine::Vec2 middle{0, 0};
+  for (const engine::Vec2& p : layout.hint) middle += p / static_cast<float>(layout.hint.size());
+  const std::vector<engine::Vec2> dogs = DogPlaces(layout);
+  return std::all_of(dogs.begin(), dogs.end(),
+                     [&](engine::Vec2 dog) { return glm::distance(dog, middle) > kAwayFromDogs; });
+}
 
 }  // namespace
 
-double Difficulty(const LevelLayout& layout, int hintStars) {
-  return kPerStarOutOfReach * (3 - std::clamp(hintStars, 1, 3)) +
+double Difficulty(const LevelLayout& layout, int hintStars, bool obvious) {
+  return kPerMechanic * static_cast<double>(MechanicsOf(layout).size()) + (obvious ? 0 : kNoGenericAnswer) +
+         (AnswerAway(layout) ? kAnswerAway : 0) + kPerStarOutOfReach * (3 - std::clamp(hintStars, 1, 3)) +
          kPerUnitOfInkMissing * std::max(0.0, kPlentyOfInk - layout.ink) + kPerBee * layout.bees() +
          kPerExtraDog * std::max(0, layout.dogs - 1) + kPerExtraHive * std::max(0, layout.hives - 1) +
          kPerMechanicObject * MechanicObjects(layout);
 }
 
-CurveVerdict JudgeCurve(const std::vector<LevelLayout>& layouts, const std::vector<int>& hintStars) {
+CurveVerdict JudgeCurve(const std::vector<LevelLayout>& layouts, const std::vector<int>& hintStars,
+                        const std::vector<bool>& obvious) {
   CurveVerdict verdict;
   const int n = static_cast<int>(layouts.size());
   std::vector<double> d(layouts.size());
-  for (size_t i = 0; i < layouts.size(); ++i) d[i] = Difficulty(layouts[i], hintStars[i]);
+  for (size_t i = 0; i < layouts.size(); ++i) d[i] = Difficulty(layouts[i], hintStars[i], obvious[i]);
 
   const int bandSize = std::max(1, (n + kBands - 1) / kBands);
   for (int first = 0; first < n; first += bandSize) {
@@ -44,7 +63,8 @@ CurveVerdict JudgeCurve(const std::vector<LevelLayout>& layouts, const std::vect
       const LevelLayout& l = layouts[static_cast<size_t>(i)];
       band.difficulty += d[static_cast<size_t>(i)] / size;
       band.ink += l.ink / size;
-      band.mechanicObjects += static_cast<double>(MechanicObjects(l)) / size;
+      band.mechanics += static_cast<double>(MechanicsOf(l).size()) / size;
+      band.obvious += obvious[static_cast<size_t>(i)] ? 1 : 0;
       band.bees += static_cast<double>(l.bees()) / size;
       band.threeStarHints += hintStars[static_cast<size_t>(i)] == 3 ? 1 : 0;
     }

@@ -1,6 +1,7 @@
-// How hard each level is, from what it places and what its hint earns, and whether the
-// list's difficulty rises from the first level to the last while easier levels come between
-// the hard ones, so that the curve breathes.
+// How hard each level is, from what the player must think of (the mechanics it combines, an
+// answer that no generic stroke gives, an answer away from the dogs) and from its other levers
+// (stars, ink, bees, dogs, hives), and whether the list's difficulty rises from the first level
+// to the last while easier levels come between the hard ones, so that the curve breathes.
 #pragma once
 
 #include <string>
@@ -10,14 +11,16 @@
 
 namespace inkwall {
 
-// One number from the levers a level author pulls: fewer stars the best stroke reaches,
-// less ink, more bees, more dogs, more hives, more hazards and props.
-double Difficulty(const LevelLayout& layout, int hintStars);
+// One number from the levers a level author pulls: more mechanics together, an answer that
+// no generic stroke gives (`obvious` false: generic_answers.h) and one drawn away from the
+// dogs, fewer stars the best stroke reaches, less ink, more bees, dogs, hives, hazards and
+// props.
+double Difficulty(const LevelLayout& layout, int hintStars, bool obvious);
 
 struct CurveBand {
   int first = 0, last = 0;
-  double difficulty = 0, ink = 0, mechanicObjects = 0, bees = 0;
-  int threeStarHints = 0;
+  double difficulty = 0, ink = 0, mechanics = 0, bees = 0;
+  int threeStarHints = 0, obvious = 0;
 };
 
 struct CurveVerdict {
@@ -38,7 +41,8 @@ inline constexpr double kRise = 1.5;
 inline constexpr int kBreath = 6;
 inline constexpr double kDip = 0.75;
 
-// `layouts` and `hintStars` by level index.
-CurveVerdict JudgeCurve(const std::vector<LevelLayout>& layouts, const std::vector<int>& hintStars);
+// `layouts`, `hintStars` and `obvious` (a generic stroke wins the level) by level index.
+CurveVerdict JudgeCurve(const std::vector<LevelLayout>& layouts, const std::vector<int>& hintStars,
+                        const std::vector<bool>& obvious);
 
 }  // namespace inkwall

@@ -21,7 +21,7 @@ class GenerateLevelsTool final : public Subcommand {
                    "Make levels from a seed, each proved by the solver, and write them into the content") {}
 
   void AddOptions(CLI::App& command) override {
-    const auto listIndex = engine::DecimalInRange("list index", kFirstPlanned, kLastPlanned);
+    const auto listIndex = engine::DecimalInRange("list index", kFirstReworked, kLastPlanned);
     command.add_option("--from", def_.first, "The first list index to make")
         ->capture_default_str()
         ->transform(listIndex);

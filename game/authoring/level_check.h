@@ -27,6 +27,9 @@ struct LevelCheckDef {
   // output); none: the log is dropped unless `verbose` sends it to standard error.
   std::string tracePath;
   bool verbose = false;
+  // Each hint played once, at `attempt`, rather than under every condition a player meets it
+  // in (hint_conditions.h).
+  bool quick = false;
   // Plays at once, each in a child process; 0: one a usable core.
   int workers = 0;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -14,77 +15,60 @@
 #include "engine/core/random.h"
 #include "game/authoring/content_json.h"
 #include "game/authoring/difficulty_curve.h"
+#include "game/authoring/generic_answers.h"
 #include "game/authoring/level_layout.h"
-#include "game/authoring/level_recipes.h"
 #include "game/authoring/level_rules.h"
-#include "game/authoring/level_run.h"
 #include "game/authoring/level_similarity.h"
 #include "game/authoring/level_solver.h"
 #include "game/authoring/play_jobs.h"
 #include "game/authoring/trivial_strokes.h"
 #include "game/boot/game_session.h"
 #include "game/level/game_manager.h"
+#include "game/level/level_demands.h"
 
 namespace inkwall {
 namespace {
 
 // Made levels keep this far from being near-copies.
 constexpr double kMadeApart = kNearCopy - 0.05;
-// World units of ink while a layout is first tried: enough for any candidate.
+// World units of ink while a layout is first tried: enough for any candidate; level units of
+// the shortest answer worth looking for; how far inside the ink the solver keeps its
+// candidates; how many of its best winners it proves.
 constexpr float kTryingInk = 12;
-// The ink a level gets, over the shortest winning stroke, for the stars it asks: three
-// stars want the stroke within a third of the ink, two within two thirds.
-constexpr float kInkForThree = 3.2f, kInkForTwo = 2.0f, kInkForOne = 1.3f;
+constexpr float kShortestAnswer = 0.9f;
+constexpr float kInkMargin = 0.97f;
+constexpr size_t kFinalists = 8;
+// The ink a level gets over its shortest winning stroke, rung by rung: three stars want the
+// stroke within a third of the ink, two within two thirds (the tight rung just within), one
+// star any stroke that fits.
+struct InkRung {
+  int stars;
+  float factor;
+};
+constexpr InkRung kInkRungs[] = {{3, 3.2f}, {2, 2.0f}, {2, 1.75f}, {1, 1.3f}};
 constexpr float kMostInk = 16 * GameManager::kLevelScale;
-// A made level's hint wins on this many seeds from the first, and its trivial strokes lose
-// on this many: the bees set off differently on each.
-constexpr int kHintSeeds = 6;
-constexpr uint32_t kTrivialSeeds = 6;
+// The trivial strokes must lose on this many seeds: the bees set off differently on each.
+constexpr uint32_t kTrivialSeeds = 3;
+// The most plans tried for one place, its own first.
+constexpr int kPlansAPlace = 12;
 // A level's difficulty may miss its place's aim by this much.
-constexpr double kAimSlack = 0.9;
+constexpr double kAimSlack = 0.7;
+// The most bees one hive sends out: one an exit point of the Hive prefab.
+constexpr int kMostBeesAHive = 8;
 
-using P = LevelPlan;
-using F = Footing;
-using T = Threat;
+// Layouts looked at in a montage and turned down by hand, by place: the generator skips that
+// many layouts there (each line says why).
+struct Rejected {
+  int index, layouts;
+  const char* why;
+};
+constexpr Rejected kRejectedByHand[] = {{-1, 0, ""}};
 
-// One round of plans; the list goes round it eight times, harder each time, so that every
-// mechanic comes back every 32 levels, alone or with another.
-const std::vector<LevelPlan>& Round() {
-  static const std::vector<LevelPlan> round{
-      P{"a dog in the open", F::open},
-      P{"a pit under a spike", F::pit, {T::spike}},
-      P{"a walking dog in an alcove", F::alcove, {}, 1, Stroke::plain, true},
-      P{"a slope down to a zapper", F::slopeToZapper},
-      P{"two dogs", F::twoDogs},
-      P{"a corner under a spider", F::corner, {T::spider}},
-      P{"a bomb, and a line that hangs", F::open, {T::bomb}, 0, Stroke::hanging},
-      P{"a dog on a pillar", F::pillar},
-      P{"an ice hut between two hives", F::open, {T::iceShelter}, 2},
-      P{"a plank sweeping over the dog", F::open, {T::sweep}},
-      P{"a boulder over a pit", F::pit, {T::boulder}},
-      P{"a zapper post beside the dog", F::open, {T::zapper}},
-      P{"a black hole by an alcove", F::alcove, {T::blackHole}},
-      P{"two dogs in the wind", F::twoDogs, {T::fan}},
-      P{"no drawing near the dog", F::open, {T::noDrawZone}},
-      P{"a corner, and a line that pins", F::corner, {}, 1, Stroke::pinned},
-      P{"a dog through a portal", F::portal},
-      P{"a slope down to a pond", F::slopeToPond},
-      P{"a crate over the dog", F::open, {T::crate}},
-      P{"a press over a pillar", F::pillar, {T::press}},
-      P{"spikes and a spider, and a line that goes", F::open, {T::spike, T::spider}, 0, Stroke::vanishing},
-      P{"two dogs and a zapper", F::twoDogs, {T::zapper}},
-      P{"a wide field", F::open, {}, 1, Stroke::plain, false, true},
-      P{"an ice hut", F::open, {T::iceShelter}},
-      P{"a corner under a boulder", F::corner, {T::boulder}},
-      P{"a pit in the wind, and a heavy line", F::pit, {T::fan}, 1, Stroke::heavy},
-      P{"a black hole in the open", F::open, {T::blackHole}},
-      P{"two dogs, no drawing between, and a line that pins", F::twoDogs, {T::noDrawZone}, 1, Stroke::pinned},
-      P{"a walking dog on a slope to a zapper", F::slopeToZapper, {}, 1, Stroke::plain, true},
-      P{"a bomb, and a line that goes", F::open, {T::bomb}, 0, Stroke::vanishing},
-      P{"a wide pit", F::pit, {}, 1, Stroke::plain, false, true},
-      P{"a crate and a spike, and a line that hangs", F::open, {T::crate, T::spike}, 1, Stroke::hanging},
-  };
-  return round;
+int RejectedAt(int index) {
+  int layouts = 0;
+  for (const Rejected& r : kRejectedByHand)
+    if (r.index == index) layouts += r.layouts;
+  return layouts;
 }
 
 struct Place {
@@ -96,19 +80,20 @@ struct Place {
   bool breather;
 };
 
-Place PlaceOf(int index) {
-  const int k = index - kFirstPlanned;
-  Place place{index, Round()[static_cast<size_t>(k) % Round().size()],
-              static_cast<double>(k) / (kLastPlanned - kFirstPlanned), k % 4 == 3};
-  // More hives as the list goes on, except where the plan has none.
-  if (place.plan.hives > 0 && !place.breather)
-    place.plan.hives += (place.progress > 0.3 ? 1 : 0) + (place.progress > 0.75 ? 1 : 0);
+Place PlaceOf(int index, const LevelPlan& plan) {
+  // A hand-made level made again keeps its place at the start of the list.
+  const int k = std::max(0, index - kFirstPlanned);
+  Place place{index, plan, static_cast<double>(k) / (kLastPlanned - kFirstPlanned),
+              index >= kFirstPlanned && k % 4 == 3};
+  // More hives as the list goes on: a careless answer lets bees in somewhere.
+  if (!place.breather && place.plan.hiveCount > 0)
+    place.plan.hiveCount += (place.progress > 0.25 ? 1 : 0) + (place.progress > 0.7 ? 1 : 0);
   return place;
 }
 
 std::string Describe(const Place& place) {
   return fmt::format("{}{}, {} hive{}", place.plan.idea, place.breather ? " (a breather)" : "",
-                     place.plan.hives, place.plan.hives == 1 ? "" : "s");
+                     place.plan.hiveCount, place.plan.hiveCount == 1 ? "" : "s");
 }
 
 // A breather aims this far under the rising line, and lands at least kBreatherDip under the
@@ -118,7 +103,7 @@ constexpr double kBreatherDip = kDip + 0.15;
 
 // `before`: the difficulty of the level made just before, if any.
 double Aim(const Place& place, std::optional<double> before) {
-  const double rising = 3.2 + 2.8 * place.progress;
+  const double rising = 3.4 + 3.2 * place.progress;
   if (!place.breather) return rising;
   return before ? std::min(rising - kBreatherDrop, *before - kBreatherDip - 0.3) : rising - kBreatherDrop;
 }
@@ -129,14 +114,20 @@ bool Breathes(const Place& place, double difficulty, std::optional<double> befor
 }
 
 int BeesPerHive(const Place& place) {
-  const int bees = 6 + static_cast<int>(std::lround(3 * place.progress)) - (place.breather ? 2 : 0);
-  return std::min(bees, place.plan.hives > 0 ? (kMostBees - 1) / place.plan.hives : bees);
+  const int bees = 6 + static_cast<int>(std::lround(2 * place.progress)) - (place.breather ? 2 : 0);
+  return std::min({bees, kMostBeesAHive, (kMostBees - 1) / std::max(1, place.plan.hiveCount)});
 }
 
-float InkFor(int stars, float shortest) {
-  const float factor = stars == 3 ? kInkForThree : stars == 2 ? kInkForTwo : kInkForOne;
-  const float ink = std::min(kMostInk, shortest * GameManager::kLevelScale * factor);
+float InkFor(const InkRung& rung, float shortest) {
+  const float ink = std::min(kMostInk, shortest * GameManager::kLevelScale * rung.factor);
   return std::round(ink * 10) / 10;
+}
+
+// The first rung that asks for `stars`.
+size_t RungFor(int stars) {
+  size_t r = 0;
+  while (kInkRungs[r].stars > stars) ++r;
+  return r;
 }
 
 // The stars the level's ink leaves within reach of its shortest winner: three on a breather,
@@ -144,12 +135,12 @@ float InkFor(int stars, float shortest) {
 // rarely.
 int StarsAsked(const Place& place, LevelLayout layout, float shortest, double aim, engine::Random& random) {
   if (place.breather) return 3;
-  const bool oneStar = place.progress > 0.6 && random.Value() < 0.08;
+  const bool oneStar = place.progress > 0.3 && random.Value() < 0.08;
   int best = 3;
   double bestMiss = 0;
   for (int stars = 3; stars >= (oneStar ? 1 : 2); --stars) {
-    layout.ink = InkFor(stars, shortest) / GameManager::kLevelScale;
-    const double miss = std::abs(Difficulty(layout, stars) - aim);
+    layout.ink = InkFor(kInkRungs[RungFor(stars)], shortest) / GameManager::kLevelScale;
+    const double miss = std::abs(Difficulty(layout, stars, false) - aim);
     if (stars == 3 || miss < bestMiss) best = stars, bestMiss = miss;
   }
   return best;
@@ -166,6 +157,7 @@ Loaded Load(const GameContent& content, const ContentJson& json, const std::stri
   loaded.files->LoadText(json.dump(), source);
   loaded.level = &loaded.files->Get(json["name"].get<std::string>());
   engine::CheckRequiredFields(*loaded.level);
+  CheckLevelDemands(*loaded.level);
   return loaded;
 }
 
@@ -180,6 +172,22 @@ bool TrivialStrokesLose(const GameContent& content, const engine::Template& leve
                      [](const PlayOutcome& o) { return o.drawn && !o.won(); });
 }
 
+// Whether the level, answered by `stroke`, would be too like the levels already there: a
+// near-copy, or an answer that kMostLevelsAShape levels already give.
+bool AnswerTaken(const LevelLayout& layout, const CandidateStroke& stroke,
+                 const std::vector<ComparedLevel>& others) {
+  LevelLayout answered = layout;
+  answered.hint = stroke.corners;
+  const ComparedLevel level(std::move(answered));
+  int same = 0;
+  for (const ComparedLevel& other : others) {
+    if (Similarity(level, other) >= kMadeApart) return true;
+    if (level.answer && other.answer && ShapesApart(*level.answer, *other.answer, kSameShape) <= kSameShape)
+      ++same;
+  }
+  return same >= kMostLevelsAShape;
+}
+
 struct Made {
   ContentJson json;
   LevelLayout layout;
@@ -190,7 +198,7 @@ struct Made {
 
 // One layout for the place: built, proved and graded, or nothing with the reason.
 std::optional<Made> Try(const GameContent& content, const Place& place, double aim, engine::Random& random,
-                        const std::vector<LevelLayout>& others, const GenerateDef& def, std::string& why) {
+                        const std::vector<ComparedLevel>& others, const GenerateDef& def, std::string& why) {
   const std::string name = fmt::format("level_{:03}", place.index);
   const std::string source = fmt::format("levels/{}.json", name);
   LevelBuilder builder(name, kTryingInk, BeesPerHive(place));
@@ -199,21 +207,65 @@ std::optional<Made> Try(const GameContent& content, const Place& place, double a
   Loaded trying = Load(content, builder.Build(), source);
   const LevelLayout layout = ReadLayout(*trying.level);
   if (const auto faults = LayoutFaults(layout); !faults.empty()) return why = faults.front(), std::nullopt;
-  for (const LevelLayout& other : others)
-    if (std::max(Similarity(layout, other), Similarity(other, layout)) >= kMadeApart)
-      return why = "too like " + other.name, std::nullopt;
+  for (const ComparedLevel& other : others)
+    if (PlacementSimilarity(layout, other.layout) >= kMadeApart)
+      return why = "too like " + other.layout.name, std::nullopt;
 
-  SolveDef first{.seed = 1, .moreSeeds = 0, .workers = def.workers, .families = {}};
-  const SolveResult open = Solve(content, *trying.level, first);
-  if (!open.best) return why = "no stroke wins", std::nullopt;
+  // The generic strokes with ink to spare: one that wins whole must be cut by the ink the
+  // level gets, so the answer must be that much shorter at the lowest rung the place allows.
+  const int lowest = place.progress > 0.3 && !place.breather ? 1 : 2;
+  size_t lastRung = 0;
+  while (lastRung + 1 < std::size(kInkRungs) && kInkRungs[lastRung + 1].stars >= lowest) ++lastRung;
+  float longest = kTryingInk / GameManager::kLevelScale;
+  const std::vector<GenericVerdict> spare =
+      JudgeGenericStrokes(content, {LevelToPlay{0, trying.level}}, {layout}, def.seed, def.workers);
+  for (const GenericFall& fall : spare.front().falls)
+    longest = std::min(longest, fall.length / kInkRungs[lastRung].factor);
+  if (longest < kShortestAnswer) return why = "falls to a stroke shorter than any answer", std::nullopt;
+  builder.SetInk(std::min(kTryingInk, longest * GameManager::kLevelScale / kInkMargin));
+  Loaded capped = Load(content, builder.Build(), source);
 
-  const int stars = StarsAsked(place, layout, open.best->Length(), aim, random);
-  builder.SetInk(InkFor(stars, open.best->Length()));
-  ContentJson json = builder.Build();
-  Loaded final = Load(content, json, source);
-  SolveDef proof{.seed = 1, .moreSeeds = kHintSeeds - 1, .workers = def.workers, .families = {}};
-  const SolveResult proved = Solve(content, *final.level, proof);
-  if (!proved.best) return why = "no stroke wins on every seed with the ink it gets", std::nullopt;
+  // A dome or an arc about a dog is the answer the generic strokes stand for: a made level
+  // asks for another.
+  std::vector<std::string> families;
+  for (const std::string& family : StrokeFamilies())
+    if (family != "dome" && family != "arc") families.push_back(family);
+  const auto keep = [&](const CandidateStroke& stroke) { return !AnswerTaken(layout, stroke, others); };
+  SolveDef open{.seed = def.seed,
+                .moreSeeds = 0,
+                .workers = def.workers,
+                .families = families,
+                .keep = keep,
+                .prove = false};
+  const SolveResult first = Solve(content, *capped.level, open);
+  if (!first.best) return why = "no stroke wins", std::nullopt;
+
+  // The ink for the stars asked, then no generic stroke may win with it: where one does, the
+  // next rung down (a level that only a short answer fits), as far as the place allows.
+  ContentJson json;
+  Loaded inked;
+  for (size_t rung = RungFor(StarsAsked(place, layout, first.best->Length(), aim, random));; ++rung) {
+    builder.SetInk(InkFor(kInkRungs[rung], first.best->Length()));
+    json = builder.Build();
+    inked = Load(content, json, source);
+    const LevelLayout inkedLayout = ReadLayout(*inked.level);
+    const std::vector<GenericVerdict> generic =
+        JudgeGenericStrokes(content, {LevelToPlay{0, inked.level}}, {inkedLayout}, def.seed, def.workers);
+    if (generic.front().falls.empty()) break;
+    if (rung >= lastRung) return why = "falls to " + generic.front().falls.front().name, std::nullopt;
+  }
+
+  SolveDef proof{.seed = def.seed,
+                 .moreSeeds = 0,
+                 .workers = def.workers,
+                 .families = families,
+                 .keep = keep,
+                 .prove = true,
+                 .finalists = kFinalists};
+  const SolveResult proved = Solve(content, *inked.level, proof);
+  if (!proved.Proved()) return why = "no stroke wins as a player meets it", std::nullopt;
+  if (proved.bestStars < lowest)
+    return why = "the answer earns fewer stars than the place asks", std::nullopt;
   SetHintPoints(json, proved.best->corners);
   Loaded hinted = Load(content, json, source);
   if (!TrivialStrokesLose(content, *hinted.level, def.workers))
@@ -223,11 +275,31 @@ std::optional<Made> Try(const GameContent& content, const Place& place, double a
   made.json = std::move(json);
   made.layout = ReadLayout(*hinted.level);
   made.stars = proved.bestStars;
-  made.difficulty = Difficulty(made.layout, made.stars);
+  made.difficulty = Difficulty(made.layout, made.stars, false);
   made.winners = proved.won;
   made.tried = proved.tried;
   made.best = fmt::format("{} about {}", proved.best->family, proved.best->around);
   return made;
+}
+
+// The reasons layouts were turned down, each with how many: "3 falls to a dome, 1 no stroke wins".
+std::string Tally(const std::vector<std::string>& whys) {
+  std::vector<std::pair<std::string, int>> counts;
+  for (std::string why : whys) {
+    // A generic stroke is counted by its family, a copy by the word.
+    if (why.starts_with("falls to ") && !why.starts_with("falls to a "))
+      why = "falls to a " + why.substr(9, why.find(' ', 9) - 9);
+    if (why.starts_with("too like ")) why = "too like another level";
+    const auto found =
+        std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == why; });
+    if (found == counts.end())
+      counts.emplace_back(why, 1);
+    else
+      ++found->second;
+  }
+  std::string text;
+  for (const auto& [why, n] : counts) text += fmt::format("{}{} {}", text.empty() ? "" : ", ", n, why);
+  return text;
 }
 
 std::filesystem::path LevelFile(const GameContent& content, int index) {
@@ -236,7 +308,8 @@ std::filesystem::path LevelFile(const GameContent& content, int index) {
 
 // Names the level in the game screen's list at its index (the list grows to reach it).
 void List(const GameContent& content, int index) {
-  const std::filesystem::path screen = content.folder / content.library.Get(kGameScreen).file();
+  // The path the screen was read from, inside the content folder however that was named.
+  const std::filesystem::path screen = content.library.Get(kGameScreen).file();
   ContentJson json = ReadContentFile(screen);
   for (auto& child : json["children"]) {
     if (!child.contains("components")) continue;
@@ -258,8 +331,6 @@ void List(const GameContent& content, int index) {
 
 }  // namespace
 
-LevelPlan PlanAt(int index) { return PlaceOf(std::clamp(index, kFirstPlanned, kLastPlanned)).plan; }
-
 int GenerateLevels(const GameContent& content, const GenerateDef& def, std::FILE* out) {
   engine::Log::SetStderr(false);
   struct StderrBack {
@@ -267,59 +338,75 @@ int GenerateLevels(const GameContent& content, const GenerateDef& def, std::FILE
   } stderrBack;
   const std::vector<const engine::Template*> shipped = ShippedLevels(content);
   // Made levels are compared with the levels kept and with those made before them.
-  std::vector<LevelLayout> others;
+  std::vector<ComparedLevel> others;
   for (size_t i = 0; i < shipped.size(); ++i)
     if (static_cast<int>(i) < def.first || static_cast<int>(i) > def.last)
-      others.push_back(ReadLayout(*shipped[i]));
+      others.emplace_back(ReadLayout(*shipped[i]));
 
   int missing = 0;
   std::optional<double> before;
-  for (int index = std::max(def.first, kFirstPlanned); index <= std::min(def.last, kLastPlanned); ++index) {
-    Place place = PlaceOf(index);
-    const double aim = Aim(place, before);
-    // Nearer the aim is better, and a breather that dips beats one that does not.
-    const auto miss = [&](const Made& m) {
-      return std::abs(m.difficulty - aim) + (Breathes(place, m.difficulty, before) ? 0 : 10);
-    };
+  // How many places each plan has made in this run: none makes more than kUsesAPlan.
+  std::map<const LevelPlan*, int> used;
+  for (int index = std::max(def.first, kFirstReworked); index <= std::min(def.last, kLastPlanned); ++index) {
+    if (KeptByHand(index)) {
+      std::fprintf(out, "level %d: made by hand, kept\n", index);
+      continue;
+    }
     std::optional<Made> chosen;
+    std::optional<Place> chosenPlace;
     std::vector<std::string> whys;
     int tries = 0;
-    for (int attempt = 0; attempt < 3 * def.attempts; ++attempt) {
-      // The first attempts look for the layout nearest the aim; later ones only for a level.
-      if (chosen && attempt >= def.attempts) break;
-      // A plan that makes nothing gives way to a plainer one, so that the list has no gap.
-      if (attempt == def.attempts)
-        place.plan = LevelPlan{place.plan.idea + " (plainer)", place.plan.footing, {}, 1};
-      if (attempt == 2 * def.attempts)
-        place.plan = LevelPlan{"a dog in the open (in place of another)", Footing::open};
-      ++tries;
-      engine::Random random(def.seed * 1000003u + static_cast<uint32_t>(index) * 101u +
-                            static_cast<uint32_t>(attempt));
-      std::string why;
-      std::optional<Made> made = Try(content, place, aim, random, others, def, why);
-      if (!made) {
-        whys.push_back(why);
-        continue;
+    // The place's own plan first; when it makes nothing, or has served its places, the plans
+    // that stand in for it.
+    int plan = 0;
+    const LevelPlan* chosenPlan = nullptr;
+    for (const LevelPlan* tried : PlansFor(index)) {
+      if (chosen || plan == kPlansAPlace) break;
+      if (used[tried] >= kUsesAPlan) continue;
+      const Place place = PlaceOf(index, *tried);
+      const double aim = Aim(place, before);
+      // Nearer the aim is better, and a breather that dips beats one that does not.
+      const auto miss = [&](const Made& m) {
+        return std::abs(m.difficulty - aim) + (Breathes(place, m.difficulty, before) ? 0 : 10);
+      };
+      const int skipped = tried == &PlanAt(index) ? RejectedAt(index) : 0;
+      for (int attempt = skipped; attempt < skipped + def.attempts; ++attempt) {
+        ++tries;
+        engine::Random random(def.seed * 1000003u + static_cast<uint32_t>(index) * 101u +
+                              static_cast<uint32_t>(plan) * 7919u + static_cast<uint32_t>(attempt));
+        std::string why;
+        std::optional<Made> made = Try(content, place, aim, random, others, def, why);
+        if (!made) {
+          whys.push_back(why);
+          continue;
+        }
+        if (!chosen || miss(*made) < miss(*chosen))
+          chosen = std::move(made), chosenPlace = place, chosenPlan = tried;
+        if (miss(*chosen) <= kAimSlack) break;
       }
-      if (!chosen || miss(*made) < miss(*chosen)) chosen = std::move(made);
-      if (miss(*chosen) <= kAimSlack) break;
+      if (chosen) {
+        const auto fields = chosen->json["components"][0]["fields"];
+        std::fprintf(
+            out,
+            "level %d: %s: %d bees, ink %.1f; %s, %d stars; %d of %d strokes win; difficulty %.2f (aim "
+            "%.2f); %d tr%s%s\n",
+            index, Describe(*chosenPlace).c_str(), chosen->layout.bees(),
+            fields["LineLenghLimit"].get<double>(), chosen->best.c_str(), chosen->stars, chosen->winners,
+            chosen->tried, chosen->difficulty, aim, tries, tries == 1 ? "y" : "ies",
+            whys.empty() ? "" : fmt::format(" ({})", Tally(whys)).c_str());
+      }
+      ++plan;
     }
     if (!chosen) {
       ++missing;
-      std::fprintf(out, "level %d: %s: nothing made in %d tries (%s)\n", index, Describe(place).c_str(),
-                   tries, whys.empty() ? "" : whys.back().c_str());
+      std::fprintf(out, "level %d: %s: nothing made in %d tries (%s)\n", index,
+                   Describe(PlaceOf(index, PlanAt(index))).c_str(), tries, Tally(whys).c_str());
+      std::fflush(out);
       continue;
     }
-    const auto fields = chosen->json["components"][0]["fields"];
-    std::fprintf(
-        out,
-        "level %d: %s: %d bees, ink %.1f; %s, %d stars; %d of %d strokes win; difficulty %.2f (aim %.2f); "
-        "%d tr%s\n",
-        index, Describe(place).c_str(), chosen->layout.bees(), fields["LineLenghLimit"].get<double>(),
-        chosen->best.c_str(), chosen->stars, chosen->winners, chosen->tried, chosen->difficulty, aim, tries,
-        tries == 1 ? "y" : "ies");
     std::fflush(out);
-    others.push_back(chosen->layout);
+    ++used[chosenPlan];
+    others.emplace_back(chosen->layout);
     before = chosen->difficulty;
     if (def.write) {
       WriteContentFile(LevelFile(content, index), chosen->json);

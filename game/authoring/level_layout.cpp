@@ -6,6 +6,7 @@
 #include "engine/content/template.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/physics/box_collider2d.h"
 #include "game/drawing/drawing_manager.h"
 #include "game/level/game_manager.h"
 #include "game/level/hint_stroke.h"
@@ -49,6 +50,8 @@ void Collect(const engine::TemplateNode& node, const engine::Transform& made, co
     placed.position = root.InverseTransformPoint(object.position());
     const engine::Vec2 scale = object.lossyScale() / root.lossyScale();
     placed.size = {std::abs(scale.x), std::abs(scale.y)};
+    // A block's size is its box's: a ground is a 12-unit slab whatever its scale.
+    if (const auto* box = object.object().GetComponent<engine::BoxCollider2D>()) placed.size *= box->size();
     placed.rotation = object.rotation() - root.rotation();
     into.push_back(placed);
   }

@@ -19,7 +19,8 @@ struct PlacedObject {
   // components, in brackets ("(SpriteRenderer+BoxCollider2D)").
   std::string kind;
   engine::Vec2 position{0, 0};
-  // The object's scale, which for the blocks (walls, ice, crates) is their size.
+  // The object's size: its scale, times its box's size for an object with a box collider
+  // (walls, the ground, ice, crates).
   engine::Vec2 size{1, 1};
   float rotation = 0;
 };

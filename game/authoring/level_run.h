@@ -20,12 +20,22 @@ namespace inkwall {
 
 class GameSession;
 
+// How a play reaches its level: started at once (as a level tile starts it), by Next on the
+// result card of the level before it once that level's hint has won, or by Retry on its own
+// result card once a dot far from the dogs has lost it (the level's replay button where no
+// card follows the loss, as in a pond).
+enum class Route { direct, next, retry };
+
 // A shipped level by its index, or a template (played in the place of the shipped level of
-// its name, else as the level after the last), at one of its attempts.
+// its name, else as the level after the last), at one of its attempts, reached by `route`;
+// the finger lands `phase` frames (0 to 5) later than it usually does, at another phase of the
+// fixed step.
 struct LevelToPlay {
   int index = 0;
   const engine::Template* file = nullptr;
   int attempt = 0;
+  Route route = Route::direct;
+  int phase = 0;
 };
 
 struct PlayOutcome {
@@ -38,6 +48,9 @@ struct PlayOutcome {
   float inkLeft = 1;
   // False when the stroke was never completed (it could not start where it was drawn).
   bool drawn = false;
+  // False when the route never started the level (the level before it was not won, or the
+  // card refused the tap).
+  bool reached = true;
 
   bool won() const { return stage == GameStage::win; }
 };
@@ -60,5 +73,9 @@ PlayOutcome PlayHeadless(const GameContent& content, const LevelToPlay& level, u
                          const StrokeChoice& choose, engine::TraceFile& trace, const nlohmann::json& what);
 
 const char* OutcomeName(const PlayOutcome& outcome);
+
+// No stroke starts inside something solid (a wall, a dog): a stroke whose first point lies
+// in one is drawn from its other end, and none is drawn when both ends do.
+std::vector<engine::Vec2> FromAClearEnd(GameSession& session, std::vector<engine::Vec2> points);
 
 }  // namespace inkwall

@@ -14,8 +14,11 @@
 #include "engine/core/parse_decimal.h"
 #include "engine/physics/physics_world.h"
 #include "game/authoring/content_json.h"
+#include "game/authoring/generic_strokes.h"
+#include "game/authoring/hint_conditions.h"
 #include "game/authoring/level_layout.h"
 #include "game/authoring/play_jobs.h"
+#include "game/authoring/terrain_strokes.h"
 #include "game/boot/finger_path.h"
 #include "game/boot/game_session.h"
 #include "game/boot/level_choice.h"
@@ -27,10 +30,6 @@ namespace {
 // A stroke is cut where the gauge empties and the pointer trails the finger a little: keep
 // candidates this far inside the ink.
 constexpr float kInkMargin = 0.97f;
-// Level units from a portal's exit up to a dog standing by it.
-constexpr float kExitToDog = 0.15f;
-// How many of the best first-seed winners are tried on the other seeds.
-constexpr size_t kFinalists = 16;
 
 // The candidates that can start: a stroke whose first point lies in a wall or on a dog is
 // drawn from its other end, and dropped when both ends are covered.
@@ -53,14 +52,18 @@ std::vector<CandidateStroke> Drawable(const GameContent& content, const engine::
   return drawable;
 }
 
-std::vector<PlayJob> Plays(const std::vector<CandidateStroke>& strokes, const std::vector<size_t>& which,
-                           const engine::Template& level, uint32_t seed) {
-  std::vector<PlayJob> jobs;
-  for (size_t i : which)
-    jobs.push_back({LevelToPlay{0, &level}, seed, [corners = strokes[i].corners](GameSession& session) {
-                      return session.HintPointsFor(corners);
-                    }});
-  return jobs;
+StrokeChoice Drawn(const CandidateStroke& stroke) {
+  return [corners = stroke.corners](GameSession& session) { return session.HintPointsFor(corners); };
+}
+
+// Whether Next reaches the level where it plays: in the place of the shipped level of its
+// name, or after the last.
+bool ReachedByNext(const GameContent& content, const engine::Template& level) {
+  const std::vector<const engine::Template*> shipped = ShippedLevels(content);
+  int place = static_cast<int>(shipped.size());
+  for (size_t i = 0; i < shipped.size(); ++i)
+    if (shipped[i]->name() == level.name()) place = static_cast<int>(i);
+  return NextReaches(place, static_cast<int>(shipped.size()));
 }
 
 }  // namespace
@@ -71,14 +74,12 @@ SolveResult Solve(const GameContent& content, const engine::Template& level, con
   result.workers = def.workers > 0 ? def.workers : engine::UsableCores();
   const LevelLayout layout = ReadLayout(level);
   result.ink = layout.ink;
-  std::vector<engine::Vec2> dogs;
-  for (const PlacedObject& o : layout.objects) {
-    if (o.kind == "Dog" || o.kind == "WalkingDog") dogs.push_back(o.position);
-    // A dog that falls into a portal comes out at its exit and stands there.
-    if (o.kind == "PortalExit") dogs.push_back(o.position + engine::Vec2{0, kExitToDog});
-  }
+  // A dog that falls into a portal comes out at its exit and stands there.
+  const std::vector<engine::Vec2> dogs = DogPlaces(layout);
 
   std::vector<CandidateStroke> candidates = CandidateStrokes(dogs, layout.ink * kInkMargin);
+  for (CandidateStroke& c : TerrainStrokes(layout, layout.ink * kInkMargin))
+    candidates.push_back(std::move(c));
   if (!def.families.empty())
     std::erase_if(candidates, [&](const CandidateStroke& c) {
       return std::find(def.families.begin(), def.families.end(), c.family) == def.families.end();
@@ -86,8 +87,10 @@ SolveResult Solve(const GameContent& content, const engine::Template& level, con
   const std::vector<CandidateStroke> strokes = Drawable(content, level, std::move(candidates));
   std::vector<size_t> all(strokes.size());
   std::iota(all.begin(), all.end(), 0);
-  const std::vector<PlayOutcome> first =
-      PlayAll(content, Plays(strokes, all, level, def.seed), result.workers);
+  std::vector<PlayJob> firstPlays;
+  for (const CandidateStroke& stroke : strokes)
+    firstPlays.push_back({LevelToPlay{0, &level}, def.seed, Drawn(stroke)});
+  const std::vector<PlayOutcome> first = PlayAll(content, firstPlays, result.workers);
 
   std::vector<size_t> winners;
   for (size_t i = 0; i < strokes.size(); ++i) {
@@ -95,6 +98,7 @@ SolveResult Solve(const GameContent& content, const engine::Template& level, con
     ++family.first;
     if (!first[i].won()) continue;
     ++family.second;
+    if (def.keep && !def.keep(strokes[i])) continue;
     winners.push_back(i);
     result.threeStars += first[i].stars == 3 ? 1 : 0;
   }
@@ -104,23 +108,35 @@ SolveResult Solve(const GameContent& content, const engine::Template& level, con
     if (first[a].stars != first[b].stars) return first[a].stars > first[b].stars;
     return strokes[a].Length() < strokes[b].Length();
   });
-  winners.resize(std::min(winners.size(), kFinalists));
+  winners.resize(std::min(winners.size(), def.prove ? def.finalists : 1));
 
-  // The finalists on every further seed at once; the first (best) that wins them all is kept.
-  std::vector<PlayJob> again;
-  for (int s = 1; s <= def.moreSeeds; ++s)
-    for (PlayJob& job : Plays(strokes, winners, level, def.seed + static_cast<uint32_t>(s)))
-      again.push_back(std::move(job));
-  const std::vector<PlayOutcome> more = PlayAll(content, again, result.workers);
-  for (size_t k = 0; k < winners.size() && !result.best; ++k) {
-    bool always = true;
-    for (int s = 0; s < def.moreSeeds; ++s)
-      always = always && more[static_cast<size_t>(s) * winners.size() + k].won();
-    if (!always) continue;
-    result.best = strokes[winners[k]];
-    result.bestStars = first[winners[k]].stars;
+  // The finalists as a player meets them (the first play was the plain condition) and on the
+  // further seeds, all at once; the most robust is kept, then the one with most stars, then
+  // the shortest.
+  std::vector<PlayCondition> conditions = HintConditions(0, ReachedByNext(content, level));
+  if (!def.prove) conditions.resize(1);
+  std::vector<PlayJob> proofs;
+  for (size_t w : winners) {
+    for (size_t c = 1; c < conditions.size(); ++c)
+      proofs.push_back(ConditionPlay(LevelToPlay{0, &level}, def.seed, conditions[c], Drawn(strokes[w])));
+    for (int s = 1; s <= (def.prove ? def.moreSeeds : 0); ++s)
+      proofs.push_back({LevelToPlay{0, &level}, def.seed + static_cast<uint32_t>(s), Drawn(strokes[w])});
   }
-  result.fragileOnly = !result.best && !winners.empty();
+  const std::vector<PlayOutcome> proved = PlayAll(content, proofs, result.workers);
+  result.proofs = static_cast<int>(conditions.size()) + (def.prove ? def.moreSeeds : 0);
+  const size_t each = static_cast<size_t>(result.proofs) - 1;
+  std::vector<int> wins(winners.size(), 1);
+  for (size_t k = 0; k < winners.size(); ++k)
+    for (size_t p = 0; p < each; ++p) wins[k] += proved[k * each + p].won() ? 1 : 0;
+  std::vector<size_t> order(winners.size());
+  std::iota(order.begin(), order.end(), 0);
+  // `winners` is already by stars, then length: a stable sort by wins keeps that order within.
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return wins[a] > wins[b]; });
+  if (!order.empty()) {
+    result.best = strokes[winners[order.front()]];
+    result.bestStars = first[winners[order.front()]].stars;
+    result.bestWins = wins[order.front()];
+  }
   result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   return result;
 }
@@ -137,11 +153,10 @@ void ReportSolve(const SolveResult& result, const std::string& levelName, std::F
                levelName.c_str(), result.tried, result.seconds, result.workers, families.c_str(), result.won,
                result.threeStars);
   if (result.best)
-    std::fprintf(out, "solve: %s: best: %s about %s, %d stars, %.2f units of ink of %.2f\n",
+    std::fprintf(out,
+                 "solve: %s: best: %s about %s, %d stars, %.2f units of ink of %.2f, won %d of %d as met\n",
                  levelName.c_str(), result.best->family.c_str(), result.best->around.c_str(),
-                 result.bestStars, result.best->Length(), result.ink);
-  else if (result.fragileOnly)
-    std::fprintf(out, "solve: %s: every winner lost on another seed\n", levelName.c_str());
+                 result.bestStars, result.best->Length(), result.ink, result.bestWins, result.proofs);
 }
 
 int SolveCommand(const GameContent& content, const std::string& levelOrFile, const SolveDef& def, bool dryRun,
@@ -163,8 +178,8 @@ int SolveCommand(const GameContent& content, const std::string& levelOrFile, con
 
   const SolveResult result = Solve(content, level, def);
   ReportSolve(result, level.name(), out);
-  if (!result.best) {
-    std::fprintf(out, "solve: %s: no stroke won on every seed; the level keeps its hint\n",
+  if (!result.Proved()) {
+    std::fprintf(out, "solve: %s: no stroke won as a player meets it; the level keeps its hint\n",
                  level.name().c_str());
     return 1;
   }

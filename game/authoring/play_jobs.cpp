@@ -19,7 +19,8 @@ nlohmann::json ToJson(const PlayOutcome& outcome) {
           {"decidedAt", outcome.decidedAt},
           {"stars", outcome.stars},
           {"inkLeft", outcome.inkLeft},
-          {"drawn", outcome.drawn}};
+          {"drawn", outcome.drawn},
+          {"reached", outcome.reached}};
 }
 
 PlayOutcome FromJson(const nlohmann::json& json) {
@@ -29,6 +30,7 @@ PlayOutcome FromJson(const nlohmann::json& json) {
   outcome.stars = json.at("stars").get<int>();
   outcome.inkLeft = json.at("inkLeft").get<float>();
   outcome.drawn = json.at("drawn").get<bool>();
+  outcome.reached = json.at("reached").get<bool>();
   return outcome;
 }
 

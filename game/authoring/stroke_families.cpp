@@ -125,7 +125,8 @@ float CandidateStroke::Length() const {
 }
 
 const std::vector<std::string>& StrokeFamilies() {
-  static const std::vector<std::string> families{"dome", "arc", "wall", "ramp", "lid", "cup"};
+  static const std::vector<std::string> families{"dome", "arc",    "wall", "ramp",  "lid",
+                                                 "cup",  "bridge", "tray", "shield"};
   return families;
 }
 

@@ -10,7 +10,8 @@
 namespace inkwall {
 
 struct CandidateStroke {
-  // "dome", "arc", "wall", "ramp", "lid" or "cup".
+  // One of StrokeFamilies(): "dome", "arc", "wall", "ramp", "lid" or "cup" about the dogs, or
+  // "bridge", "tray" or "shield" on the level's things (terrain_strokes.h).
   std::string family;
   // The dog (or dogs) it is drawn about, by index in the level's list.
   std::string around;

@@ -27,7 +27,7 @@ void TakeLevelCommand(const GameContent& content, uint32_t seed, const std::file
   game.TakeLevel();
 
   const engine::Template& screen = content.library.Get(kGameScreen);
-  ContentJson json = ReadContentFile(content.folder / screen.file());
+  ContentJson json = ReadContentFile(screen.file());
   ContentJson names = ContentJson::array();
   for (const engine::TemplateRef& level : game.levels) names.push_back(level->name());
   for (auto& child : json["children"]) {

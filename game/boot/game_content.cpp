@@ -20,6 +20,7 @@
 #include "game/level/game_manager.h"
 #include "game/level/hint_stroke.h"
 #include "game/level/level_components.h"
+#include "game/level/level_demands.h"
 #include "game/progress/progress_components.h"
 #include "game/screens/screen_components.h"
 #include "game/services/service_components.h"
@@ -60,6 +61,7 @@ std::unique_ptr<GameContent> LoadGameContent(const std::filesystem::path& conten
     throw engine::ContentError((contentDir / "screens").string(), std::string("holds no template named \"") +
                                                                       kGameScreen + "\" (the game's screen)");
   engine::CheckRequiredFields(*game);
+  for (const engine::Template* level : ShippedLevels(*content)) CheckLevelDemands(*level);
   return content;
 }
 

@@ -26,8 +26,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry);
 
 // Loads content/sounds, then the templates under content/prefabs, content/levels and
 // content/screens, in that order, and checks that the game screen, with every template it
-// names, sets the fields its components require; throws ContentError (or
-// std::runtime_error for a sound) naming the file and what is wrong.
+// names, sets the fields its components require, and that no level of its list asks a
+// prefab for more than it has (level_demands.h); throws ContentError (or std::runtime_error
+// for a sound) naming the file and what is wrong.
 std::unique_ptr<GameContent> LoadGameContent(const std::filesystem::path& contentDir);
 
 // The templates of the game's level list, in order, as the game screen lists them (read from

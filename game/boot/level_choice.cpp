@@ -4,6 +4,7 @@
 
 #include "engine/app/option_error.h"
 #include "engine/content/required_fields.h"
+#include "game/level/level_demands.h"
 
 namespace inkwall {
 
@@ -17,6 +18,7 @@ LevelChoice ChooseLevel(const PlayOptions& options, const GameContent& content,
   if (!options.levelFile.empty()) {
     choice.file = &levelFiles.LoadFile(options.levelFile);
     engine::CheckRequiredFields(*choice.file);
+    CheckLevelDemands(*choice.file);
   }
   return choice;
 }

@@ -42,7 +42,8 @@ TEST(LevelMechanics, EveryShippedLevelPlaysTheSameTwiceWithTheSameSeedAndInput) 
   TempFolder traces;
   const auto traceOf = [&](const std::string& name) {
     const std::string file = (traces.path() / name).string();
-    RunProgram({"check-levels", "--seed", "7", "--trace", file}, Display::kOffscreen, Build::kOptimised);
+    RunProgram({"check-levels", "--quick", "--seed", "7", "--trace", file}, Display::kOffscreen,
+               Build::kOptimised);
     std::ifstream in(file);
     return std::string(std::istreambuf_iterator<char>(in), {});
   };
@@ -50,7 +51,7 @@ TEST(LevelMechanics, EveryShippedLevelPlaysTheSameTwiceWithTheSameSeedAndInput) 
   Trace records;
   std::istringstream lines(once);
   for (std::string line; std::getline(lines, line);) records.push_back(nlohmann::json::parse(line));
-  EXPECT_EQ(Count(records, "check_result"), 4 * levels) << "the hint and three trivial strokes a level";
+  EXPECT_EQ(Count(records, "check_result"), 4 * levels) << "the hint once and three trivial strokes a level";
   EXPECT_GT(Count(records, "stage"), 4 * levels) << "every level was played";
   EXPECT_TRUE(once == again) << "the traces differ";
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "run_program.h"
@@ -143,6 +144,47 @@ TEST(LevelPlay, TheAttemptAskedForIsTheOnePlayedAndNeedsALevel) {
   EXPECT_NE(alone.err.find("--attempt: starts a level: give it with --level or --level-file"),
             std::string::npos)
       << alone.err;
+}
+
+// The hint as a player meets it: at twelve attempts, at six phases of the fixed step, a
+// little off each way, and with the level reached by Next from the level before (whose hint
+// wins first) and by Retry (after a dot lost it).
+TEST(LevelPlay, CheckLevelsProvesEachHintAsAPlayerMeetsIt) {
+  TempFolder data;
+  const auto file = data.path() / "check.jsonl";
+  auto run = RunProgram({"check-levels", "--level", "3", "--trace", file.string()});
+  ASSERT_EQ(LevelLines(run.out).size(), 1u) << run.out;
+  EXPECT_NE(LevelLines(run.out)[0].find(" of 23 as met;"), std::string::npos) << run.out;
+  Trace records;
+  std::ifstream lines(file);
+  for (std::string line; std::getline(lines, line);) records.push_back(nlohmann::json::parse(line));
+  std::vector<std::string> conditions;
+  // The stages each play went through, by its condition.
+  std::map<std::string, std::vector<nlohmann::json>> stages;
+  std::string playing;
+  for (const auto& record : records) {
+    if (record["type"] == "check") playing = record.value("condition", "");
+    if (record["type"] == "stage" && record["stage"] != "idle") stages[playing].push_back(record);
+    if (record["type"] == "check_result" && record["stroke"] == "hint")
+      conditions.push_back(record["condition"]);
+  }
+  ASSERT_EQ(conditions.size(), 23u);
+  for (const char* condition : {"attempt 0", "attempt 11", "phase 1", "phase 5", "0.1 left", "0.1 right",
+                                "0.1 up", "0.1 down", "after Next", "after Retry"})
+    EXPECT_NE(std::find(conditions.begin(), conditions.end(), condition), conditions.end()) << condition;
+  const auto& next = stages["after Next"];
+  ASSERT_GE(next.size(), 3u);
+  EXPECT_EQ(next[0]["level"], 2);
+  EXPECT_EQ(next[1]["stage"], "win") << "Next is on the card of the level before, once it is won";
+  EXPECT_EQ(next[2]["level"], 3);
+  EXPECT_EQ(next[2]["attempt"], 0);
+  const auto& retry = stages["after Retry"];
+  ASSERT_GE(retry.size(), 3u);
+  EXPECT_EQ(retry[0]["level"], 3);
+  EXPECT_EQ(retry[1]["stage"], "lose") << "a dot far from the dog";
+  EXPECT_EQ(retry[2]["level"], 3);
+  EXPECT_EQ(retry[2]["attempt"], 1);
+  EXPECT_EQ(stages["attempt 7"].front()["attempt"], 7);
 }
 
 TEST(LevelPlay, RefusesALevelThatDoesNotExistOrABadStroke) {

@@ -57,6 +57,8 @@ TEST(LevelTools, TheSolverWritesAWinningHintForALevelThatLostItsOwn) {
   auto checked = RunProgram({"check-levels", "--level-file", file.string()});
   EXPECT_NE(checked.exitCode, 0);
   EXPECT_THAT(checked.out, HasSubstr(": hint won at "));
+  EXPECT_THAT(checked.out, HasSubstr(", won 22 of 22 as met;"))
+      << "the solver proved it as a player meets it (no Next reaches a level after the last)";
   EXPECT_THAT(checked.out, HasSubstr("FAILS: a near-copy of level 0 (1.00)"));
 }
 
@@ -83,7 +85,8 @@ TEST(LevelTools, TheSolverGivesUpCleanlyOnALevelNoStrokeWins) {
 
   auto run = RunProgram({"solve", file.string()});
   EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
-  EXPECT_THAT(run.out, HasSubstr("solve: hopeless: no stroke won on every seed; the level keeps its hint\n"));
+  EXPECT_THAT(run.out,
+              HasSubstr("solve: hopeless: no stroke won as a player meets it; the level keeps its hint\n"));
   EXPECT_EQ(*engine::ReadFile(file), before) << "the file is left as it was";
 }
 

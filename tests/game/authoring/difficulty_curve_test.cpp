@@ -48,7 +48,8 @@ class DifficultyCurve : public testing::TestWithParam<Curve> {};
 TEST_P(DifficultyCurve, IsJudged) {
   std::vector<LevelLayout> layouts;
   for (int i = 0; i < 60; ++i) layouts.push_back(WithInk(GetParam().ink(i)));
-  const CurveVerdict verdict = JudgeCurve(layouts, std::vector<int>(layouts.size(), 3));
+  const CurveVerdict verdict =
+      JudgeCurve(layouts, std::vector<int>(layouts.size(), 3), std::vector<bool>(layouts.size(), true));
   EXPECT_TRUE(verdict.judged);
   EXPECT_EQ(verdict.bands.size(), 10u);
   if (!GetParam().fault) {
@@ -62,10 +63,16 @@ TEST_P(DifficultyCurve, IsJudged) {
 INSTANTIATE_TEST_SUITE_P(Lists, DifficultyCurve, testing::ValuesIn(kCurves),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(DifficultyCurve, CountsStarsOutOfReachAndLeavesAShortListUnjudged) {
-  const LevelLayout level = WithInk(12);
-  EXPECT_DOUBLE_EQ(Difficulty(level, 1) - Difficulty(level, 3), 3.0);
-  const CurveVerdict verdict = JudgeCurve({level, level}, {3, 3});
+TEST(DifficultyCurve, CountsWhatThePlayerMustThinkOfAndLeavesAShortListUnjudged) {
+  LevelLayout level = WithInk(12);
+  EXPECT_DOUBLE_EQ(Difficulty(level, 1, true) - Difficulty(level, 3, true), 3.0);
+  EXPECT_DOUBLE_EQ(Difficulty(level, 3, false) - Difficulty(level, 3, true), 1.0) << "no generic stroke wins";
+  // A dog with a spider over it, answered far from it: a mechanic and an answer away.
+  LevelLayout spider = level;
+  spider.objects = {{"Dog", {0, -3.95f}}, {"Spider", {0, 3}}};
+  spider.hint = {{2.5f, 0}, {3.5f, 0}};
+  EXPECT_NEAR(Difficulty(spider, 3, true) - Difficulty(level, 3, true), 0.9 + 0.2 + 0.6, 1e-9);
+  const CurveVerdict verdict = JudgeCurve({level, level}, {3, 3}, {true, true});
   EXPECT_FALSE(verdict.judged);
   EXPECT_TRUE(verdict.faults.empty());
 }

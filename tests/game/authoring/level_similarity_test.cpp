@@ -1,10 +1,13 @@
-// The near-copy measure on shipped levels: a level slid sideways, or mirrored, is the level it
-// copies; levels built on another idea are not; the closest pair of a list is found.
+// The near-copy measure as a player would judge it: pairs of levels the game once shipped that
+// a player calls the same level (the dog or the hive moved, one more hive, a zone that only
+// lengthens the answer) are near-copies; levels on other ideas are not; a level slid sideways
+// or mirrored is the level it copies; and answers of the same shape are found.
 #include "game/authoring/level_similarity.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "engine/content/template_library.h"
@@ -18,50 +21,82 @@ const GameContent& Content() {
   return *content;
 }
 
-nlohmann::json LevelJson(const char* file) {
-  return nlohmann::json::parse(std::ifstream(std::string(INKWALL_SOURCE_DIR "/content/levels/") + file));
-}
-
-// The level with every object moved by (dx, dy), or mirrored about the middle.
-LevelLayout Changed(const char* file, float dx, float dy, bool mirrored) {
-  nlohmann::json level = LevelJson(file);
-  static int made = 0;
-  level["name"] = "changed_" + std::to_string(++made);
-  for (auto& child : level["children"]) {
-    if (!child.contains("transform") || !child["transform"].contains("position")) continue;
-    auto& position = child["transform"]["position"];
-    position[0] = (mirrored ? -position[0].get<float>() : position[0].get<float>()) + dx;
-    position[1] = position[1].get<float>() + dy;
-  }
+// The levels of near_copies/, each by the index it had in the list, loaded under a name of its
+// own (as it was, it might be a shipped level's), and moved by (dx, dy) or mirrored.
+ComparedLevel Old(int index, float dx = 0, float dy = 0, bool mirrored = false) {
   static engine::TemplateLibrary files(Content().registry, Content().library);
-  files.LoadText(level.dump(), "changed/" + level["name"].get<std::string>());
-  return ReadLayout(files.Get(level["name"].get<std::string>()));
+  static int loaded = 0;
+  char file[64];
+  std::snprintf(file, sizeof file, "near_copies/level_%03d.json", index);
+  nlohmann::json level =
+      nlohmann::json::parse(std::ifstream(std::string(INKWALL_SOURCE_DIR "/tests/game/authoring/") + file));
+  level["name"] = "old_" + std::to_string(++loaded);
+  for (auto& child : level["children"]) {
+    if (child.contains("transform") && child["transform"].contains("position")) {
+      auto& p = child["transform"]["position"];
+      p[0] = (mirrored ? -p[0].get<float>() : p[0].get<float>()) + dx;
+      p[1] = p[1].get<float>() + dy;
+    }
+    if (child["name"] == "Hint")
+      for (auto& p : child["components"][1]["fields"]["points"]) {
+        p[0] = (mirrored ? -p[0].get<float>() : p[0].get<float>()) + dx;
+        p[1] = p[1].get<float>() + dy;
+      }
+  }
+  files.LoadText(level.dump(), file);
+  return ComparedLevel(ReadLayout(files.Get(level["name"].get<std::string>())));
 }
 
-LevelLayout Shipped(const char* name) { return ReadLayout(Content().library.Get(name)); }
+TEST(LevelSimilarity, LevelsAPlayerCallsTheSameAreNearCopies) {
+  for (const auto& [a, b] : {std::pair{44, 108},
+                             {51, 83},
+                             {169, 201},
+                             {66, 162},
+                             {63, 191},
+                             {35, 36},
+                             {2, 7},
+                             {1, 44},
+                             {67, 131},
+                             {114, 233}}) {
+    const ComparedLevel first = Old(a), second = Old(b);
+    EXPECT_GE(Similarity(first, second), kNearCopy) << a << " and " << b;
+    EXPECT_DOUBLE_EQ(Similarity(first, second), Similarity(second, first)) << a << " and " << b;
+  }
+}
 
-TEST(LevelSimilarity, AShiftedOrMirroredCopyIsANearCopy) {
-  const LevelLayout original = Shipped("level_004");
+TEST(LevelSimilarity, LevelsOnOtherIdeasAreNot) {
+  // A lid on two posts, a dome in the open, a wall against a bomb, a dog under a long roof,
+  // a portal.
+  for (const auto& [a, b] : {std::pair{35, 44}, {44, 169}, {35, 169}, {66, 114}, {36, 51}}) {
+    EXPECT_LT(Similarity(Old(a), Old(b)), kNearCopy) << a << " and " << b;
+  }
+}
+
+TEST(LevelSimilarity, AShiftedOrMirroredCopyIsANearCopyAndTheClosestPairIsNamed) {
+  const ComparedLevel original = Old(51);
   EXPECT_DOUBLE_EQ(Similarity(original, original), 1);
   for (const auto& [dx, dy, mirrored] : {std::tuple{1.3f, 0.f, false}, std::tuple{-0.7f, 1.1f, false},
                                          std::tuple{0.f, 0.f, true}, std::tuple{0.6f, -0.4f, true}}) {
-    const LevelLayout copy = Changed("level_004.json", dx, dy, mirrored);
-    EXPECT_GE(Similarity(copy, original), kNearCopy) << dx << ", " << dy << (mirrored ? " mirrored" : "");
-    EXPECT_GE(Similarity(original, copy), kNearCopy) << dx << ", " << dy << (mirrored ? " mirrored" : "");
+    const ComparedLevel copy = Old(51, dx, dy, mirrored);
+    EXPECT_GE(PlacementSimilarity(copy.layout, original.layout), kNearCopy)
+        << dx << ", " << dy << (mirrored ? " mirrored" : "");
+    EXPECT_NEAR(AnswerSimilarity(copy, original), 1, 1e-3)
+        << dx << ", " << dy << (mirrored ? " mirrored" : "");
   }
-}
-
-TEST(LevelSimilarity, LevelsOnOtherIdeasAreNotAndTheClosestPairIsNamed) {
-  // One dog in the open; a dog in a pit; two dogs under three hives.
-  const std::vector<LevelLayout> list{Shipped("level_000"), Shipped("level_005"), Shipped("level_011"),
-                                      Changed("level_005.json", 2, 0, false)};
-  EXPECT_LT(Similarity(list[0], list[1]), kNearCopy);
-  EXPECT_LT(Similarity(list[1], list[2]), kNearCopy);
+  const std::vector<ComparedLevel> list{Old(35), Old(44), Old(169), Old(44, 2, 0)};
   const Nearest nearest = NearestLevels(list);
   EXPECT_EQ(nearest.closest.a, 1);
   EXPECT_EQ(nearest.closest.b, 3);
   EXPECT_EQ(nearest.ofLevel[3].b, 1);
-  EXPECT_GE(nearest.closest.similarity, kNearCopy);
+}
+
+TEST(LevelSimilarity, AnswersOfTheSameShapeAboutTheirDogsAreFound) {
+  // The same dome over dogs far apart, a dome a little wider, a lid, a wall.
+  const std::vector<ComparedLevel> list{Old(44), Old(108), Old(2),
+                                        Old(35), Old(169), Old(44, -1.5f, 0, true)};
+  EXPECT_EQ(SameAnswers(list, 0), (std::vector<int>{0, 1, 2, 5}));
+  EXPECT_EQ(SameAnswers(list, 3), (std::vector<int>{3}));
+  EXPECT_EQ(SameAnswers(list, 4), (std::vector<int>{4}));
 }
 
 }  // namespace
