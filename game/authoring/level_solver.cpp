@@ -80,6 +80,11 @@ SolveResult Solve(const GameContent& content, const engine::Template& level, con
   std::vector<CandidateStroke> candidates = CandidateStrokes(dogs, layout.ink * kInkMargin);
   for (CandidateStroke& c : TerrainStrokes(layout, layout.ink * kInkMargin))
     candidates.push_back(std::move(c));
+  // The strokes a player draws without reading the level, those within the ink: where one of
+  // them earns the most stars, the hint must show it rather than teach a worse answer.
+  for (GenericStroke& g : GenericStrokes(layout))
+    if (g.Length() <= layout.ink * kInkMargin)
+      candidates.push_back({.family = "generic", .around = g.name, .corners = std::move(g.corners)});
   if (!def.families.empty())
     std::erase_if(candidates, [&](const CandidateStroke& c) {
       return std::find(def.families.begin(), def.families.end(), c.family) == def.families.end();

@@ -8,8 +8,8 @@ namespace {
 
 // The gates the shipped list meets today: a list that misses one of them fails. The others
 // are the list's next work, measured and reported until it meets them too.
-constexpr Gate kEnforced[] = {Gate::hintAsMet, Gate::lessons, Gate::mechanics, Gate::familyShares,
-                              Gate::combined};
+constexpr Gate kEnforced[] = {Gate::hintAsMet,    Gate::lessons,  Gate::mechanics,
+                              Gate::familyShares, Gate::combined, Gate::curve};
 
 }  // namespace
 

@@ -125,8 +125,8 @@ float CandidateStroke::Length() const {
 }
 
 const std::vector<std::string>& StrokeFamilies() {
-  static const std::vector<std::string> families{"dome", "arc",    "wall", "ramp",  "lid",
-                                                 "cup",  "bridge", "tray", "shield"};
+  static const std::vector<std::string> families{"dome", "arc",    "wall", "ramp",   "lid",
+                                                 "cup",  "bridge", "tray", "shield", "generic"};
   return families;
 }
 

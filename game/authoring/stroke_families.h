@@ -11,7 +11,8 @@ namespace inkwall {
 
 struct CandidateStroke {
   // One of StrokeFamilies(): "dome", "arc", "wall", "ramp", "lid" or "cup" about the dogs, or
-  // "bridge", "tray" or "shield" on the level's things (terrain_strokes.h).
+  // "bridge", "tray" or "shield" on the level's things (terrain_strokes.h), or "generic", a
+  // stroke a player draws without reading the level (generic_strokes.h).
   std::string family;
   // The dog (or dogs) it is drawn about, by index in the level's list.
   std::string around;

@@ -1,6 +1,7 @@
-// The author's tools as an author runs them: the solver on a level that lost its hint and on
-// one no stroke can win, the near-copy check on a level slid sideways, the snapshot written
-// over itself, the hint wiring of level files, and the list filled with copies.
+// The author's tools as an author runs them: the solver on a level that lost its hint, with
+// the generic strokes as candidates, and on one no stroke can win, the near-copy check on a
+// level slid sideways, the snapshot written over itself, the hint wiring of level files, and
+// the list filled with copies.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -60,6 +61,20 @@ TEST(LevelTools, TheSolverWritesAWinningHintForALevelThatLostItsOwn) {
   EXPECT_THAT(checked.out, HasSubstr(", won 22 of 22 as met;"))
       << "the solver proved it as a player meets it (no Next reaches a level after the last)";
   EXPECT_THAT(checked.out, HasSubstr("FAILS: a near-copy of level 0 (1.00)"));
+}
+
+// The strokes a player draws without reading the level are candidates too: on the bomb's
+// level a plain wall beside the dog shields it with the least ink, and the hint must say so.
+TEST(LevelTools, TheSolverOffersTheGenericStrokesAsHints) {
+  TempFolder folder;
+  const fs::path file = folder.path() / "level_017.json";
+  Write(file, Level("level_017.json"));
+  const std::string before = *engine::ReadFile(file);
+  auto run = RunProgram({"solve", file.string(), "--families", "generic", "--dry-run"});
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+  EXPECT_THAT(run.out, HasSubstr("(generic "));
+  EXPECT_THAT(run.out, HasSubstr("best: generic about wall left about dog 0, 3 stars"));
+  EXPECT_EQ(*engine::ReadFile(file), before) << "a dry run writes nothing";
 }
 
 TEST(LevelTools, TheSolverGivesUpCleanlyOnALevelNoStrokeWins) {
