@@ -183,6 +183,7 @@ void SpriteCache::EndFrame() {
 }
 
 void SpriteCache::Forget() {
+  bool dropped = false;
   for (auto& [name, sprite] : sprites_) {
     const auto forgotten = [&](const Raster& r) {
       return !r.standIn && frame_ - r.lastFrame > kForgetFrames;
@@ -190,6 +191,7 @@ void SpriteCache::Forget() {
     const size_t going =
         static_cast<size_t>(std::count_if(sprite.rasters.begin(), sprite.rasters.end(), forgotten));
     if (going == 0) continue;
+    dropped = true;
     // A large sprite that loses its last size keeps a small copy of the largest, to stand in
     // for it the next time it shows, while its size is made again; a picture is read again.
     if (going == sprite.rasters.size() && !sprite.picture) {
@@ -214,9 +216,11 @@ void SpriteCache::Forget() {
       r = sprite.rasters.erase(r);
     }
   }
-  // Textures come and go with what the screen shows (copies, labels, turned sprites' passes):
-  // what they leave free in the heap goes back to the system now and then.
-  ReturnFreedMemory();
+  // What the dropped sizes leave free in the heap goes back to the system at once; what the
+  // copies and passes of a screen at rest leave goes back only now and then: they come and
+  // go in the same free memory, and each return costs a walk of the whole heap and a fault
+  // for every page that the next frames take again.
+  if (dropped || frame_ % kForgetFrames == 0) ReturnFreedMemory();
 }
 
 void SpriteCache::ShrinkPicture(Sprite& sprite, int width, int height) {
