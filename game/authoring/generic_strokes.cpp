@@ -6,16 +6,15 @@
 #include <cmath>
 #include <numbers>
 
+#include "game/authoring/level_measures.h"
+
 namespace inkwall {
 namespace {
 
 using engine::Vec2;
 
-// Level units: the dog's radius; a dome's radius in world units is 0.8 of its level units.
-constexpr float kDogRadius = 0.55f;
+// Level units: a dome's radius in world units is 0.8 of its level units.
 constexpr float kWorldToLevel = 1 / 0.8f;
-// How near the ground a stroke's foot comes down.
-constexpr float kFoot = 0.02f;
 // A portal's exit to the centre of a dog standing by it.
 constexpr float kExitToDog = 0.15f;
 constexpr int kArcPoints = 12;
@@ -55,7 +54,7 @@ class Strokes {
 
   void About(const Target& t) {
     const Vec2 c = t.centre;
-    const float g = t.ground + kFoot, w = t.spread;
+    const float g = t.ground + kFootClearance, w = t.spread;
     for (float world : {0.8f, 1.1f, 1.5f}) {
       const float r = world * kWorldToLevel;
       std::vector<Vec2> dome{{c.x - w - r, g}};

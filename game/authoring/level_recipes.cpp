@@ -5,17 +5,15 @@
 #include <numbers>
 #include <optional>
 
+#include "game/authoring/level_measures.h"
+
 namespace inkwall {
 namespace {
 
 using engine::Vec2;
 
-// Level units. The ground's top, the dog's radius and where a dog stands on the ground; how
-// far across the view things are placed; the highest a hive or hazard may be (under the top
+// Level units. How far across the view things are placed; the highest a hive or hazard may be (under the top
 // band) and the lowest a hive may hang (its bees leave below it).
-constexpr float kGroundTop = -4.5f;
-constexpr float kDogRadius = 0.55f;
-constexpr float kOnGround = kGroundTop + kDogRadius;
 constexpr float kReach = 4.2f;
 constexpr float kHighest = 5.2f;
 constexpr float kHiveLowest = -2.7f;

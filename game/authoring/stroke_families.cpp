@@ -5,14 +5,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "game/authoring/level_measures.h"
+
 namespace inkwall {
 namespace {
 
 using engine::Vec2;
 
-// Level units: the dog's radius, and how near the ground a stroke's foot comes down.
-constexpr float kDogRadius = 0.55f;
-constexpr float kFootClearance = 0.02f;
 // Points along curves, so that a corner is a finger's few steps from the next.
 constexpr int kCurvePoints = 12;
 

@@ -7,15 +7,15 @@
 #include <numbers>
 
 #include "game/authoring/generic_strokes.h"
+#include "game/authoring/level_measures.h"
 
 namespace inkwall {
 namespace {
 
 using engine::Vec2;
 
-// Level units. The ground's top; how far out of a corner a bridge rests; how far a stroke
+// Level units. How far out of a corner a bridge rests; how far a stroke
 // keeps from a dog's centre; the part of the view a stroke may be drawn in.
-constexpr float kGroundTop = -4.5f;
 constexpr float kOffCorner = 0.2f;
 constexpr float kClearOfDog = 0.62f;
 constexpr float kLeft = -4.3f, kRight = 4.3f, kLowest = -4.45f, kHighest = 5.3f;
