@@ -15,8 +15,6 @@ using engine::Vec2;
 
 // Level units: a dome's radius in world units is 0.8 of its level units.
 constexpr float kWorldToLevel = 1 / 0.8f;
-// A portal's exit to the centre of a dog standing by it.
-constexpr float kExitToDog = 0.15f;
 constexpr int kArcPoints = 12;
 
 // What a generic stroke is drawn about: a dog, or the span of all of them.
@@ -29,6 +27,21 @@ struct Target {
   // The way from the dog to the threat nearest it, a unit vector.
   Vec2 toThreat;
 };
+
+// Where a dog carried out of a portal's exit comes to rest: it falls from the exit onto the
+// highest block top under it, or onto the ground. A turned block counts by the box around it.
+Vec2 LandingBelow(const LevelLayout& layout, Vec2 exit) {
+  float floor = kGroundTop;
+  for (const PlacedObject& o : layout.objects) {
+    if (o.kind != "Wall" && o.kind != "Ice") continue;
+    const float r = o.rotation * std::numbers::pi_v<float> / 180;
+    const float c = std::abs(std::cos(r)), s = std::abs(std::sin(r));
+    const float halfWidth = c * o.size.x / 2 + s * o.size.y / 2;
+    const float top = o.position.y + s * o.size.x / 2 + c * o.size.y / 2;
+    if (std::abs(exit.x - o.position.x) <= halfWidth && top <= exit.y) floor = std::max(floor, top);
+  }
+  return {exit.x, floor + kDogRadius};
+}
 
 bool IsThreat(const std::string& kind) {
   static const std::vector<std::string> threats{"Hive",   "Spike",     "Spider",   "Bomb",
@@ -121,7 +134,7 @@ std::vector<Vec2> DogPlaces(const LevelLayout& layout) {
   for (const PlacedObject& o : layout.objects)
     if (o.kind == "Dog" || o.kind == "WalkingDog") places.push_back(o.position);
   for (const PlacedObject& o : layout.objects)
-    if (o.kind == "PortalExit") places.push_back(o.position + Vec2{0, kExitToDog});
+    if (o.kind == "PortalExit") places.push_back(LandingBelow(layout, o.position));
   return places;
 }
 

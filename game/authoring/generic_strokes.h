@@ -32,7 +32,7 @@ const std::vector<std::string>& GenericFamilies();
 std::vector<GenericStroke> GenericStrokes(const LevelLayout& layout);
 
 // The places a dog of the level is in danger, in level units: each dog's centre, and a dog
-// standing at each portal's exit.
+// carried out of each portal's exit, where it comes to rest.
 std::vector<engine::Vec2> DogPlaces(const LevelLayout& layout);
 
 }  // namespace inkwall

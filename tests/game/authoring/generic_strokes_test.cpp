@@ -77,5 +77,34 @@ TEST(GenericStrokes, ADogThatAPortalCarriesIsAlsoWhereItComesOut) {
   EXPECT_GT(places[1].y, -4.1f);
 }
 
+// A dog carried out of a portal's exit is in danger where it lands: on the ground below the
+// exit, or on the top of a block under it (a turned block by the box around it); a block
+// above the exit or beside it does not catch the dog.
+TEST(GenericStrokes, ADogOutOfAPortalIsInDangerWhereItLands) {
+  struct Case {
+    const char* name;
+    std::vector<PlacedObject> blocks;
+    float landing;
+  };
+  const Case cases[] = {
+      {"nothing under the exit", {}, -4.5f + 0.55f},
+      {"a wall under the exit", {{"Wall", {2, -3.5f}, {1, 2}}}, -2.5f + 0.55f},
+      {"a wall above the exit", {{"Wall", {2, 1}, {1, 1}}}, -4.5f + 0.55f},
+      {"a wall beside the exit", {{"Wall", {3.5f, -3.5f}, {1, 2}}}, -4.5f + 0.55f},
+      {"a turned wall under the exit", {{"Wall", {2, -3.5f}, {2, 1}, 90}}, -2.5f + 0.55f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LevelLayout layout;
+    layout.objects = {{"Ground", {0, -5}, {12, 1}}, {"Dog", {-2, 2}}, {"PortalExit", {2, -1}}};
+    layout.objects.insert(layout.objects.end(), c.blocks.begin(), c.blocks.end());
+    const std::vector<Vec2> places = DogPlaces(layout);
+    ASSERT_EQ(places.size(), 2u);
+    EXPECT_EQ(places[0], Vec2(-2, 2));
+    EXPECT_NEAR(places[1].x, 2, 1e-5);
+    EXPECT_NEAR(places[1].y, c.landing, 1e-5);
+  }
+}
+
 }  // namespace
 }  // namespace inkwall
